@@ -1,0 +1,30 @@
+#include "engine/base/Log.h"
+
+#include <atomic>
+
+#include <fmt/format.h>
+
+namespace Engine::Log {
+namespace {
+
+std::atomic<bool> isEnabled = true;
+
+} // namespace
+
+void Info(std::string_view message)
+{
+    if (isEnabled)
+        fmt::print(stderr, "{}\n", message);
+}
+
+void Error(std::string_view message)
+{
+    fmt::print(stderr, "{}\n", message);
+}
+
+void SetEnabled(bool enabled)
+{
+    isEnabled = enabled;
+}
+
+} // namespace Engine::Log
