@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/base/Math.h"
+
+#include <chrono>
+#include <string>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace Engine {
+
+struct WindowOptions {
+    std::string title = "Crimp";
+    /// Zero picks a portrait size that fits the display.
+    glm::ivec2 size;
+    bool fullscreen = false;
+    /// Draws the same picture without a display.
+    bool offscreen = false;
+    /// Paces frames by the display, or at 60 a second where it cannot.
+    bool paced = true;
+};
+
+/// The window and its OpenGL ES 3.0 context. It keeps Screen up to date and queues the player's
+/// input. A window too wide or too narrow for a phone's picture gets black bars.
+class Window {
+public:
+    /// A rectangle of the window's pixels, from its bottom left corner.
+    struct Area {
+        glm::ivec2 origin;
+        glm::ivec2 size;
+    };
+
+    /// Throws std::runtime_error with one line that the player can act on.
+    explicit Window(WindowOptions options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// False once the player has asked to close the window.
+    bool PollEvents();
+    bool IsMinimized() const;
+    /// Where the picture goes.
+    Area PictureArea() const { return _pictureArea; }
+
+    /// Shows what was drawn, unless minimised, and waits for the next frame's turn.
+    void Present();
+
+private:
+    void StartVideo();
+    bool TryOpen(int samples);
+    void Close();
+    void FitPicture();
+    void Forward(const SDL_Event& event);
+    void ForwardFinger(const SDL_Event& event);
+    Vec2 MouseToScreen(int x, int y) const;
+    /// From (0, 0) at the window's top left to (1, 1).
+    Vec2 FractionToScreen(Vec2 fraction) const;
+    void WaitForNextFrame();
+
+    WindowOptions _options;
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+    glm::ivec2 _pixelSize;
+    Area _pictureArea;
+    std::chrono::nanoseconds _shortestFrame{};
+    std::chrono::steady_clock::time_point _nextFrame;
+};
+
+} // namespace Engine

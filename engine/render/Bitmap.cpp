@@ -1,0 +1,88 @@
+#include "engine/render/Bitmap.h"
+
+#include "engine/base/Assert.h"
+
+#include <SDL_image.h>
+
+namespace Engine {
+
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+constexpr int MaxSide = 4096;
+
+[[noreturn]] void FailToRead(std::string_view why)
+{
+    throw std::runtime_error(fmt::format("not a usable picture: {}", why));
+}
+
+Stream OpenStream(std::string_view bytes)
+{
+    if (bytes.empty())
+        FailToRead("it is empty");
+    return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
+}
+
+Bitmap FromSurface(const Surface& decoded)
+{
+    if (!decoded)
+        FailToRead(SDL_GetError());
+    if (std::min(decoded->w, decoded->h) < 1 || std::max(decoded->w, decoded->h) > MaxSide)
+        FailToRead(fmt::format("each side must be 1 to {} pixels long", MaxSide));
+    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0),
+                       SDL_FreeSurface);
+    if (!rgba)
+        FailToRead(SDL_GetError());
+
+    Bitmap bitmap(rgba->w, rgba->h);
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = reinterpret_cast<const Pixel*>(static_cast<const char*>(rgba->pixels) +
+                                                         y * rgba->pitch);
+        std::transform(row, row + rgba->w, &bitmap.At(0, y), std::mem_fn(&Pixel::Premultiplied));
+    }
+    return bitmap;
+}
+
+} // namespace
+
+Bitmap::Bitmap(int width, int height, Pixel fill)
+    : _width(width), _height(height), _pixels(static_cast<std::size_t>(width * height), fill)
+{}
+
+Bitmap Bitmap::FromPng(std::string_view bytes)
+{
+    return FromSurface({IMG_LoadPNG_RW(OpenStream(bytes).get()), SDL_FreeSurface});
+}
+
+Bitmap Bitmap::FromSvg(std::string_view text, int width, int height)
+{
+    return FromSurface(
+        {IMG_LoadSizedSVG_RW(OpenStream(text).get(), width, height), SDL_FreeSurface});
+}
+
+void Bitmap::SavePng(const std::filesystem::path& file) const
+{
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(_pixels.data()),
+                                                             _width, _height, 32, _width * 4,
+                                                             SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
+        throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));
+}
+
+void Bitmap::Paste(const Bitmap& source, int x, int y)
+{
+    ENGINE_ASSERT(x >= 0 && y >= 0 && x + source._width <= _width && y + source._height <= _height);
+    for (int row = 0; row < source._height && source._width > 0; ++row)
+        std::copy_n(&source.At(0, row), source._width, &At(x, y + row));
+}
+
+void Bitmap::FlipRows()
+{
+    for (int y = 0; y < _height / 2; ++y)
+        std::swap_ranges(&At(0, y), &At(0, y) + _width, &At(0, _height - 1 - y));
+}
+
+} // namespace Engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/base/Math.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+/// An sRGB colour in four bytes.
+struct Pixel {
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+
+    static Pixel From(Color color)
+    {
+        const auto toByte = [](float value) {
+            return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f);
+        };
+        return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
+    }
+    Pixel Premultiplied() const
+    {
+        const auto scale = [this](int value) {
+            return static_cast<std::uint8_t>((value * a + 127) / 255);
+        };
+        return {scale(r), scale(g), scale(b), a};
+    }
+    bool operator==(const Pixel&) const = default;
+};
+
+/// A picture in memory: rows from the top, colours premultiplied by alpha.
+class Bitmap {
+public:
+    Bitmap() = default;
+    Bitmap(int width, int height, Pixel fill = {});
+
+    /// These throw std::runtime_error for data that is not a picture.
+    static Bitmap FromPng(std::string_view bytes);
+    /// The drawing keeps its shape and fills the size; a size of zero means its own.
+    static Bitmap FromSvg(std::string_view text, int width = 0, int height = 0);
+
+    /// Throws std::runtime_error when the file cannot be written.
+    void SavePng(const std::filesystem::path& file) const;
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    Pixel& At(int x, int y) { return _pixels[static_cast<std::size_t>(y * _width + x)]; }
+    const Pixel& At(int x, int y) const
+    {
+        return _pixels[static_cast<std::size_t>(y * _width + x)];
+    }
+
+    /// Copies all of `source`, which must fit, with its top left corner at (x, y).
+    void Paste(const Bitmap& source, int x, int y);
+    void FlipRows();
+
+private:
+    int _width = 0;
+    int _height = 0;
+    std::vector<Pixel> _pixels;
+};
+
+} // namespace Engine

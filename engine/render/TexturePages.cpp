@@ -1,0 +1,73 @@
+#include "engine/render/TexturePages.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr int PageSide = 2048;
+constexpr int MaxPackedSide = 768;
+constexpr int ShelfHeightStep = 16;
+
+Bitmap WithRim(const Bitmap& picture)
+{
+    Bitmap rimmed(picture.Width() + 2, picture.Height() + 2);
+    for (int y = 0; y < rimmed.Height(); ++y) {
+        for (int x = 0; x < rimmed.Width(); ++x)
+            rimmed.At(x, y) = picture.At(Clamp(x - 1, 0, picture.Width() - 1),
+                                         Clamp(y - 1, 0, picture.Height() - 1));
+    }
+    return rimmed;
+}
+
+} // namespace
+
+TexturePages& TexturePages::Shared()
+{
+    static TexturePages pages;
+    return pages;
+}
+
+TextureRegion TexturePages::Add(const Bitmap& picture)
+{
+    if (std::min(picture.Width(), picture.Height()) == 0)
+        return Add(Bitmap(1, 1));
+    if (std::max(picture.Width(), picture.Height()) > MaxPackedSide)
+        return {&NewTexture(picture), {0, 1}, {1, 0}};
+
+    const Bitmap rimmed = WithRim(picture);
+    Shelf& shelf = ShelfFor(rimmed.Width(), rimmed.Height());
+    const Vec2 topLeft(shelf.usedWidth + 1, shelf.top + 1);
+    shelf.page->Write(rimmed, shelf.usedWidth, shelf.top);
+    shelf.usedWidth += rimmed.Width();
+    return {shelf.page, (topLeft + Vec2(0, picture.Height())) / float{PageSide},
+            (topLeft + Vec2(picture.Width(), 0)) / float{PageSide}};
+}
+
+TextureRegion TexturePages::White()
+{
+    if (!_white.texture)
+        _white = Add(Bitmap(2, 2, {255, 255, 255, 255}));
+    return _white;
+}
+
+TexturePages::Shelf& TexturePages::ShelfFor(int width, int height)
+{
+    const int shelfHeight = (height + ShelfHeightStep - 1) / ShelfHeightStep * ShelfHeightStep;
+    for (Shelf& shelf : _shelves) {
+        const bool suitsHeight = shelf.height >= shelfHeight && shelf.height <= shelfHeight * 3 / 2;
+        if (suitsHeight && shelf.usedWidth + width <= PageSide)
+            return shelf;
+    }
+
+    const int top = _shelves.empty() ? PageSide : _shelves.back().top + _shelves.back().height;
+    if (top + shelfHeight <= PageSide)
+        return _shelves.emplace_back(Shelf{_shelves.back().page, top, shelfHeight});
+    return _shelves.emplace_back(Shelf{&NewTexture(Bitmap(PageSide, PageSide)), 0, shelfHeight});
+}
+
+Texture& TexturePages::NewTexture(Bitmap pixels)
+{
+    return *_textures.emplace_back(std::make_unique<Texture>(std::move(pixels)));
+}
+
+} // namespace Engine
