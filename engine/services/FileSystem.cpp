@@ -1,0 +1,106 @@
+#include "engine/services/FileSystem.h"
+
+#include <array>
+#include <cerrno>
+#include <system_error>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+namespace Engine {
+namespace {
+
+constexpr size_t ReadChunkSize = 16 * 1024;
+constexpr mode_t OwnerOnly = 0600;
+
+[[noreturn]] void Fail(std::string_view action, const FileSystem::Path& path, int error = errno)
+{
+    throw StorageError(fmt::format("cannot {} {}: {}", action, path.string(),
+                                   std::generic_category().message(error)));
+}
+
+class OpenFile {
+public:
+    OpenFile(const FileSystem::Path& path, int flags)
+        : _descriptor(open(path.c_str(), flags | O_CLOEXEC, OwnerOnly))
+    {
+        if (_descriptor < 0)
+            Fail("open", path);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() { close(_descriptor); }
+
+    int Descriptor() const { return _descriptor; }
+
+private:
+    int _descriptor;
+};
+
+} // namespace
+
+std::optional<Bytes> FileSystem::Read(const Path& file)
+{
+    if (!FileSystem::Exists(file))
+        return std::nullopt;
+
+    const OpenFile source(file, O_RDONLY);
+    Bytes bytes;
+    std::array<char, ReadChunkSize> chunk;
+    while (const ssize_t count = read(source.Descriptor(), chunk.data(), chunk.size())) {
+        if (count > 0)
+            bytes.append(chunk.data(), count);
+        else if (errno != EINTR)
+            Fail("read", file);
+    }
+    return bytes;
+}
+
+void FileSystem::Write(const Path& file, ByteView bytes)
+{
+    std::error_code error;
+    if (file.has_parent_path())
+        std::filesystem::create_directories(file.parent_path(), error);
+    if (error)
+        Fail("create the folder of", file, error.value());
+
+    const OpenFile target(file, O_WRONLY | O_CREAT | O_TRUNC);
+    while (!bytes.empty()) {
+        const ssize_t count = write(target.Descriptor(), bytes.data(), bytes.size());
+        if (count >= 0)
+            bytes.remove_prefix(count);
+        else if (errno != EINTR)
+            Fail("write", file);
+    }
+}
+
+void FileSystem::Flush(const Path& fileOrFolder)
+{
+    const OpenFile target(fileOrFolder, O_RDONLY);
+    if (fsync(target.Descriptor()) != 0)
+        Fail("flush", fileOrFolder);
+}
+
+void FileSystem::Rename(const Path& from, const Path& to)
+{
+    if (rename(from.c_str(), to.c_str()) != 0)
+        Fail("rename", from);
+}
+
+void FileSystem::Remove(const Path& file)
+{
+    if (unlink(file.c_str()) != 0 && errno != ENOENT)
+        Fail("remove", file);
+}
+
+bool FileSystem::Exists(const Path& file)
+{
+    if (access(file.c_str(), F_OK) == 0)
+        return true;
+    if (errno != ENOENT && errno != ENOTDIR)
+        Fail("look for", file);
+    return false;
+}
+
+} // namespace Engine

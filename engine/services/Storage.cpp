@@ -1,0 +1,75 @@
+#include "engine/services/Storage.h"
+
+#include <cstdlib>
+
+namespace Engine::Storage {
+namespace {
+
+Path currentFolder;
+FileSystem deviceFiles;
+FileSystem* currentFiles = &deviceFiles;
+
+Path AbsolutePathFromEnvironment(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    return value && Path(value).is_absolute() ? Path(value) : Path();
+}
+
+} // namespace
+
+Path DefaultFolder()
+{
+    if (const Path data = AbsolutePathFromEnvironment("XDG_DATA_HOME"); !data.empty())
+        return data / "crimp";
+    if (const Path home = AbsolutePathFromEnvironment("HOME"); !home.empty())
+        return home / ".local/share/crimp";
+    return {};
+}
+
+void SetFolder(const Path& folder)
+{
+    currentFolder = folder.empty() ? folder : std::filesystem::absolute(folder);
+}
+
+const Path& Folder()
+{
+    return currentFolder;
+}
+
+Path PathOf(std::string_view name)
+{
+    if (currentFolder.empty())
+        throw StorageError("there is no data folder for " + std::string(name));
+    return currentFolder / name;
+}
+
+FileSystem& Files()
+{
+    return *currentFiles;
+}
+
+void ReplaceFiles(FileSystem* files)
+{
+    currentFiles = files ? files : &deviceFiles;
+}
+
+std::optional<Bytes> Read(std::string_view name)
+{
+    return currentFolder.empty() ? std::nullopt : Files().Read(PathOf(name));
+}
+
+void Write(std::string_view name, ByteView bytes)
+{
+    const Path draft = PathOf(name).concat(".new");
+    Files().Write(draft, bytes);
+    Commit(draft, PathOf(name));
+}
+
+void Commit(const Path& draft, const Path& file)
+{
+    Files().Flush(draft);
+    Files().Rename(draft, file);
+    Files().Flush(std::filesystem::absolute(file).parent_path());
+}
+
+} // namespace Engine::Storage
