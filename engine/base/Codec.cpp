@@ -38,10 +38,10 @@ Bytes RunDes(int direction, ByteView blocks, ByteView key, ByteView initialVecto
     Bytes result(blocks.size(), '\0');
     mbedtls_des_context context;
     mbedtls_des_init(&context);
-    const bool failed = setKey(&context, Source(key)) ||
-                        mbedtls_des_crypt_cbc(&context, direction, blocks.size(),
-                                              Destination(chain), Source(blocks),
-                                              Destination(result));
+    const bool failed =
+        setKey(&context, Source(key)) ||
+        mbedtls_des_crypt_cbc(&context, direction, blocks.size(), Destination(chain),
+                              Source(blocks), Destination(result));
     mbedtls_des_free(&context);
     if (failed)
         throw DataError("the cipher text is not a whole number of blocks");
@@ -62,7 +62,8 @@ std::string ToBase64(ByteView bytes)
 Bytes FromBase64(std::string_view text)
 {
     std::string symbols(text);
-    std::erase_if(symbols, [](char symbol) { return ByteView(" \t\r\n").find(symbol) != ByteView::npos; });
+    std::erase_if(symbols,
+                  [](char symbol) { return ByteView(" \t\r\n").find(symbol) != ByteView::npos; });
 
     Bytes bytes(symbols.size(), '\0');
     size_t size = 0;

@@ -7,7 +7,8 @@
 
 namespace Testing {
 
-/// While it lives, the storage folder is a fresh temporary one whose operations can be made to fail.
+/// While it lives, the storage folder is a fresh temporary one whose operations can be made to
+/// fail.
 class TemporaryStorage final : public Engine::FileSystem {
 public:
     enum class Fault {
