@@ -1,0 +1,100 @@
+"""Bakes occlusion into low-polygon models and writes them as glTF."""
+
+import math
+from pathlib import Path
+
+import bpy
+from mathutils import Vector
+from mathutils.bvhtree import BVHTree
+
+CONTENT = Path(__file__).resolve().parents[2] / "content"
+SELF_LIT = ("Unlit", "Glow")
+SHADOW_TINT = Vector((0.2, 0.22, 0.34))
+RAY_COUNT = 14
+GOLDEN_ANGLE = math.pi * (3 - math.sqrt(5))
+
+
+def _hemisphere():
+    for i in range(RAY_COUNT):
+        radius = math.sqrt((i + 0.5) / RAY_COUNT)
+        angle = i * GOLDEN_ANGLE
+        yield Vector(
+            (radius * math.cos(angle), radius * math.sin(angle), math.sqrt(1 - radius**2))
+        )
+
+
+def occlude(model, reach=0.8, neighbours=()):
+    """Darkens each corner by how much of its sky the model and its neighbours hide."""
+    points, polygons = [], []
+    for face in [face for part in (model, *neighbours) for face in part.faces]:
+        polygons.append(range(len(points), len(points) + len(face.points)))
+        points += face.points
+    tree = BVHTree.FromPolygons(points, polygons)
+    rays = list(_hemisphere())
+    for face in model.faces:
+        if face.material in SELF_LIT or face.smooth:
+            continue
+        normal, centre = face.normal, face.centre
+        frame = normal.to_track_quat("Z", "Y")
+        directions = [frame @ ray for ray in rays]
+        colours = []
+        for point, colour in zip(face.points, face.colours):
+            origin = point.lerp(centre, 0.2) + normal * 0.01
+            distances = [tree.ray_cast(origin, way, reach)[3] for way in directions]
+            hidden = sum(1 - (d / reach) ** 2 for d in distances if d is not None) / RAY_COUNT
+            colours.append(colour.lerp(colour * SHADOW_TINT, hidden))
+        face.colours = colours
+    return model
+
+
+def to_blender(point):
+    return Vector((point[0], point[2], point[1]))
+
+
+def make_object(name, model):
+    """Links a model into the Blender scene. Swapping y and z mirrors it, so faces are rewound."""
+    indices, polygons = {}, []
+    for face in model.faces:
+        keys = [(to_blender(point).to_tuple(5), face.smooth) for point in reversed(face.points)]
+        polygons.append([indices.setdefault(key, len(indices)) for key in keys])
+    mesh = bpy.data.meshes.new(name)
+    mesh.from_pydata([position for position, _ in indices], [], polygons)
+
+    materials = sorted({face.material for face in model.faces})
+    for material in materials:
+        mesh.materials.append(bpy.data.materials.get(material) or bpy.data.materials.new(material))
+    for polygon, face in zip(mesh.polygons, model.faces):
+        polygon.material_index = materials.index(face.material)
+        polygon.use_smooth = face.smooth
+
+    colours = mesh.color_attributes.new("Colour", "BYTE_COLOR", "CORNER")
+    colours.data.foreach_set(
+        "color",
+        [
+            min(1, channel)
+            for face in model.faces
+            for colour in reversed(face.colours)
+            for channel in (*colour, 1)
+        ],
+    )
+    mesh.color_attributes.active_color = colours
+    mesh.color_attributes.render_color_index = 0
+    result = bpy.data.objects.new(name, mesh)
+    bpy.context.scene.collection.objects.link(result)
+    return result
+
+
+def clear_scene():
+    bpy.data.batch_remove([*bpy.data.objects, *bpy.data.meshes, *bpy.data.materials])
+
+
+def export(asset, pieces):
+    """Writes {node name: model} to content/Meshes/<asset>.glb, each a top-level node."""
+    clear_scene()
+    for name, model in pieces.items():
+        make_object(name, model)
+    path = CONTENT / "Meshes" / f"{asset}.glb"
+    path.parent.mkdir(parents=True, exist_ok=True)
+    bpy.ops.export_scene.gltf(filepath=str(path), export_texcoords=False, export_animations=False)
+    counts = ", ".join(f"{name} {model.triangle_count()}" for name, model in pieces.items())
+    print(f"Triangles in {asset}: {counts}")
