@@ -116,7 +116,7 @@ def crusher():
 
 
 def wall_crack():
-    """Stages add to each other; band i, from the bottom, is a scar and the rubble that leaves it."""
+    """Stages add up; each band, from the bottom, is a scar and the rubble that leaves it."""
     rng, pieces, height = random.Random(6), {}, CRACK_BANDS * BAND_HEIGHT
     cells = rock.cracked_cells(rng, (-1.75, 0, 1.75, height), (0.55, 0.45))
     edges = {
