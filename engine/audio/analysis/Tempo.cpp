@@ -1,0 +1,118 @@
+#include "engine/audio/analysis/Tempo.h"
+
+namespace Engine::Analysis {
+namespace {
+
+constexpr float StepsPerMinute = 60 * StepsPerSecond;
+
+/// One octave, which holds every tempo from 52 to 206 or its double.
+constexpr float SlowestBpm = 103;
+constexpr float FastestBpm = 206;
+constexpr float BpmResolution = 0.1f;
+constexpr int BeatsCompared = 16;
+
+/// Below this, half time is too slow to be meant.
+constexpr float SlowestDoubleBpm = 131;
+/// Here a tempo and its half are equally common.
+constexpr float UndecidedBpm = 168;
+
+Series SelfLikeness(const Pulse& pulse)
+{
+    const int lagCount = BeatsCompared * StepsPerMinute / SlowestBpm + 2;
+    Series likeness = Autocorrelation(pulse.stress, lagCount);
+    const Series events = Autocorrelation(pulse.events, lagCount);
+    std::ranges::transform(likeness, events, likeness.begin(), std::plus());
+    return likeness;
+}
+
+/// How well the song repeats after the beats and bars of a period, and divides it. A period of
+/// one and a half beats repeats too, but its bars do not.
+float MetreScore(const Series& likeness, float period)
+{
+    const auto at = [&](float beats) { return Interpolate(likeness, beats * period); };
+    const float inTwos = at(2) + at(4) + at(8) + at(16);
+    const float inThrees = at(2) + at(3) + at(6) + at(12);
+    const float division = std::max(at(0.5f), (at(1 / 3.0f) + at(2 / 3.0f)) / 2);
+    constexpr float ThreesRarity = 0.9f;
+    return at(1) + std::max(inTwos, ThreesRarity * inThrees) + division / 2;
+}
+
+/// The values at the same share of the way from each beat to the next.
+Series AtPhase(const Series& values, std::span<const float> beats, float phase)
+{
+    Series samples;
+    for (std::size_t i = 1; i < beats.size(); ++i)
+        samples.push_back(PeakNear(values, std::lerp(beats[i - 1], beats[i], phase), 1));
+    return samples;
+}
+
+/// 1 when odd and even beats are equally strong, 0 when only every other one sounds.
+float Evenness(const Series& onBeats)
+{
+    constexpr std::size_t Stretch = 16;
+    float weaker = 0;
+    float stronger = 1e-9f;
+    for (std::size_t start = 0; start + Stretch <= onBeats.size(); start += Stretch) {
+        std::array<float, 2> sums{};
+        for (std::size_t i = 0; i < Stretch; ++i)
+            sums[i % 2] += onBeats[start + i];
+        weaker += std::ranges::min(sums);
+        stronger += std::ranges::max(sums);
+    }
+    return weaker / stronger;
+}
+
+/// For each number of beats, how much the sound of a beat resembles the one that many later.
+Series PatternLikeness(const Pulse& pulse, std::span<const float> beats)
+{
+    constexpr int LagCount = 9;
+    Series likeness(LagCount);
+    for (const Series& peaks : pulse.registers) {
+        const Series own = Autocorrelation(AtPhase(peaks, beats, 0), LagCount);
+        for (int lag = 0; lag < LagCount; ++lag)
+            likeness[lag] += own[lag] / static_cast<float>(RegisterCount);
+    }
+    return likeness;
+}
+
+} // namespace
+
+float EstimatePeriod(const Pulse& pulse)
+{
+    const Series likeness = SelfLikeness(pulse);
+    float bestPeriod = StepsPerMinute / 120;
+    float bestScore = 0;
+    for (float bpm = SlowestBpm; bpm < FastestBpm; bpm += BpmResolution) {
+        const float period = StepsPerMinute / bpm;
+        if (const float score = MetreScore(likeness, period); score > bestScore) {
+            bestScore = score;
+            bestPeriod = period;
+        }
+    }
+    return bestPeriod;
+}
+
+bool IsDoubleTime(const Pulse& pulse, std::span<const float> beatSteps, float period)
+{
+    const float bpm = StepsPerMinute / period;
+    if (bpm < SlowestDoubleBpm)
+        return false;
+
+    const Series onBeats = AtPhase(pulse.events, beatSteps, 0);
+    const auto activity = [&](float phase) {
+        return Mean(AtPhase(pulse.events, beatSteps, phase)) / (Mean(onBeats) + 1e-9f);
+    };
+    const float halves = std::min(0.4f, std::max(activity(0.5f), activity(2 / 3.0f)));
+    const float quarters = std::min(0.3f, (activity(0.25f) + activity(0.75f)) / 2);
+    const float evenness = (Evenness(onBeats) + Evenness(AtPhase(pulse.stress, beatSteps, 0))) / 2;
+    const Series pattern = PatternLikeness(pulse, beatSteps);
+
+    // True beats are divided further, all carry weight, and come in patterns of two or four.
+    // Half beats are seldom divided, alternate strong and weak, and need eight to make a bar.
+    const float evidence = 8 * halves + 3 * quarters + 5 * evenness +
+                           2 * (pattern[4] - pattern[1]) - 4 * (pattern[8] - pattern[4]);
+    constexpr float EvidenceNeeded = 5.6f;
+    return evidence < EvidenceNeeded + 2 * std::log2(bpm / UndecidedBpm);
+}
+
+} // namespace Engine::Analysis

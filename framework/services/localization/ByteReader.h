@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace OrbPackage {
+
+/// Reads UTF-8 text as lines, as comma-separated records or as "key = value" entries.
+/// In cells and values, a backslash and an n stand for a line feed.
+class ByteReader {
+public:
+    using Dictionary = std::map<std::string, std::string, std::less<>>;
+
+    explicit ByteReader(std::string bytes);
+    /// Nothing when the file cannot be read.
+    static std::optional<ByteReader> Open(const std::filesystem::path& path);
+
+    bool canRead() const { return _offset < _buffer.size(); }
+
+    /// Nothing at the end. Skipping empty lines skips all control characters.
+    std::optional<std::string> ReadLine(bool skipEmptyLines = true);
+
+    /// The cells of the next record, good until the next call; null at the end. A cell in quotation
+    /// marks may hold commas, line ends and doubled quotation marks. An empty last cell is dropped.
+    const std::vector<std::string>* ReadCSV();
+
+    /// All remaining entries, of which the last with a key holds. "//" starts a comment line.
+    Dictionary ReadDictionary();
+
+private:
+    std::string ReadQuotedCell(std::string& line, std::size_t& position);
+
+    std::string _buffer;
+    std::size_t _offset = 0;
+    std::vector<std::string> _cells;
+};
+
+} // namespace OrbPackage
