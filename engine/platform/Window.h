@@ -17,8 +17,8 @@ struct WindowOptions {
     bool fullscreen = false;
     /// Draws the same picture without a display.
     bool offscreen = false;
-    /// Paces frames by the display, or at 60 a second where it cannot.
-    bool paced = true;
+    /// 0 is uncapped.
+    int framesPerSecond = 60;
 };
 
 /// The window and its OpenGL ES 3.0 context. It keeps Screen up to date and queues the player's

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/Enum.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -15,9 +16,9 @@ public:
     static void Describe(TypeBuilder<Camera>& type);
 
     /// The first enabled camera tagged "MainCamera", or null.
-    static Handle<Camera> Main();
+    static Camera* Main();
     /// The enabled cameras in drawing order.
-    static std::vector<Handle<Camera>> All();
+    static std::vector<Camera*> All();
 
     bool IsOrthographic() const { return _orthographic; }
     void SetOrthographic(bool orthographic) { _orthographic = orthographic; }
@@ -67,9 +68,11 @@ private:
     float _nearPlane = 0.3f;
     float _farPlane = 1000;
     float _depth = 0;
-    LayerMask _cullingMask = AllLayers;
+    LayerMask _cullingMask = LayerMask::Everything();
     Background _background = Background::Sky;
     Color _backgroundColor{0, 0, 0};
 };
+
+ENGINE_ENUM(Camera::Background, Sky, Color, Keep)
 
 } // namespace Engine

@@ -1,17 +1,18 @@
 #pragma once
 
+#include "engine/render/Blend.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/Texture.h"
 
 #include <optional>
 #include <span>
+#include <variant>
 
 namespace Engine {
 
 class Camera;
 class Material;
-class Mesh;
-
-enum class Blend { Opaque, Alpha, Additive };
+struct Geometry;
 
 /// A corner of a textured, unlit quad. The colour has straight alpha and multiplies the texture.
 struct QuadVertex {
@@ -59,9 +60,11 @@ struct ShadowPatch {
 class DrawList {
 public:
     struct MeshDraw {
-        const Mesh* mesh = nullptr;
-        std::size_t part = 0;
+        const Geometry* geometry = nullptr;
+        std::size_t firstIndex = 0;
+        std::size_t indexCount = 0;
         const Material* material = nullptr;
+        /// To the world, with the camera as its origin.
         Mat4 toView;
         Color tint;
     };
@@ -81,6 +84,7 @@ public:
     /// Empties the list, keeping its memory.
     void Begin(const Camera& camera);
     const Camera& ViewCamera() const { return *_camera; }
+    bool Sees(const Bounds& bounds) const { return _frustum->Touches(bounds); }
 
     /// Places what is added from now on; already set for a renderer when it is asked to draw.
     void SetSortPosition(int order, Vec3 worldPosition);
@@ -91,8 +95,9 @@ public:
     /// style become one draw. The texture must live until the frame is drawn.
     void AddQuads(const QuadStyle& style, std::span<const QuadVertex> vertices,
                   const Mat4& toWorld = Mat4(1));
-    void AddMesh(const Mesh& mesh, std::size_t part, const Material& material, const Mat4& toWorld,
-                 Color tint = {});
+    /// A tint that is not opaque makes the mesh blend.
+    void AddMesh(const Geometry& geometry, std::size_t part, const Material& material,
+                 const Mat4& toWorld, Color tint = {});
     void AddShadow(ShadowPatch shadow);
 
     /// Puts everything in drawing order.
@@ -108,6 +113,7 @@ private:
     void MergeQuads();
 
     const Camera* _camera = nullptr;
+    std::optional<Frustum> _frustum;
     Vec3 _eye;
     Vec3 _forward;
     int _order = 0;

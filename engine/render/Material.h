@@ -1,7 +1,8 @@
 #pragma once
 
+#include "engine/base/Math.h"
 #include "engine/content/Asset.h"
-#include "engine/render/DrawList.h"
+#include "engine/render/Blend.h"
 
 namespace Engine {
 
@@ -17,39 +18,33 @@ public:
         Polished,
     };
 
-    struct Properties {
-        Shading shading = Shading::Matte;
-        /// The alpha of vertex colours is opacity only in a material that blends.
-        Blend blend = Blend::Opaque;
-        bool twoSided = false;
-        bool receivesShadow = false;
-        /// Multiplies the vertex colours.
-        Color color;
-        /// Added after lighting.
-        Color emission{0, 0, 0};
-        /// Painted over the result, as strongly as its alpha says.
-        Color flash{1, 1, 1, 0};
-        /// 0 is fully lit by the scene, 1 shows the plain colours.
-        float glow = 0;
-        float rim = 0;
-        float gloss = 0;
-        /// The share of the scene's fog that it takes.
-        float fog = 1;
-    };
-
     static void Describe(TypeBuilder<Material>& type);
 
-    const Properties& Values() const { return _values; }
-    Properties& Values() { return _values; }
-
-    /// By the names of Properties. An unknown name is reported as missing content.
+    /// By the names of the fields below. An unknown name is reported as missing content.
     Color ColorNamed(std::string_view name) const;
-    void SetColor(std::string_view name, Color color);
+    void SetColor(std::string_view name, Color value);
     float FloatNamed(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
 
-private:
-    Properties _values;
+    Shading shading = Shading::Matte;
+    /// The alpha of vertex colours is opacity only in a material that blends.
+    Blend blend = Blend::Opaque;
+    bool twoSided = false;
+    bool receivesShadow = false;
+    /// Multiplies the vertex colours.
+    Color color;
+    /// Added after lighting.
+    Color emission{0, 0, 0};
+    /// Painted over the result, as strongly as its alpha says.
+    Color flash{1, 1, 1, 0};
+    /// 0 is fully lit by the scene, 1 shows the plain colours.
+    float glow = 0;
+    float rim = 0;
+    float gloss = 0;
+    /// The share of the scene's fog that it takes.
+    float fog = 1;
 };
+
+ENGINE_ENUM(Material::Shading, Unlit, Matte, Polished)
 
 } // namespace Engine

@@ -2,11 +2,10 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
-
-class Frustum;
 
 /// Anything that cameras draw. While it is enabled, each camera that sees its layer and its bounds
 /// asks it to add itself to the camera's draw list.
@@ -26,34 +25,33 @@ public:
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
 
-    /// One for each part of the mesh; a part without one uses the material that its model names.
-    const std::vector<Handle<Material>>& SharedMaterials() const { return _materials; }
+    /// One for each part of the mesh. A short list's last entry serves the remaining parts, and
+    /// with none the parts use the materials that their model names.
+    std::vector<Handle<Material>> SharedMaterials() const;
     void SetSharedMaterials(std::vector<Handle<Material>> materials);
-    Handle<Material> SharedMaterial(std::size_t part = 0) const;
-    /// For every part.
+    Material* SharedMaterial(std::size_t part = 0) const;
+    /// For every part; content writes `material`.
     void SetSharedMaterial(Handle<Material> material);
     /// Copies that only this renderer uses, made at the first call and destroyed with it.
-    const std::vector<Handle<Material>>& OwnMaterials();
-    Handle<Material> OwnMaterial();
+    std::vector<Handle<Material>> OwnMaterials();
+    Material* OwnMaterial();
 
 protected:
     /// Called only in frames that are drawn, once for each camera.
     virtual void Draw(DrawList& list) = 0;
-    virtual std::size_t PartCount() const { return 0; }
-    virtual Handle<Material> DefaultMaterial(std::size_t /*part*/) const { return {}; }
+    /// The mesh that the materials are for.
+    virtual const Mesh* ShownMesh() const { return nullptr; }
+    /// Adds every part of `geometry` with its material.
+    void DrawParts(DrawList& list, const Geometry& geometry, const Mat4& toWorld, Color tint) const;
 
     /// Overrides call these.
     void OnEnabled() override;
     void OnDisabled() override;
 
 private:
-    bool IsOnLayerOf(const Camera& camera) const;
-
     std::vector<Handle<Material>> _materials;
-    std::vector<Owned<Material>> _ownMaterials;
+    std::vector<std::unique_ptr<Material>> _ownMaterials;
     int _sortingOrder = 0;
-    /// Its place among the enabled renderers, or -1.
-    int _slot = -1;
 };
 
 } // namespace Engine

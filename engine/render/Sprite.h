@@ -23,8 +23,6 @@ public:
     /// How many of a sprite's own units make one unit of the world.
     static constexpr float UnitsPerWorldUnit = 100;
 
-    static void Describe(TypeBuilder<Sprite>&) {}
-
     /// Both throw std::runtime_error for data that is not a picture.
     void LoadSvg(std::string text);
     void LoadPng(std::string_view bytes);
@@ -44,7 +42,7 @@ private:
     SpriteBorder _border;
     Vec2 _pivot{0.5f};
     std::string _svg;
-    Bitmap _png;
+    mutable Bitmap _png;
     /// Level n is drawn at 2 to the power of n / 2 pixels a unit.
     mutable std::map<int, TextureRegion> _levels;
 };

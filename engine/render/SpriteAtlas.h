@@ -5,15 +5,15 @@
 namespace Engine {
 
 /// The sprites of one folder and those below it, looked up by file name. Content makes one with a
-/// file that says `SpriteAtlas: {folder: Sprites/Icons}`.
+/// file that says `{asset: SpriteAtlas, folder: Sprites/Icons}`.
 class SpriteAtlas final : public Asset {
 public:
     static void Describe(TypeBuilder<SpriteAtlas>& type);
 
     /// Null when there is none; for lookups that have a fallback.
-    Handle<Sprite> Find(std::string_view name) const;
+    Sprite* Find(std::string_view name) const;
     /// Like Find, but a missing sprite is reported as missing content.
-    Handle<Sprite> Get(std::string_view name) const;
+    Sprite* Get(std::string_view name) const;
 
 private:
     std::string _folder;
