@@ -114,7 +114,8 @@ def blush(figure, colour):
 def nose_and_ears(figure, skin):
     figure.blob((0, 0.243, 1.142), (0.021, 0.018, 0.015), skin, HEAD, 6, 3)
     with figure.both_sides():
-        figure.blob((0.275, 0.005, 1.165), (0.04, 0.024, 0.052), skin, HEAD, 6, 4, turn=(0, 15, -20))
+        figure.blob((0.275, 0.005, 1.165), (0.04, 0.024, 0.052), skin, HEAD, 6, 4,
+                    turn=(0, 15, -20))
 
 
 def torso(figure, rows, sides=12, roundness=0.9):
@@ -176,9 +177,10 @@ def fingers(figure, paint, radius=0.024, tips=None, stubs=False):
     """Three fingers and a thumb on each hand; `stubs` builds only their first joints."""
     def rows(length):
         if stubs:
-            return [(-0.02, radius, paint), (0.028, radius, tips), (0.03, radius * 0.7)]
+            return [(-0.02, radius, paint), (0.018, radius, tips), (0.032, radius),
+                    (0.033, radius * 0.7)]
         return [(-0.02, radius, paint), (length * 0.46, radius * 1.03, tips or paint),
-                (length - radius * 0.6, radius * 0.9), (length, 0)]
+                (length - radius * 0.5, radius * 0.92), (length - radius * 0.1, 0)]
 
     with figure.both_sides():
         for height, length in FINGER_ROWS:

@@ -1,6 +1,6 @@
 """Turns figures into Blender objects: shaded, bound to the skeleton and ready to export."""
 
-from math import radians, sqrt, tau, cos, sin
+from math import radians
 
 import bpy
 from mathutils import Vector
@@ -9,49 +9,35 @@ from mathutils.bvhtree import BVHTree
 from anatomy import fingers, palms
 from cast import CAST
 from figure import Figure
+from lowpoly import rgb
+from lowpoly_export import SELF_LIT, hidden_share
 from skeleton import make_armature
 from wardrobe import ACCESSORIES, GLOVES
 
 CREASE_DEGREES = 75
 OCCLUSION_RAYS = 48
 OCCLUSION_REACH = 0.22
+RAY_START = 0.012  # above the surface, and clear of the decals on it
 SHADOW_TINT = Vector((0.42, 0.33, 0.48))
 
 
-def clear_scene():
+def reset_blender():
     bpy.ops.wm.read_factory_settings(use_empty=True)
-
-
-def linear(colour):
-    channels = [(colour >> shift & 255) / 255 for shift in (16, 8, 0)]
-    return Vector([c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4 for c in channels])
-
-
-def _occlusion(surface, point, normal):
-    """The share of a point's sky that nearby surfaces hide."""
-    to_normal = normal.to_track_quat("Z")
-    hidden = 0
-    for i in range(OCCLUSION_RAYS):
-        spread, angle = sqrt((i + 0.5) / OCCLUSION_RAYS), i * tau * 0.381966
-        ray = to_normal @ Vector((spread * cos(angle), spread * sin(angle), sqrt(1 - spread ** 2)))
-        distance = surface.ray_cast(point + normal * 0.012, ray, OCCLUSION_REACH)[3]
-        if distance is not None:
-            hidden += 1 - (distance / OCCLUSION_REACH) ** 2
-    return hidden / OCCLUSION_RAYS
 
 
 def _paint(mesh, figure):
     solid = [face.corners for face in figure.faces if not face.is_decal]
     surface = BVHTree.FromPolygons(figure.points, solid)
-    light = [Vector((1, 1, 1)).lerp(SHADOW_TINT, _occlusion(surface, vertex.co, vertex.normal))
-             for vertex in mesh.vertices]
+    hidden = [hidden_share(surface, vertex.co + vertex.normal * RAY_START, vertex.normal,
+                           OCCLUSION_REACH, OCCLUSION_RAYS) for vertex in mesh.vertices]
     colours = mesh.color_attributes.new("Colour", "FLOAT_COLOR", "CORNER")
     mesh.color_attributes.active_color = colours
     mesh.color_attributes.render_color_index = 0
     for polygon, face in zip(mesh.polygons, figure.faces):
+        colour = rgb(f"#{face.colour:06x}")
         for corner, vertex in zip(polygon.loop_indices, polygon.vertices):
-            shade = Vector((1, 1, 1)) if face.material == "Unlit" else light[vertex]
-            colours.data[corner].color = (*(linear(face.colour) * shade), 1)
+            shade = 0 if face.material in SELF_LIT else hidden[vertex]
+            colours.data[corner].color = (*colour.lerp(colour * SHADOW_TINT, shade), 1)
 
 
 def to_object(figure, armature=None):

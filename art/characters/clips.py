@@ -63,7 +63,8 @@ OVERSWING = HOLD.but(hips=(0.07, -0.02, 0.57), pelvis=(0, -10, -18), chest=(3, 0
 SWITCH = [(0, TRAIL), (0.08, TRAIL), (0.22, OVERSWING), (0.4, SETTLE), (0.65, HOLD), (1.2, SCOUT)]
 
 SNATCH = HOLD.but(head=(24, 20, 0), left_arm=raised(0.36, 0.16, 1.22))
-SLIP = HOLD.but(hips=(0.12, -0.04, 0.51), pelvis=(0, 25, -4), chest=(4, 28, -16), head=(-10, 65, -8),
+SLIP = HOLD.but(hips=(0.12, -0.04, 0.51), pelvis=(0, 25, -4), chest=(4, 28, -16),
+                head=(-10, 65, -8),
                 left_arm=raised(0.38, -0.16, 0.72), right_leg=dangling(0.24, 0.08, 0.1),
                 left_leg=dangling(0.08, -0.08, 0.24))
 SCRABBLE = SLIP.but(hips=(0.16, -0.04, 0.51), pelvis=(0, 15, -10), head=(-14, 85, -4),
@@ -73,16 +74,19 @@ MISS = [(0, HOLD), (0.07, SNATCH)] + [(0.2 + time, pose)
                                       for time, pose in paced(0.15, *[SLIP, SCRABBLE] * 4, SLIP)]
 RECOVER = [(0, SLIP), (0.12, SETTLE), (0.3, HOLD)]
 
-HANG = Pose().but(hips=(0, 0.02, 0.53), head=(18, 0, 0), arms=grip(0.3, 1.0), legs=foothold(0.2, 0.24))
+HANG = Pose().but(hips=(0, 0.02, 0.53), head=(18, 0, 0), arms=grip(0.3, 1.0),
+                  legs=foothold(0.2, 0.24))
 FLAIL = Pose(hips=(-0.0, -0.08, 0.55), pelvis=(18, 0, 6), chest=(16, 10, -4), head=(26, 20, 0),
-             right_arm=raised(0.34, 0.0, 1.28, flap=-20), left_arm=raised(0.54, -0.16, 0.98, flap=25),
+             right_arm=raised(0.34, 0.0, 1.28, flap=-20),
+             left_arm=raised(0.54, -0.16, 0.98, flap=25),
              right_leg=dangling(0.24, 0.16, 0.42), left_leg=dangling(0.2, -0.04, 0.16))
 
 # The rhythm climber hangs from two level hands and kicks with the beat.
 
 SWING = Pose().but(hips=(0, -0.02, 0.53), head=(14, 0, 0), arms=grip(0.45, 1.0),
                    legs=dangling(0.12, 0.02, 0.15))
-KICK = SWING.but(hips=(0.05, -0.02, 0.57), pelvis=(0, -12, -22), chest=(0, 0, -5), head=(14, -22, 8),
+KICK = SWING.but(hips=(0.05, -0.02, 0.57), pelvis=(0, -12, -22), chest=(0, 0, -5),
+                 head=(14, -22, 8),
                  right_leg=dangling(0.42, 0.06, 0.36), left_leg=dangling(-0.1, -0.1, 0.3))
 BEAT = [(0, SWING), (0.09, KICK), (0.36, SWING.but(hips=(-0.02, -0.02, 0.52), pelvis=(0, 4, 8),
                                                   left_leg=dangling(0.22, 0, 0.17))), (0.7, SWING)]
@@ -90,7 +94,8 @@ BEAT = [(0, SWING), (0.09, KICK), (0.36, SWING.but(hips=(-0.02, -0.02, 0.52), pe
 # On the ground.
 
 STAND = Pose()
-BREATHE = STAND.but(hips=(0, 0, 0.527), chest=(-2, 0, 0), head=(-2, 0, 2), arms=Arm((0.28, 0.05, 0.49)))
+BREATHE = STAND.but(hips=(0, 0, 0.527), chest=(-2, 0, 0), head=(-2, 0, 2),
+                    arms=Arm((0.28, 0.05, 0.49)))
 ON_HIP = Arm((0.215, 0.02, 0.65), (1, -0.4, 0.1), 0.9, twist=150)
 GUARD = Arm((0.17, 0.22, 0.82), (0.6, -0.2, -1), 1.0, twist=80)
 FLEX = Arm((0.39, 0.03, 1.07), (1, 0, -1), 1.0, twist=80, flap=-25)
@@ -177,15 +182,15 @@ SHOWCASES = [
     habit((0.5, SIDE_BEND), (0.9, SIDE_BEND), (1.3, PROUD), (1.7, SIDE_BEND.mirrored()),
           (2.1, SIDE_BEND.mirrored()), (2.6, waving(-20)), (2.8, waving(25)), (3.0, waving(-20)),
           (3.2, waving(25)), (3.7, STAND)),
-    habit(*[(0.1 + time, pose) for time, pose in paced(0.26, *[pose for _, pose in DANCE[:-1]])][1:],
-          (2.7, STAND)),
+    habit(*[(0.1 + time * 1.3, pose) for time, pose in DANCE[1:-1]], (2.7, STAND)),
     habit((0.4, LOOKOUT), (1.0, LOOKOUT), (1.6, LOOKOUT.but(chest=(-8, -10, 0), head=(4, -18, 0))),
           (2.1, CROUCH), (2.35, LEAP), (2.6, CROUCH), (3.0, STAND)),
     habit(*[(0.4 + time, pose) for time, pose in paced(0.16, *[THUMP, THUMP.mirrored()] * 3)],
           (1.6, STRONG), (2.3, STRONG), (2.8, STAND)),
     habit((0.2, SIGNAL), (0.6, SIGNAL), (0.8, SIGNAL.mirrored()), (1.2, SIGNAL.mirrored()),
           (1.4, SIGNAL), (1.8, SIGNAL), (2.0, SQUARE_UP), (2.4, SQUARE_UP), (2.6, STAND)),
-    habit((0.5, CRANE), (1.3, CRANE.but(chest=(0, 0, 4))), (1.7, CROUCH), *somersault(1.7, 0.7, 0.5),
+    habit((0.5, CRANE), (1.3, CRANE.but(chest=(0, 0, 4))), (1.7, CROUCH),
+          *somersault(1.7, 0.7, 0.5),
           *after_somersault([(2.7, SQUARE_UP), (3.2, STAND)])),
 ]
 

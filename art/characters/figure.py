@@ -26,7 +26,7 @@ class Face:
 
 
 def blend(measure, *stops):
-    """A skin that passes from bone to bone as `measure(point)` rises through (value, bone) stops."""
+    """A skin that passes between bones as `measure(point)` rises through (value, bone) stops."""
     def weights(point):
         value = measure(point)
         for (low, first), (high, second) in zip(stops, stops[1:]):

@@ -8,26 +8,24 @@ from pathlib import Path
 
 import bpy
 
-sys.path.insert(0, str(Path(__file__).parent))
+HERE = Path(__file__).resolve().parent
+sys.path[:0] = [str(HERE), str(HERE.parent / "common")]
 
-from assembly import build_accessory, build_character, build_glove, clear_scene
+from assembly import build_accessory, build_character, build_glove, reset_blender
 from cast import CAST
 from clips import BODY_CLIPS, FACE_CLIPS
+from lowpoly_export import write_scene
 from posing import Solver, sample
 from skeleton import EYES, MOUTH, PELVIS, make_armature
 from wardrobe import ACCESSORIES, GLOVES
 
-MESHES = Path(__file__).resolve().parents[2] / "content" / "Meshes"
 KEYS_PER_SECOND = 30
 FRAMES_PER_SECOND = 100  # every key of a clip falls on a frame
 FACE_BULGE = 0.05  # a squeezed feature moves forward by this share, to stay clear of the skull
 
 
 def export(name):
-    path = MESHES / f"{name}.glb"
-    path.parent.mkdir(parents=True, exist_ok=True)
-    bpy.ops.export_scene.gltf(filepath=str(path), export_texcoords=False,
-                              export_force_sampling=False, export_optimize_animation_size=False)
+    write_scene(name, export_force_sampling=False, export_optimize_animation_size=False)
     triangles = sum(len(face.vertices) - 2 for mesh in bpy.data.meshes for face in mesh.polygons)
     print(f"Wrote {name}: {triangles} triangles")
 
@@ -72,7 +70,7 @@ def add_face_clip(armature, name, keys):
 
 
 def write_clips():
-    clear_scene()
+    reset_blender()
     bpy.context.scene.render.fps = FRAMES_PER_SECOND
     armature = make_armature()
     for name, keys in BODY_CLIPS.items():
@@ -84,15 +82,15 @@ def write_clips():
 
 def main():
     for item in CAST:
-        clear_scene()
+        reset_blender()
         build_character(item)
         export(f"Characters/{item}")
     for item in GLOVES:
-        clear_scene()
+        reset_blender()
         build_glove(item, make_armature())
         export(f"Gloves/{item}")
     for item in ACCESSORIES:
-        clear_scene()
+        reset_blender()
         build_accessory(item)
         export(f"Accessories/{item}")
     write_clips()

@@ -8,7 +8,7 @@ from math import radians, sqrt
 
 from mathutils import Euler, Matrix, Quaternion, Vector
 
-from skeleton import (BACK, CHEST, DOWN, FORWARD, HEAD, NECK, PELVIS, PELVIS_HEIGHT, RIGHT,
+from skeleton import (BACK, CHEST, FORWARD, HEAD, NECK, PELVIS, PELVIS_HEIGHT, RIGHT,
                       SHOULDER_HEIGHT, SIDES, SPINE, UP, limb, on_side)
 
 SHRUG_DEGREES_PER_UNIT = 70
@@ -158,7 +158,8 @@ class Solver:
         upper, fore, hand = (limb(side, part) for part in ("UpperArm", "Forearm", "Hand"))
         wrist, outward = on_side(arm.wrist, sign), RIGHT * sign
         raised = max(-0.1, wrist.z - SHOULDER_HEIGHT - self._hips.z + PELVIS_HEIGHT)
-        clavicle = self._turns[CHEST] @ Quaternion(BACK, radians(raised * SHRUG_DEGREES_PER_UNIT) * sign)
+        shrug = radians(raised * SHRUG_DEGREES_PER_UNIT)
+        clavicle = self._turns[CHEST] @ Quaternion(BACK, shrug * sign)
         self._turns[limb(side, "Clavicle")] = clavicle
         first, second, _ = _bend(self._position(upper), wrist, on_side(arm.elbow, sign),
                                  *self._lengths(upper, fore, hand))
@@ -179,7 +180,7 @@ class Solver:
         *directions, hinge = _bend(self._position(thigh), on_side(leg.ankle, sign),
                                    on_side(leg.knee, sign), *self._lengths(thigh, calf, foot))
         for name, direction in zip((thigh, calf), directions):
-            axes = Matrix((hinge, hinge.cross(direction), DOWN.z * direction))
+            axes = Matrix((hinge, hinge.cross(direction), -direction))
             self._turns[name] = axes.transposed().to_quaternion()
         self._turns[foot] = _turn(leg.foot, sign)
 

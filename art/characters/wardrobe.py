@@ -1,4 +1,4 @@
-"""Gloves, skinned to the hand bones, and accessories, whose parts are built around their anchors."""
+"""Gloves, skinned to the hand bones, and accessories, built around their anchors."""
 
 from math import cos, pi, radians, sin, tau
 
@@ -27,7 +27,7 @@ def _badge(figure, outline, colour, material="Character"):
 
 
 def crag_mitts(figure):
-    _glove(figure, NAVY, 0xFF7A2E, tips=0xFF7A2E, stubs=True)
+    _glove(figure, RED, WHITE, tips=WHITE, stubs=True)
     _badge(figure, oval(*BADGE, 0.022, 0.022, 8), WHITE)
 
 
@@ -96,8 +96,8 @@ def headphones():
     for name, sign in (("HeadLeft", -1), ("HeadRight", 1)):
         cup = Figure(name)
         cup.lathe((0, 0.02, 0), RIGHT * sign,
-                  [(-0.04, 0.07, NAVY), (-0.01, 0.112), (0.025, 0.108, colour), (0.03, 0.118),
-                   (0.075, 0.1, WHITE), (0.088, 0.07, 0x5CF6FF), (0.1, 0)], None, 12)
+                  [(-0.03, 0, NAVY), (-0.04, 0.07), (-0.01, 0.112), (0.025, 0.108, colour),
+                   (0.03, 0.118), (0.075, 0.1, WHITE), (0.088, 0.07, 0x5CF6FF), (0.1, 0)], None, 12)
         parts.append(cup)
     return parts
 
@@ -106,7 +106,8 @@ def wings():
     parts = []
     for name, sign in (("BackLeft", -1), ("BackRight", 1)):
         wing = Figure(name)
-        feathers = ((42, 0.5, WHITE), (20, 0.47, 0xEAF6FF), (-3, 0.39, 0xCDEBFF), (-28, 0.29, 0xA8DCFF))
+        feathers = ((42, 0.5, WHITE), (20, 0.47, 0xEAF6FF), (-3, 0.39, 0xCDEBFF),
+                    (-28, 0.29, 0xA8DCFF))
         for layer, (degrees, length, colour) in enumerate(feathers):
             direction = (cos(radians(degrees)) * sign, -0.42, sin(radians(degrees)))
             wing.lathe((0, 0.004 * layer - 0.02, 0), direction,
@@ -119,18 +120,21 @@ def wings():
 
 
 def cape():
-    """The sheet keeps one colour and one vertex for each grid point, row by row from the top."""
+    """The sheet is a regular grid, for cloth."""
     sheet, collar = Figure("Cape"), Figure("BackCenter")
 
     def point(row, column):
         down, across = row / (CAPE_ROWS - 1), 2 * column / (CAPE_COLUMNS - 1) - 1
         pleat = 0.035 * down * (0, -1, 0.6, 1, 0.6, -1, 0)[column]
-        return (across * (0.13 + 0.16 * down), 0.04 * across ** 2 - 0.025 - 0.15 * down ** 0.7 + pleat,
-                0.07 - 0.58 * down)
+        depth = 0.04 * across ** 2 - 0.025 - 0.15 * down ** 0.7 + pleat
+        return (across * (0.13 + 0.16 * down), depth, 0.07 - 0.58 * down)
+
+    def stripe(centre):
+        return RED if abs(centre.x) < (0.15 - centre.z * 0.276) * 2 / 3 else 0xC4203A
 
     rows = [[point(row, column) for column in reversed(range(CAPE_COLUMNS))]
             for row in range(CAPE_ROWS)]
-    sheet.loft(rows, [RED] * CAPE_ROWS, None, "Foliage", closed=False)
+    sheet.loft(rows, [stripe] * (CAPE_ROWS - 2) + [GOLD], None, "Foliage", closed=False)
     collar.tube([((x, y, 0.075), 0.024, GOLD) for x, y in
                  ((-0.12, 0.12), (-0.135, 0.02), (-0.07, -0.02), (0.07, -0.02), (0.135, 0.02),
                   (0.12, 0.12))], None, 6, UP)
@@ -147,7 +151,8 @@ def jet_pack():
                    [(-0.14, 0, RED), (-0.09, 0.046), (-0.03, 0.07, WHITE), (0.06, 0.074, RED),
                     (0.09, 0.073, WHITE), (0.16, 0.062, NAVY), (0.175, 0.038), (0.225, 0.058),
                     (0.22, 0)], None)
-        pack.tube([((0.14, -0.095, -0.09), (0.012, 0.065), RED), ((0.2, -0.095, -0.16), (0.01, 0.045)),
+        pack.tube([((0.14, -0.095, -0.09), (0.012, 0.065), RED),
+                   ((0.2, -0.095, -0.16), (0.01, 0.045)),
                    ((0.22, -0.095, -0.25), 0)], None, 4, FORWARD)
         pack.lathe((0.09, -0.095, 0), DOWN, [(0.22, 0.036, 0xFFF2A0), (0.27, 0.044, 0xFF9A26),
                                              (0.38, 0)], None, 6, material="Unlit")

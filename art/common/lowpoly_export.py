@@ -1,5 +1,6 @@
 """Bakes occlusion into low-polygon models and writes them as glTF."""
 
+import functools
 import math
 from pathlib import Path
 
@@ -14,13 +15,17 @@ RAY_COUNT = 14
 GOLDEN_ANGLE = math.pi * (3 - math.sqrt(5))
 
 
-def _hemisphere():
-    for i in range(RAY_COUNT):
-        radius = math.sqrt((i + 0.5) / RAY_COUNT)
-        angle = i * GOLDEN_ANGLE
-        yield Vector(
-            (radius * math.cos(angle), radius * math.sin(angle), math.sqrt(1 - radius**2))
-        )
+@functools.cache
+def _hemisphere(count):
+    spiral = [(math.sqrt((i + 0.5) / count), i * GOLDEN_ANGLE) for i in range(count)]
+    return [Vector((r * math.cos(a), r * math.sin(a), math.sqrt(1 - r**2))) for r, a in spiral]
+
+
+def hidden_share(tree, origin, normal, reach, ray_count=RAY_COUNT):
+    """How much of the sky above a point the surfaces within reach hide, from 0 to 1."""
+    frame = normal.to_track_quat("Z", "Y")
+    distances = [tree.ray_cast(origin, frame @ ray, reach)[3] for ray in _hemisphere(ray_count)]
+    return sum(1 - (d / reach) ** 2 for d in distances if d is not None) / ray_count
 
 
 def occlude(model, reach=0.8, neighbours=()):
@@ -30,18 +35,14 @@ def occlude(model, reach=0.8, neighbours=()):
         polygons.append(range(len(points), len(points) + len(face.points)))
         points += face.points
     tree = BVHTree.FromPolygons(points, polygons)
-    rays = list(_hemisphere())
     for face in model.faces:
         if face.material in SELF_LIT or face.smooth:
             continue
         normal, centre = face.normal, face.centre
-        frame = normal.to_track_quat("Z", "Y")
-        directions = [frame @ ray for ray in rays]
         colours = []
         for point, colour in zip(face.points, face.colours):
             origin = point.lerp(centre, 0.2) + normal * 0.01
-            distances = [tree.ray_cast(origin, way, reach)[3] for way in directions]
-            hidden = sum(1 - (d / reach) ** 2 for d in distances if d is not None) / RAY_COUNT
+            hidden = hidden_share(tree, origin, normal, reach)
             colours.append(colour.lerp(colour * SHADOW_TINT, hidden))
         face.colours = colours
     return model
@@ -88,13 +89,18 @@ def clear_scene():
     bpy.data.batch_remove([*bpy.data.objects, *bpy.data.meshes, *bpy.data.materials])
 
 
+def write_scene(asset, **options):
+    """Writes the Blender scene to content/Meshes/<asset>.glb."""
+    path = CONTENT / "Meshes" / f"{asset}.glb"
+    path.parent.mkdir(parents=True, exist_ok=True)
+    bpy.ops.export_scene.gltf(filepath=str(path), export_texcoords=False, **options)
+
+
 def export(asset, pieces):
     """Writes {node name: model} to content/Meshes/<asset>.glb, each a top-level node."""
     clear_scene()
     for name, model in pieces.items():
         make_object(name, model)
-    path = CONTENT / "Meshes" / f"{asset}.glb"
-    path.parent.mkdir(parents=True, exist_ok=True)
-    bpy.ops.export_scene.gltf(filepath=str(path), export_texcoords=False, export_animations=False)
+    write_scene(asset, export_animations=False)
     counts = ", ".join(f"{name} {model.triangle_count()}" for name, model in pieces.items())
     print(f"Triangles in {asset}: {counts}")
