@@ -1,0 +1,108 @@
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/content/Asset.h"
+#include "engine/content/ContentError.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+/// One file of content and what was made from it. An importer fills it.
+struct ContentFile {
+    struct Piece {
+        /// Empty for the file as a whole. Pieces of different classes may share a name.
+        std::string name;
+        std::unique_ptr<Object> object;
+        int line = 1;
+    };
+
+    std::filesystem::path diskPath;
+    /// As content names it: "Meshes/Props/Holds".
+    std::string path;
+    std::vector<Piece> pieces;
+
+    /// The last part of the path.
+    std::string Name() const;
+
+    /// Adds an asset or a template (see SceneObject::CreateTemplate) and names it.
+    Object& Add(std::unique_ptr<Object> object, std::string pieceName = {}, int line = 1);
+};
+
+/// Loads files on first use and keeps them. A path is relative to a content root and has no
+/// extension; "path#name" is a piece inside a file. A template answers both to SceneObject and to
+/// the classes of its root's components. Bad content throws ContentError.
+namespace Content {
+
+using Filter = bool (*)(Object*);
+/// May throw any std::exception: its message is reported with the file's name.
+using Importer = void (*)(ContentFile& file);
+
+/// Files under a later root hide files of the same path under an earlier one.
+void AddRoot(const std::filesystem::path& folder);
+void AddImporter(std::string extension, Importer importer);
+
+bool Exists(std::string_view path);
+/// The paths of all files in and below a folder, in name order; "" lists everything.
+std::vector<std::string> List(std::string_view folder);
+/// The path of the first file with this name in or below a folder; empty when there is none.
+std::string PathOf(std::string_view folder, std::string_view name);
+/// Where a loaded asset or template is described.
+ContentLocation LocationOf(const Object& object);
+
+Object* FindObject(std::string_view path, Filter filter);
+std::vector<Object*> FindObjects(std::string_view folder, Filter filter);
+/// Frees what was loaded from a folder; handles to it become null.
+void Unload(std::string_view folder);
+void UnloadAll();
+
+/// The game asked for something by name that content does not hold: logged, and a script fails.
+/// `kind` is "screen", "template", "sound", "sprite", "text" or the like.
+void ReportMissing(std::string_view kind, std::string_view name);
+extern Event<std::string> OnMissing;
+
+/// Tells validation how to check the fields that were described with `.Names(kind)`.
+void AddNameCheck(std::string kind, bool (*exists)(const std::string& name));
+/// "FILE:LINE: what" for each such name in the loaded content that does not exist.
+std::vector<std::string> FindUnknownNames();
+
+template <class T>
+bool Is(Object* object)
+{
+    return dynamic_cast<T*>(object) != nullptr;
+}
+
+/// Null when there is no such file, or it holds no T.
+template <class T>
+T* Find(std::string_view path)
+{
+    return dynamic_cast<T*>(FindObject(path, &Is<T>));
+}
+
+/// As Find, for something that ought to exist: its absence is reported.
+template <class T>
+T* Load(std::string_view path)
+{
+    T* found = Find<T>(path);
+    if (!found)
+        ReportMissing("asset", path);
+    return found;
+}
+
+/// Every T in and below a folder, in name order. Loads all of the folder's files.
+template <class T>
+std::vector<T*> LoadFolder(std::string_view folder)
+{
+    std::vector<T*> found;
+    for (Object* object : FindObjects(folder, &Is<T>))
+        found.push_back(dynamic_cast<T*>(object));
+    return found;
+}
+
+} // namespace Content
+
+} // namespace Engine
