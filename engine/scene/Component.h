@@ -55,6 +55,8 @@ protected:
     /// Once, after OnDisabled, on a component that was created.
     virtual void OnDestroyed() {}
 
+    /// The object went inactive. Unlike OnDisabled, this also reaches a component that is off.
+    virtual void OnDeactivated() {}
     /// The application lost or regained the user's attention.
     virtual void OnFocusChanged(bool /*hasFocus*/) {}
     /// The object or one of its ancestors got another parent.
