@@ -1,7 +1,11 @@
 // Library headers that nearly every source file needs. None of our own: they change too often.
 #pragma once
 
+// The standard library's own stable sort calls a function that it marks as deprecated.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
 #include <algorithm>
+#pragma clang diagnostic pop
 #include <array>
 #include <cmath>
 #include <coroutine>

@@ -1,0 +1,105 @@
+#include "engine/render/Display.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/gl/GlDevice.h"
+
+namespace Engine::Display {
+
+namespace {
+
+struct Graphics {
+    explicit Graphics(const WindowOptions& options) : window(options) {}
+
+    Window window;
+    GlDevice device;
+    DrawList list;
+};
+
+DisplayMode mode = DisplayMode::None;
+std::unique_ptr<Graphics> graphics;
+
+/// Offscreen, the driver is not even loaded before the first picture.
+void PrepareGraphics()
+{
+    if (mode == DisplayMode::None)
+        throw std::runtime_error("there is no picture while drawing is off");
+    const glm::ivec2 size = Screen::Size();
+    if (mode == DisplayMode::Offscreen &&
+        (!graphics || graphics->window.PictureArea().size != size)) {
+        graphics.reset();
+        graphics = std::make_unique<Graphics>(WindowOptions{.size = size, .offscreen = true});
+    }
+}
+
+void DrawCameras()
+{
+    auto& [window, device, list] = *graphics;
+    device.BeginFrame(window.PictureArea());
+    for (const Camera* camera : Camera::All()) {
+        list.Begin(*camera);
+        Renderer::DrawAll(list);
+        list.Finish();
+        device.Draw(list, RenderSettings::Current());
+    }
+}
+
+} // namespace
+
+void Open(const ApplicationOptions& options)
+{
+    mode = options.display;
+    Screen::SetSize(options.width, options.height);
+    if (mode != DisplayMode::Window)
+        return;
+
+    const ApplicationOptions defaults;
+    const bool isSizeChosen = options.width != defaults.width || options.height != defaults.height;
+    graphics =
+        std::make_unique<Graphics>(WindowOptions{.size = isSizeChosen ? Screen::Size() : Vec2(),
+                                                 .fullscreen = options.isFullscreen,
+                                                 .framesPerSecond = options.framesPerSecond});
+}
+
+void Close()
+{
+    graphics.reset();
+    mode = DisplayMode::None;
+}
+
+void PollEvents()
+{
+    if (mode == DisplayMode::Window && !graphics->window.PollEvents())
+        Application::RequestQuit();
+}
+
+void Present()
+{
+    if (mode != DisplayMode::Window)
+        return;
+    if (!graphics->window.IsMinimized()) {
+        DrawCameras();
+        graphics->device.EndFrame();
+    }
+    graphics->window.Present();
+}
+
+Bitmap Capture()
+{
+    PrepareGraphics();
+    DrawCameras();
+    Bitmap picture = graphics->device.ReadPicture();
+    graphics->device.EndFrame();
+    return picture;
+}
+
+void DrawAndWait()
+{
+    PrepareGraphics();
+    DrawCameras();
+    graphics->device.EndFrame();
+    glFinish();
+}
+
+} // namespace Engine::Display

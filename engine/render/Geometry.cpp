@@ -1,0 +1,93 @@
+#include "engine/render/Geometry.h"
+
+#include <limits>
+
+namespace Engine {
+
+namespace {
+
+/// Smaller parts keep the order of their triangles, which matters to those that blend.
+constexpr std::size_t MinTrianglesToSplit = 1024;
+constexpr std::size_t MaxTrianglesInCluster = 256;
+
+struct Triangle {
+    std::array<std::uint32_t, 3> corners;
+    Vec3 center;
+};
+
+template <class Items, class PointOf>
+Bounds BoundsOf(const Items& items, PointOf pointOf)
+{
+    Vec3 min(std::numeric_limits<float>::max());
+    Vec3 max = -min;
+    for (const auto& item : items) {
+        min = glm::min(min, pointOf(item));
+        max = glm::max(max, pointOf(item));
+    }
+    return items.empty() ? Bounds{} : Bounds::FromCorners(min, max);
+}
+
+/// Halves the triangles along their longest side until each group is small enough.
+void AddClusters(Geometry& geometry, std::span<Triangle> triangles, std::size_t maxTriangles)
+{
+    if (triangles.size() <= maxTriangles) {
+        geometry.parts.back().clusters.push_back(
+            {static_cast<std::uint32_t>(geometry.indices.size()),
+             static_cast<std::uint32_t>(triangles.size() * 3)});
+        for (const Triangle& triangle : triangles)
+            geometry.indices.insert(geometry.indices.end(), triangle.corners.begin(),
+                                    triangle.corners.end());
+        return;
+    }
+    const Vec3 size = BoundsOf(triangles, std::mem_fn(&Triangle::center)).extents;
+    const int axis = size.y >= std::max(size.x, size.z) ? 1 : size.x >= size.z ? 0 : 2;
+    std::ranges::stable_sort(triangles, {}, [axis](const Triangle& it) { return it.center[axis]; });
+    AddClusters(geometry, triangles.first(triangles.size() / 2), maxTriangles);
+    AddClusters(geometry, triangles.subspan(triangles.size() / 2), maxTriangles);
+}
+
+} // namespace
+
+void Geometry::AddPart(std::string materialName, const std::vector<std::uint32_t>& triangles)
+{
+    std::vector<Triangle> placed;
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const std::array corners{triangles[i], triangles[i + 1], triangles[i + 2]};
+        placed.push_back(
+            {corners,
+             (positions[corners[0]] + positions[corners[1]] + positions[corners[2]]) / 3.0f});
+    }
+    parts.push_back({std::move(materialName)});
+    const bool splits = weights.empty() && placed.size() >= MinTrianglesToSplit;
+    AddClusters(*this, placed, splits ? MaxTrianglesInCluster : placed.size());
+}
+
+void Geometry::ComputeNormals()
+{
+    normals.assign(positions.size(), Vec3());
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vec3 first = positions[indices[i]];
+        const Vec3 facing =
+            glm::cross(positions[indices[i + 2]] - first, positions[indices[i + 1]] - first);
+        for (std::size_t corner = i; corner < i + 3; ++corner)
+            normals[indices[corner]] += facing;
+    }
+    for (Vec3& normal : normals)
+        normal = normal == Vec3() ? Axis::Up : glm::normalize(normal);
+}
+
+void Geometry::Refresh()
+{
+    bounds = BoundsOf(positions, std::identity());
+    for (Part& part : parts) {
+        for (Cluster& cluster : part.clusters) {
+            const auto used = std::span(indices).subspan(cluster.firstIndex, cluster.indexCount);
+            cluster.bounds = part.clusters.size() == 1
+                                 ? bounds
+                                 : BoundsOf(used, [this](auto index) { return positions[index]; });
+        }
+    }
+    revision.Advance();
+}
+
+} // namespace Engine

@@ -1,0 +1,304 @@
+#include "engine/render/gl/GlDevice.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+
+#include <glm/gtc/matrix_inverse.hpp>
+
+#include <numbers>
+
+namespace Engine {
+
+namespace {
+
+constexpr float SmallestRange = 1e-4f;
+
+Vec3 Rgb(Color color)
+{
+    return color.ToVec4();
+}
+
+void Switch(GLenum feature, bool on)
+{
+    on ? glEnable(feature) : glDisable(feature);
+}
+
+void DrawTriangles(std::size_t firstIndex, std::size_t indexCount)
+{
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
+}
+
+Vec4 FogShape(const Fog& fog)
+{
+    constexpr float ToBaseTwo = std::numbers::log2e_v<float>;
+    if (!fog.enabled)
+        return {};
+    if (fog.mode == FogMode::Linear)
+        return {fog.start, 1 / std::max(fog.end - fog.start, SmallestRange), 0, 0};
+    if (fog.mode == FogMode::Exponential)
+        return {0, 0, fog.density * ToBaseTwo, 0};
+    return {0, 0, 0, fog.density * fog.density * ToBaseTwo};
+}
+
+void SetScene(GlProgram& program, const Camera& camera, const RenderSettings& settings)
+{
+    const Haze& haze = settings.haze;
+    program.Use();
+    program.Set("viewProjection", camera.ViewProjection());
+    program.Set("eye",
+                camera.IsOrthographic() ? Vec4(-camera.Owner().Forward(), 0) : Vec4(0, 0, 0, 1));
+    program.Set("toKey", -Normalized(settings.key.direction));
+    program.Set("keyColor", Rgb(settings.key.color) * settings.key.intensity);
+    program.Set("toFill", -Normalized(settings.fill.direction));
+    program.Set("fillColor", Rgb(settings.fill.color) * settings.fill.intensity);
+    program.Set("ambientSky", Rgb(settings.ambientSky));
+    program.Set("ambientGround", Rgb(settings.ambientGround));
+    program.Set("rimColor", Rgb(settings.rim));
+    program.Set("fogShape", FogShape(settings.fog));
+    program.Set("fogColor", Rgb(settings.fog.color));
+    program.Set("hazeColor", haze.color.ToVec4());
+    program.Set("hazeShape", Vec2(haze.start, 1 / std::max(haze.end - haze.start, SmallestRange)));
+}
+
+void SetSurface(GlProgram& program, const Material& material, Color tint)
+{
+    program.Set("color", (material.color * tint).ToVec4());
+    program.Set("emission", Rgb(material.emission));
+    program.Set("flash", material.flash.ToVec4());
+    program.Set("glow", material.shading == Material::Shading::Unlit ? 1 : material.glow);
+    program.Set("rim", material.rim);
+    program.Set("gloss", material.gloss);
+    program.Set("fogShare", material.fog);
+    program.Set("twoSided", material.twoSided ? 1.0f : 0.0f);
+    program.Set("blending",
+                Vec2(material.blend != Blend::Opaque, material.blend != Blend::Additive));
+}
+
+void SetCapsules(GlProgram& program, const ShadowPatch& shadow)
+{
+    std::array<Vec4, ShadowPatch::MaxCapsules> segments;
+    std::array<Vec2, ShadowPatch::MaxCapsules> sizes;
+    Vec2 min = shadow.capsules.front().from;
+    Vec2 max = min;
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        // The shader's loop has a fixed length: the last capsule fills the places left over.
+        const auto& [from, to, radius] = shadow.capsules[std::min(i, shadow.capsules.size() - 1)];
+        segments[i] = {from, to - from};
+        sizes[i] = {radius, 1 / std::max(glm::dot(to - from, to - from), SmallestRange)};
+        min = glm::min(min, glm::min(from, to) - (radius + shadow.softness));
+        max = glm::max(max, glm::max(from, to) + (radius + shadow.softness));
+    }
+    program.Set("segments", segments);
+    program.Set("sizes", sizes);
+    program.Set("area", Vec4(min, max));
+}
+
+} // namespace
+
+GlDevice::Canvas::Canvas(glm::ivec2 size) : size(size)
+{
+    const auto attach = [size](GLuint buffer, GLenum format, GLenum attachment) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    };
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    attach(depth, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+}
+
+void GlDevice::BeginFrame(Window::Area area)
+{
+    const glm::ivec2 size(Screen::Width(), Screen::Height());
+    if (size == area.size)
+        _canvas.reset();
+    else if (!_canvas || _canvas->size != size)
+        _canvas.emplace(size);
+    _area = area;
+    _viewport = _canvas ? Window::Area{{}, size} : area;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, _canvas ? GLuint{_canvas->framebuffer} : 0);
+    glViewport(_viewport.origin.x, _viewport.origin.y, size.x, size.y);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    _isDepthClear = true;
+
+    glDepthFunc(GL_LEQUAL);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+}
+
+void GlDevice::Draw(const DrawList& list, const RenderSettings& settings)
+{
+    const Camera& camera = list.ViewCamera();
+    SetScene(_matte, camera, settings);
+    SetScene(_polished, camera, settings);
+    for (GlProgram* program : {&_quads, &_shadow}) {
+        program->Use();
+        program->Set("viewProjection", camera.ViewProjection());
+    }
+
+    Clear(list);
+    DrawSolid(list);
+    glDepthMask(GL_FALSE);
+    DrawShadows(list);
+    if (camera.BackgroundKind() == Camera::Background::Sky)
+        DrawSky(camera, settings.sky);
+    DrawBlended(list);
+    glDepthMask(GL_TRUE);
+}
+
+void GlDevice::Clear(const DrawList& list)
+{
+    if (!std::exchange(_isDepthClear, list.Solid().empty()))
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (list.ViewCamera().BackgroundKind() != Camera::Background::Color)
+        return;
+
+    const Color color = list.ViewCamera().BackgroundColor();
+    glClearColor(color.r, color.g, color.b, 1);
+    Scissor({{}, Screen::Size()});
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+/// Marks in the stencil the pixels that take shadows.
+void GlDevice::DrawSolid(const DrawList& list)
+{
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_STENCIL_TEST);
+    for (const DrawList::Item& item : list.Solid()) {
+        const auto& draw = std::get<DrawList::MeshDraw>(item.draw);
+        glStencilFunc(GL_ALWAYS, draw.material->receivesShadow, 1);
+        DrawMesh(draw);
+    }
+    glDisable(GL_STENCIL_TEST);
+}
+
+/// Without a depth test, so that rock standing out of the shadow's plane is shaded too.
+void GlDevice::DrawShadows(const DrawList& list)
+{
+    glEnable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, 1, 1);
+    glBindVertexArray(_noVertices);
+    _shadow.Use();
+    for (const ShadowPatch& shadow : list.Shadows()) {
+        _shadow.Set("origin", shadow.origin);
+        _shadow.Set("right", shadow.right);
+        _shadow.Set("up", shadow.up);
+        _shadow.Set("softness", std::max(shadow.softness, SmallestRange));
+        _shadow.Set("color", shadow.color.ToVec4());
+        SetCapsules(_shadow, shadow);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    }
+    glDisable(GL_STENCIL_TEST);
+}
+
+void GlDevice::DrawSky(const Camera& camera, const Sky& sky)
+{
+    const float halfHeight = std::tan(camera.FieldOfView() * DegToRad / 2);
+    glm::mat3 toDirection = glm::mat3_cast(camera.Owner().Rotation());
+    toDirection[0] *= halfHeight * Screen::Aspect();
+    toDirection[1] *= halfHeight;
+
+    _sky.Use();
+    _sky.Set("toDirection", toDirection);
+    _sky.Set("top", Rgb(sky.top));
+    _sky.Set("horizon", Rgb(sky.horizon));
+    _sky.Set("bottom", Rgb(sky.bottom));
+    _sky.Set("spread", std::max(sky.spread * DegToRad, SmallestRange));
+    _sky.Set("toSun", Normalized(sky.sunDirection));
+    _sky.Set("sunGlow", sky.sunGlow.ToVec4());
+    _sky.Set("sunSize", std::max(sky.sunSize * DegToRad, SmallestRange));
+    _sky.Set("cells", float{Shaders::SkyCells});
+
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glBindVertexArray(_noVertices);
+    glDrawArrays(GL_TRIANGLES, 0, Shaders::SkyCells * Shaders::SkyCells * 6);
+}
+
+void GlDevice::DrawBlended(const DrawList& list)
+{
+    _resources.UploadQuads(list.QuadVertices());
+    glEnable(GL_BLEND);
+    for (const DrawList::Item& item : list.Blended()) {
+        if (const auto* quads = std::get_if<DrawList::QuadDraw>(&item.draw)) {
+            DrawQuads(*quads);
+        } else {
+            Switch(GL_DEPTH_TEST, !_isDepthClear);
+            DrawMesh(std::get<DrawList::MeshDraw>(item.draw));
+        }
+    }
+}
+
+void GlDevice::DrawMesh(const DrawList::MeshDraw& draw)
+{
+    const Material& material = *draw.material;
+    const glm::mat3 axes(draw.toView);
+    const float volume = glm::determinant(axes);
+    if (volume == 0)
+        return;
+
+    GlProgram& program = material.shading == Material::Shading::Polished ? _polished : _matte;
+    program.Use();
+    program.Set("toView", draw.toView);
+    program.Set("normalToView", glm::inverseTranspose(axes));
+    SetSurface(program, material, draw.tint);
+    Switch(GL_CULL_FACE, !material.twoSided);
+    glFrontFace(volume > 0 ? GL_CCW : GL_CW);
+    _resources.Bind(*draw.geometry);
+    DrawTriangles(draw.firstIndex, draw.indexCount);
+}
+
+void GlDevice::DrawQuads(const DrawList::QuadDraw& draw)
+{
+    _quads.Use();
+    _resources.BindQuads();
+    _resources.Bind(*draw.style.texture);
+    glDisable(GL_CULL_FACE);
+    Switch(GL_DEPTH_TEST, draw.style.depthTest && !_isDepthClear);
+    if (draw.style.scissor)
+        Scissor(*draw.style.scissor);
+    DrawTriangles(draw.firstQuad * 6, draw.quadCount * 6);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlDevice::Scissor(const Rect& rect)
+{
+    const glm::ivec2 min = glm::round(glm::clamp(rect.min, Vec2(), Screen::Size()));
+    const glm::ivec2 max = glm::round(glm::clamp(rect.Max(), Vec2(min), Screen::Size()));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(_viewport.origin.x + min.x, _viewport.origin.y + min.y, max.x - min.x, max.y - min.y);
+}
+
+Bitmap GlDevice::ReadPicture() const
+{
+    Bitmap picture(_viewport.size.x, _viewport.size.y);
+    glReadPixels(_viewport.origin.x, _viewport.origin.y, picture.Width(), picture.Height(), GL_RGBA,
+                 GL_UNSIGNED_BYTE, &picture.At(0, 0));
+    picture.FlipRows();
+    return picture;
+}
+
+void GlDevice::EndFrame()
+{
+    if (_canvas) {
+        const glm::ivec2 end = _area.origin + _area.size;
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glBlitFramebuffer(0, 0, _canvas->size.x, _canvas->size.y, _area.origin.x, _area.origin.y,
+                          end.x, end.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    }
+    _resources.DropUnused();
+}
+
+} // namespace Engine
