@@ -11,6 +11,8 @@ from mathutils.bvhtree import BVHTree
 CONTENT = Path(__file__).resolve().parents[2] / "content"
 SELF_LIT = ("Unlit", "Glow")
 SHADOW_TINT = Vector((0.2, 0.22, 0.34))
+TO_KEY_LIGHT = Vector((-0.5, 0.6, -0.62)).normalized()
+FACET_CONTRAST = 0.55
 RAY_COUNT = 14
 GOLDEN_ANGLE = math.pi * (3 - math.sqrt(5))
 
@@ -29,7 +31,8 @@ def hidden_share(tree, origin, normal, reach, ray_count=RAY_COUNT):
 
 
 def occlude(model, reach=0.8, neighbours=()):
-    """Darkens each corner by how much of its sky the model and its neighbours hide."""
+    """Darkens each corner by how much of its sky the model and its neighbours hide. Also paints on
+    some of the key light, whose soft ramp in the game would leave facets hard to tell apart."""
     points, polygons = [], []
     for face in [face for part in (model, *neighbours) for face in part.faces]:
         polygons.append(range(len(points), len(points) + len(face.points)))
@@ -39,11 +42,12 @@ def occlude(model, reach=0.8, neighbours=()):
         if face.material in SELF_LIT or face.smooth:
             continue
         normal, centre = face.normal, face.centre
+        tone = 1 + FACET_CONTRAST * (max(0.2, normal.dot(TO_KEY_LIGHT)) + TO_KEY_LIGHT.z)
         colours = []
         for point, colour in zip(face.points, face.colours):
             origin = point.lerp(centre, 0.2) + normal * 0.01
             hidden = hidden_share(tree, origin, normal, reach)
-            colours.append(colour.lerp(colour * SHADOW_TINT, hidden))
+            colours.append(colour.lerp(colour * SHADOW_TINT, hidden) * tone)
         face.colours = colours
     return model
 

@@ -7,6 +7,7 @@ from lowpoly import FRONT, Model, around, box, lathe, loft, mix, plate, wave
 
 SUN_DIRECTION = Vector((-0.6, 0.6, -0.5)).normalized()
 RIDGE_STEP = 2.2
+FOREGROUND_Z = 40  # A ridge nearer than this is the lowest, and must fill a view that looks down.
 
 
 def hazed(model, haze, amount, mist_top, mist_depth):
@@ -43,6 +44,10 @@ def ridge(rng, z, level, swing, colour, drop=14):
         model.face([a[0], b[0], a[1]], colour, towards=FRONT)
         model.face([b[0], b[1], a[1]], colour, towards=FRONT)
         model.face([a[1], b[1], b[2], a[2]], colour, towards=FRONT)
+    if z < FOREGROUND_Z:
+        left, right = Vector(columns[0][2]), Vector(columns[-1][2])
+        down = Vector((0, -35, -5))
+        model.face([left, right, right + down, left + down], colour, towards=FRONT)
     return model
 
 

@@ -6,10 +6,9 @@ import bpy
 from mathutils import Vector
 
 from lowpoly import Model, rgb
-from lowpoly_export import SELF_LIT, clear_scene, make_object, to_blender
+from lowpoly_export import SELF_LIT, TO_KEY_LIGHT, clear_scene, make_object, to_blender
 
-TO_KEY_LIGHT = Vector((-0.5, 0.6, -0.62)).normalized()
-KEY_STRENGTH = 0.56
+KEY_STRENGTH = 0.5
 GAMMA = 2.2
 SKY_DISTANCE = 110
 
@@ -23,7 +22,8 @@ def _lit(model, air):
         if face.material in SELF_LIT:
             return colour
         normal = face.normal
-        key = _as_written(air.key) * KEY_STRENGTH * max(0, normal.dot(TO_KEY_LIGHT))
+        facing = max(0, normal.dot(TO_KEY_LIGHT))
+        key = _as_written(air.key) * KEY_STRENGTH * (0.6 * min(1, facing / 0.4) + 0.4 * facing)
         ambient = _as_written(air.ambient_ground).lerp(
             _as_written(air.ambient_sky), 0.5 + normal.y / 2
         )
