@@ -1,0 +1,136 @@
+#include "engine/physics/PhysicsBody.h"
+
+namespace Engine {
+namespace {
+
+constexpr float Bounciness = 0.5f;
+/// Bullet needs every shape to have some size, also that of an object scaled to nothing.
+constexpr float SmallestExtent = 1e-3f;
+
+/// Only debris needs lasting pairs: rays and triggers ask for what they want.
+struct DebrisFilter final : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override
+    {
+        const PhysicsBody& a = PhysicsBody::Of(first);
+        const PhysicsBody& b = PhysicsBody::Of(second);
+        return (a.IsDebris() || b.IsDebris()) && !a.Source().IsTrigger() &&
+               !b.Source().IsTrigger() && a.OnLayer().Meets(b.OnLayer());
+    }
+};
+
+struct Simulation {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    DebrisFilter filter;
+    std::vector<PhysicsBody*> bodies;
+
+    Simulation()
+    {
+        world.setGravity({0, 0, 0});
+        world.setForceUpdateAllAabbs(false);
+        world.getPairCache()->setOverlapFilterCallback(&filter);
+    }
+};
+
+Simulation& TheSimulation()
+{
+    // Never freed: objects with static lifetimes may still have colliders in it.
+    static Simulation& simulation = *new Simulation;
+    return simulation;
+}
+
+} // namespace
+
+btDiscreteDynamicsWorld& PhysicsBody::World()
+{
+    return TheSimulation().world;
+}
+
+const std::vector<PhysicsBody*>& PhysicsBody::All()
+{
+    return TheSimulation().bodies;
+}
+
+PhysicsBody& PhysicsBody::Of(const btCollisionObject* object)
+{
+    return *static_cast<PhysicsBody*>(object->getUserPointer());
+}
+
+PhysicsBody& PhysicsBody::Of(const btBroadphaseProxy* proxy)
+{
+    return Of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+}
+
+PhysicsBody::PhysicsBody(Collider& collider) : _collider(collider)
+{
+    _native.setUserPointer(this);
+    _native.setRestitution(Bounciness);
+    TheSimulation().bodies.push_back(this);
+}
+
+PhysicsBody::~PhysicsBody()
+{
+    if (_native.isInWorld())
+        World().removeRigidBody(&_native);
+    std::erase(TheSimulation().bodies, this);
+}
+
+void PhysicsBody::Sync()
+{
+    const std::uint32_t version = _collider.Owner().PlacementVersion();
+    if (_syncedVersion == version)
+        return;
+
+    const ColliderVolume old = std::exchange(_volume, _collider.Volume());
+    const Quat& turn = _volume.rotation;
+    _native.setCenterOfMassTransform(
+        btTransform({turn.x, turn.y, turn.z, turn.w}, ToBullet(_volume.center)));
+    if (!_syncedVersion || old.extents != _volume.extents || old.radius != _volume.radius)
+        Rebuild();
+    else
+        World().updateSingleAabb(&_native);
+    _syncedVersion = version;
+}
+
+void PhysicsBody::SetMass(float mass)
+{
+    if (std::exchange(_mass, mass) != mass)
+        MarkReshaped();
+}
+
+bool PhysicsBody::IsListenedTo()
+{
+    if (!_isListenedTo)
+        _isListenedTo = _collider.Owner().Get<TriggerListener>() != nullptr;
+    return *_isListenedTo;
+}
+
+btCollisionShape* PhysicsBody::MakeShape()
+{
+    if (_volume.radius <= 0)
+        return &_shape.emplace<btBoxShape>(ToBullet(glm::max(_volume.extents, SmallestExtent)));
+    if (_volume.extents.y <= 0)
+        return &_shape.emplace<btSphereShape>(_volume.radius);
+    return &_shape.emplace<btCapsuleShape>(_volume.radius, 2 * _volume.extents.y);
+}
+
+/// Bullet takes note of a shape, a mass and whom a body may hit when the body enters the world.
+void PhysicsBody::Rebuild()
+{
+    if (_native.isInWorld())
+        World().removeRigidBody(&_native);
+
+    btCollisionShape* shape = MakeShape();
+    btVector3 inertia;
+    shape->calculateLocalInertia(_mass, inertia);
+    _native.setCollisionShape(shape);
+    _native.setMassProps(_mass, inertia);
+    _native.updateInertiaTensor();
+    _native.forceActivationState(IsDebris() ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    World().addRigidBody(&_native);
+}
+
+} // namespace Engine
