@@ -1,4 +1,4 @@
-#include "framework/services/nrbf/Document.h"
+#include "framework/services/save/NrbfDocument.h"
 
 #include <bit>
 #include <cstring>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Codec.h"
-#include "framework/services/nrbf/Format.h"
+#include "framework/services/save/NrbfFormat.h"
 
 #include <deque>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "framework/services/StringCompressor.h"
+#include "framework/services/save/StringCompressor.h"
 
 #include "engine/base/Codec.h"
 #include "engine/base/Text.h"

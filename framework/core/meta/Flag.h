@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/base/Handle.h"
+
+#include <string>
+#include <vector>
+
+namespace OrbPackage {
+
+struct FlagEntity {
+    static void Describe(Engine::TypeBuilder<FlagEntity>& type);
+
+    std::string key;
+    int value = 0;
+};
+
+struct FlagStringEntity {
+    static void Describe(Engine::TypeBuilder<FlagStringEntity>& type);
+
+    std::string key;
+    std::string value;
+};
+
+/// The holder of flags: each key at most once, in the order of first setting.
+template <class Entity>
+class IFlagOwner {
+public:
+    virtual ~IFlagOwner() = default;
+
+    virtual std::vector<Entity>& FlagArray() = 0;
+};
+
+/// Named values kept in an owner. A flag exists while its value is not 0, or not empty. Without an
+/// owner nothing is kept.
+template <class Entity>
+class FlagSet {
+public:
+    using Owner = IFlagOwner<Entity>;
+    using Value = decltype(Entity::value);
+
+    /// The player's flags. Never null; the player record binds them with Init.
+    static FlagSet* Instance();
+
+    explicit FlagSet(Owner* owner = nullptr) : _flag(owner) {}
+    void Init(Owner* owner) { _flag = owner; }
+    bool IsBound() const { return _flag; }
+
+    Value GetFlag(std::string_view flagName) const;
+    void SetFlag(std::string_view flagName, Value value);
+    void RemoveFlag(std::string_view flagName);
+
+private:
+    Entity* Find(std::string_view flagName) const;
+
+    Engine::Handle<Owner> _flag;
+};
+
+using IFlag = IFlagOwner<FlagEntity>;
+using Flag = FlagSet<FlagEntity>;
+using IFlagString = IFlagOwner<FlagStringEntity>;
+using FlagString = FlagSet<FlagStringEntity>;
+
+} // namespace OrbPackage

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace OrbPackage {
+
+/// A part of a scene that a state machine asks to prepare itself.
+class InitSceneFromPM : public Engine::Component {
+public:
+    /// Calls back when it is ready, perhaps before returning.
+    virtual void InitScene(std::function<void()> callback) = 0;
+};
+
+} // namespace OrbPackage

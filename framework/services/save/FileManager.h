@@ -1,0 +1,115 @@
+#pragma once
+
+#include "engine/base/Codec.h"
+#include "framework/services/save/FileData.h"
+
+#include <filesystem>
+#include <map>
+
+namespace OrbPackage {
+
+/// Keeps records in files of the storage folder; docs/save-format.md describes them.
+///
+/// A `path` is a bare name such as "userData". Reading falls back from the main file to the backup
+/// and then to the default that ships as content, and gives null when all fail. An envelope that
+/// was read stays in a cache and shares its body with the caller, so the game changes the body in
+/// place and calls WriteCacheToInternalPath. Asking for a body of the wrong class throws
+/// Engine::DataError.
+class FileManager {
+public:
+    using Envelope = std::shared_ptr<FileData>;
+    using FullPath = std::filesystem::path;
+
+    static constexpr std::string_view resourceFileDataPath = "data/";
+    static constexpr std::string_view fileExtString = ".bytes";
+
+    /// The storage folder; empty when there is none.
+    static std::string internalPath();
+
+    static Envelope ReadFileDataFromInternalPath(const std::string& path, bool openSucceedAndMakeBackup);
+    static Envelope ReadFileDataFromInternalPathOrCache(const std::string& path, bool openSucceedAndMakeBackup);
+    /// The cached envelope, or else a fresh one that is not cached.
+    static Envelope GetFileData(const std::string& path);
+    /// Not cached.
+    static Envelope ReadFileDataFromPath(const FullPath& fullPath);
+    static Envelope ReadFileDataFromResources(const std::string& path);
+
+    template <class T>
+    static std::shared_ptr<T> ReadFileBodyFromInternalPath(const std::string& path, bool openSucceedAndMakeBackup)
+    {
+        return BodyAs<T>(ReadFileDataFromInternalPath(path, openSucceedAndMakeBackup));
+    }
+
+    template <class T>
+    static std::shared_ptr<T> ReadFileBodyFromInternalPathOrCache(const std::string& path, bool openSucceedAndMakeBackup)
+    {
+        return BodyAs<T>(ReadFileDataFromInternalPathOrCache(path, openSucceedAndMakeBackup));
+    }
+
+    template <class T>
+    static std::shared_ptr<T> ReadFileBodyFromPath(const FullPath& fullPath)
+    {
+        return BodyAs<T>(ReadFileDataFromPath(fullPath));
+    }
+
+    template <class T>
+    static std::shared_ptr<T> ReadFileBodyFromResources(const std::string& path)
+    {
+        return BodyAs<T>(ReadFileDataFromResources(path));
+    }
+
+    /// True once the new file is safely on the disk. Whatever fails, the main file is wholly the
+    /// old one or wholly the new one, and the reason is logged.
+    static bool WriteFileDataToInternalPath(const std::string& path, const Envelope& fileData, bool checkForWriteWasSucceed, bool updateCache);
+    /// False, too, for a path that has no cached envelope.
+    static bool WriteCacheToInternalPath(const std::string& path, bool checkForWriteWasSucceed, bool updateCache);
+    /// These two throw Engine::StorageError.
+    static void WriteFileDataToPath(const FullPath& fullPath, FileData& fileData);
+    static void DeleteFileInInternalPath(const std::string& path);
+
+    /// The bytes that a save of the cached envelope would write; nothing when there is none.
+    static std::optional<Engine::Bytes> ObjectToByteArray(const std::string& path);
+    /// The envelope in such bytes; null when they are damaged.
+    static Envelope FromString(Engine::ByteView bytes);
+
+    // A record alone, without envelope or cipher. Bad input throws Engine::DataError.
+
+    static Engine::Bytes ToByteArray(const Serializable& value);
+    static std::string ToString(const Serializable& value);
+    /// As XML, for people to read.
+    static std::string Serialize(const Serializable& value);
+
+    template <class T>
+    static std::shared_ptr<T> ByteArrayToObject(Engine::ByteView bytes)
+    {
+        return Cast<T>(ReadRecord(bytes));
+    }
+
+    template <class T>
+    static std::shared_ptr<T> StringToObject(std::string_view text)
+    {
+        return ByteArrayToObject<T>(Engine::Codec::FromBase64(text));
+    }
+
+    static inline std::map<std::string, Envelope> fileCache;
+
+private:
+    static std::shared_ptr<Serializable> ReadRecord(Engine::ByteView bytes);
+
+    template <class T>
+    static std::shared_ptr<T> Cast(const std::shared_ptr<Serializable>& record)
+    {
+        auto typed = std::dynamic_pointer_cast<T>(record);
+        if (record && !typed)
+            throw Engine::DataError("the saved record is of another class");
+        return typed;
+    }
+
+    template <class T>
+    static std::shared_ptr<T> BodyAs(const Envelope& envelope)
+    {
+        return envelope ? Cast<T>(envelope->fileBody) : nullptr;
+    }
+};
+
+} // namespace OrbPackage
