@@ -12,9 +12,15 @@ public:
     using DescribedRoot = UpdatableMonobehaviour;
     static void Describe(Engine::TypeBuilder<UpdatableMonobehaviour>& type);
 
-    virtual void OnUpdate(float /*deltaTime*/, float /*smoothDeltaTime*/, float /*currentTime*/, float /*currentRealTime*/) {}
-    virtual void OnFixedUpdate(float /*fixedDeltaTime*/, float /*fixedTime*/, float /*fixedUnscaledDeltaTime*/, float /*fixedUnscaledTime*/) {}
-    virtual void OnLateUpdate(float /*deltaTime*/, float /*smoothDeltaTime*/, float /*currentTime*/, float /*currentRealTime*/) {}
+    virtual void OnUpdate(float /*deltaTime*/, float /*smoothDeltaTime*/, float /*currentTime*/,
+                          float /*currentRealTime*/)
+    {}
+    virtual void OnFixedUpdate(float /*fixedDeltaTime*/, float /*fixedTime*/,
+                               float /*fixedUnscaledDeltaTime*/, float /*fixedUnscaledTime*/)
+    {}
+    virtual void OnLateUpdate(float /*deltaTime*/, float /*smoothDeltaTime*/, float /*currentTime*/,
+                              float /*currentRealTime*/)
+    {}
 
     /// A pause outlasts disabling; the account of paused time does not.
     virtual void Pause();

@@ -39,7 +39,8 @@ struct Cost {
     std::string AmountText(bool isFormatted) const;
     /// The amount after the currency's name or, for rich text, after its icon.
     std::string ToString(bool isFormatted, bool isTextMesh) const;
-    static std::string ToStringList(std::string_view splitString, bool isFormatted, bool isTextMesh, const Costs& costs);
+    static std::string ToStringList(std::string_view splitString, bool isFormatted, bool isTextMesh,
+                                    const Costs& costs);
 
     CostType _type = CostType::Free;
     std::int64_t _cost = 0;

@@ -39,7 +39,8 @@ public:
     CostType GetLackCostType(const Costs& costs) const;
     /// Opens the "not enough" dialog for that currency.
     void PopCreditShopModal(const Costs& costs) const;
-    void PopCreditShopModal(std::function<void()> yesCallback, std::function<void()> noCallback, const Costs& costs) const;
+    void PopCreditShopModal(std::function<void()> yesCallback, std::function<void()> noCallback,
+                            const Costs& costs) const;
 
 private:
     /// Null for a kind that is no currency.

@@ -6,8 +6,8 @@
 #include <iterator>
 #include <string>
 
-// ToFormatted gives the short form of a number: "999", "1.2K", "2.5G". ToOrdinal gives "1st", "2nd",
-// "3rd", and "th" after any other number. Random picks draw from Engine::Random::Shared().
+// ToFormatted gives the short form of a number: "999", "1.2K", "2.5G". ToOrdinal gives "1st",
+// "2nd", "3rd", and "th" after any other number. Random picks draw from Engine::Random::Shared().
 
 namespace OrbPackage::IntExtension {
 

@@ -10,7 +10,8 @@ struct OrbColor {
     static void Describe(Engine::TypeBuilder<OrbColor>& type);
 
     OrbColor() = default;
-    OrbColor(float red, float green, float blue, float alpha) : r(red), g(green), b(blue), a(alpha) {}
+    OrbColor(float red, float green, float blue, float alpha) : r(red), g(green), b(blue), a(alpha)
+    {}
     explicit OrbColor(Engine::Color color) : OrbColor(color.r, color.g, color.b, color.a) {}
 
     Engine::Color Color() const { return {r, g, b, a}; }

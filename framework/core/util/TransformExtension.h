@@ -19,8 +19,10 @@ void MatchCoodi(SceneObject* trans, const SceneObject* target);
 void MatchCoodiExceptScale(SceneObject* trans, const SceneObject* target);
 
 // These three take local values and leave the scale at 1.
-SceneObject* SetParentAndPosRot(SceneObject* trans, SceneObject* parent, Engine::Vec3 position, Engine::Vec3 eulerDegrees);
-Engine::AnchoredRect* SetParentAndAnchoredPos(Engine::AnchoredRect* rect, SceneObject* parent, Engine::Vec2 position);
+SceneObject* SetParentAndPosRot(SceneObject* trans, SceneObject* parent, Engine::Vec3 position,
+                                Engine::Vec3 eulerDegrees);
+Engine::AnchoredRect* SetParentAndAnchoredPos(Engine::AnchoredRect* rect, SceneObject* parent,
+                                              Engine::Vec2 position);
 SceneObject* InstanceAndReset(const SceneObject* trans, SceneObject* parent, Engine::Vec3 position);
 
 // These work on every child, the last one first.
@@ -35,9 +37,11 @@ void DespawnToParent(SceneObject* trans, std::string_view poolName, SceneObject*
 /// `dontTouchSameObj`, a copy that is there already is activated and reset instead.
 SceneObject* FillObject(SceneObject* trans, const SceneObject* original, bool dontTouchSameObj);
 /// Puts a new copy on the named layer. Without `dontTouchSameObj` the other children stay.
-SceneObject* AttachObject(SceneObject* trans, const SceneObject* original, std::string_view layerName, bool dontTouchSameObj);
+SceneObject* AttachObject(SceneObject* trans, const SceneObject* original,
+                          std::string_view layerName, bool dontTouchSameObj);
 /// Without `dontTouchSameObj`, the copy gets materials of its own.
-SceneObject* FillObjectFromAssetBundle(SceneObject* trans, const SceneObject* original, bool dontTouchSameObj);
+SceneObject* FillObjectFromAssetBundle(SceneObject* trans, const SceneObject* original,
+                                       bool dontTouchSameObj);
 
 /// -1, 0 or 1, in depth-first order.
 int CompareHierchyIndex(const SceneObject* a, const SceneObject* b);

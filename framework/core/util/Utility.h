@@ -34,15 +34,19 @@ int GetDayDifferent(double from, double to);
 float InverseLerp(Engine::Vec3 a, Engine::Vec3 b, Engine::Vec3 value);
 
 /// A copy from the named pool, which is made when missing; null for a null original.
-SceneObject* Spawn(std::string_view poolName, const SceneObject* original, SceneObject* parent = nullptr);
-SceneObject* Spawn(std::string_view poolName, const SceneObject* original, std::string_view parentTag);
-SceneObject* Spawn(std::string_view poolName, const SceneObject* original, Engine::Vec3 position, const Engine::Quat& rotation, SceneObject* parent = nullptr);
+SceneObject* Spawn(std::string_view poolName, const SceneObject* original,
+                   SceneObject* parent = nullptr);
+SceneObject* Spawn(std::string_view poolName, const SceneObject* original,
+                   std::string_view parentTag);
+SceneObject* Spawn(std::string_view poolName, const SceneObject* original, Engine::Vec3 position,
+                   const Engine::Quat& rotation, SceneObject* parent = nullptr);
 
 /// Returns an object to the pool that spawned it. `disableNoSpawnedObj` deactivates the object
 /// when there is no such pool at all.
 void Despawn(std::string_view poolName, SceneObject* object, bool disableNoSpawnedObj);
 void DespawnToPool(std::string_view poolName, SceneObject* object, bool disableNoSpawnedObj);
-void DespawnToParent(std::string_view poolName, SceneObject* object, SceneObject* parent, bool disableNoSpawnedObj);
+void DespawnToParent(std::string_view poolName, SceneObject* object, SceneObject* parent,
+                     bool disableNoSpawnedObj);
 
 /// Around the object's position and every active renderer on and below it; the centre is relative
 /// to that position.
@@ -55,7 +59,8 @@ void ReAssignShader(const SceneObject* object);
 Engine::Sequence WaitForRealSeconds(float seconds);
 
 /// Copies the registered fields of `type`.
-void CopyValue(const Engine::TypeInfo& type, const Engine::Object& source, Engine::Object& destination);
+void CopyValue(const Engine::TypeInfo& type, const Engine::Object& source,
+               Engine::Object& destination);
 Engine::Component* CopyComponent(const Engine::Component* original, SceneObject* destination);
 /// A deep copy of all that would be saved, so without listeners; null for null.
 std::shared_ptr<Serializable> Clone(const Serializable* source);
@@ -63,7 +68,8 @@ std::shared_ptr<Serializable> Clone(const Serializable* source);
 template <class T>
 T* CopyComponent(const T* original, SceneObject* destination)
 {
-    return static_cast<T*>(CopyComponent(static_cast<const Engine::Component*>(original), destination));
+    return static_cast<T*>(
+        CopyComponent(static_cast<const Engine::Component*>(original), destination));
 }
 
 template <class T>

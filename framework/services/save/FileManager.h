@@ -26,8 +26,10 @@ public:
     /// The storage folder; empty when there is none.
     static std::string internalPath();
 
-    static Envelope ReadFileDataFromInternalPath(const std::string& path, bool openSucceedAndMakeBackup);
-    static Envelope ReadFileDataFromInternalPathOrCache(const std::string& path, bool openSucceedAndMakeBackup);
+    static Envelope ReadFileDataFromInternalPath(const std::string& path,
+                                                 bool openSucceedAndMakeBackup);
+    static Envelope ReadFileDataFromInternalPathOrCache(const std::string& path,
+                                                        bool openSucceedAndMakeBackup);
     /// The cached envelope, or else a fresh one that is not cached.
     static Envelope GetFileData(const std::string& path);
     /// Not cached.
@@ -35,13 +37,15 @@ public:
     static Envelope ReadFileDataFromResources(const std::string& path);
 
     template <class T>
-    static std::shared_ptr<T> ReadFileBodyFromInternalPath(const std::string& path, bool openSucceedAndMakeBackup)
+    static std::shared_ptr<T> ReadFileBodyFromInternalPath(const std::string& path,
+                                                           bool openSucceedAndMakeBackup)
     {
         return BodyAs<T>(ReadFileDataFromInternalPath(path, openSucceedAndMakeBackup));
     }
 
     template <class T>
-    static std::shared_ptr<T> ReadFileBodyFromInternalPathOrCache(const std::string& path, bool openSucceedAndMakeBackup)
+    static std::shared_ptr<T> ReadFileBodyFromInternalPathOrCache(const std::string& path,
+                                                                  bool openSucceedAndMakeBackup)
     {
         return BodyAs<T>(ReadFileDataFromInternalPathOrCache(path, openSucceedAndMakeBackup));
     }
@@ -60,9 +64,11 @@ public:
 
     /// True once the new file is safely on the disk. Whatever fails, the main file is wholly the
     /// old one or wholly the new one, and the reason is logged.
-    static bool WriteFileDataToInternalPath(const std::string& path, const Envelope& fileData, bool checkForWriteWasSucceed, bool updateCache);
+    static bool WriteFileDataToInternalPath(const std::string& path, const Envelope& fileData,
+                                            bool checkForWriteWasSucceed, bool updateCache);
     /// False, too, for a path that has no cached envelope.
-    static bool WriteCacheToInternalPath(const std::string& path, bool checkForWriteWasSucceed, bool updateCache);
+    static bool WriteCacheToInternalPath(const std::string& path, bool checkForWriteWasSucceed,
+                                         bool updateCache);
     /// These two throw Engine::StorageError.
     static void WriteFileDataToPath(const FullPath& fullPath, FileData& fileData);
     static void DeleteFileInInternalPath(const std::string& path);
