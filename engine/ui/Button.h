@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/ui/Control.h"
+
+namespace Engine {
+
+/// Acts when a finger that went down on it is lifted over it.
+class Button final : public Control {
+public:
+    static void Describe(TypeBuilder<Button>& type);
+
+    /// Raised after the authored calls.
+    Event<> OnClick;
+
+    /// Acts as if clicked, whether or not the button is usable.
+    void Click();
+
+private:
+    void OnPointerClick(const PointerEvent& event) override;
+
+    std::vector<MethodCall> _onClick;
+};
+
+} // namespace Engine

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+/// For each character, whether a new line may start with it. Thai is split by dictionary; Korean
+/// words are kept whole.
+std::vector<bool> FindLineBreaks(std::u32string_view text);
+
+} // namespace Engine
