@@ -57,11 +57,16 @@ public:
     std::string FindContentProblem() const override;
 
 private:
+    struct OneShot {
+        std::unique_ptr<Voice> voice;
+        float volume;
+    };
+
     void OnEnabled() override;
     void OnDisabled() override;
 
     void PrepareVoice();
-    void Configure(Voice& voice, bool looping) const;
+    void ConfigureVoices();
     void Update();
 
     Handle<AudioClip> _clip;
@@ -73,7 +78,7 @@ private:
     bool _playsWhenEnabled = false;
 
     std::unique_ptr<Voice> _voice;
-    std::vector<std::unique_ptr<Voice>> _oneShots;
+    std::vector<OneShot> _oneShots;
 };
 
 } // namespace Engine

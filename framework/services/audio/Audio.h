@@ -34,6 +34,8 @@ public:
 
     /// The empty record for an unknown name, which is not reported.
     static AudioData GetAudioData(std::string_view name);
+    /// Whether some provider has the name. Needs no Init.
+    static bool IsAuthored(const std::string& name);
     /// Thins out bursts: the sooner after the group's last sound, the likelier it is false.
     /// True counts as a sound of the group.
     static bool IsRepeatAvailable(std::string_view groupName);

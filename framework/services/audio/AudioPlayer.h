@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/analysis/RhythmTarget.h"
-#include "engine/base/Event.h"
+#include "framework/core/OrbAction.h"
 
 namespace OrbPackage {
 
@@ -34,10 +34,10 @@ public:
     void OnSongLoaded();
     void OnSongEnded() { SongEnded.Raise(); }
 
-    Engine::Event<> SongLoaded;
+    OrbAction<> SongLoaded;
     /// Raised in every frame in which the source stands at its clip's end.
-    Engine::Event<> SongEnded;
-    Engine::Event<> Reset;
+    OrbAction<> SongEnded;
+    OrbAction<> Reset;
 
     Engine::Handle<Engine::AudioSource> audioSource;
     float prevTime = 0;

@@ -7,7 +7,6 @@
 #include <vector>
 
 namespace Engine {
-class Font;
 class Material;
 } // namespace Engine
 
@@ -24,10 +23,12 @@ struct LocalOption {
 
     /// The language, as the table's header names it.
     std::string localCode;
-    Engine::Handle<Engine::Font> font;
+    /// An installed family; empty for the game's own.
+    std::string font;
+    /// For labels in the world.
     Engine::Handle<Engine::Material> fontMat;
-    /// The font of rich-text labels.
-    Engine::Handle<Engine::Font> fontAsset;
+    /// The family for labels that count as rich text.
+    std::string fontAsset;
     /// For both, 0 or less changes nothing.
     float defaultFontScale = 0;
     float defaultLineSpacing = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/Event.h"
 #include "engine/scene/Component.h"
+#include "framework/core/OrbAction.h"
 #include "framework/services/localization/ByteReader.h"
 #include "framework/services/localization/LocalOption.h"
 
@@ -54,7 +54,7 @@ public:
     void SetCurrentLanguage(std::string name) { SetLanguage(std::move(name)); }
 
     /// The language changed. Whatever shows texts listens while it is enabled.
-    static inline Engine::Event<> OnLocalize;
+    static inline OrbAction<> OnLocalize;
 
     static inline Engine::Handle<LocalOptionProvider> primeLocalOption;
     static inline std::vector<std::string> knownLanguages;
@@ -74,6 +74,8 @@ private:
     void OnDisabled() override;
     void OnDestroyed() override;
 
+    static bool HasTexts();
+    static void EnsureLoaded();
     static void SelectStoredLanguage();
     static bool TrySelect(const std::string& name);
     static bool LoadTables();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "framework/core/OrbAction.h"
 #include "framework/services/resources/AssetBundle.h"
 
 #include <deque>
@@ -15,7 +16,7 @@ using BundleListener = Engine::Listener<AssetBundle*>;
 struct BundleQueueEntity {
     bool _isDone = false;
     std::string _bundleName;
-    Engine::Event<AssetBundle*> _callback;
+    OrbAction<AssetBundle*> _callback;
 };
 
 /// Keeps loaded bundles by name, and loads those asked for in the background a few at a time.
