@@ -97,6 +97,9 @@ public:
                                  }});
     }
 
+    /// What content calls the class, where its own name would be a mouthful.
+    void Name(const char* name) { _info.name = name; }
+
     /// Lets content write a lone value in place of the record: `Label: ok` for `{text: ok}`.
     void Shorthand(const char* field) { _info.shorthandField = field; }
 

@@ -87,7 +87,6 @@ private:
 
     void Resolve() const;
     void FindCompanions() const;
-    const Rect* FindSlot() const;
     bool Fits(Fit axis) const;
     float WantedWidth() const;
     float WantedHeight(float width) const;

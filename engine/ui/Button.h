@@ -10,7 +10,7 @@ class Button final : public Control {
 public:
     static void Describe(TypeBuilder<Button>& type);
 
-    /// Raised after the authored calls.
+    /// Raised before the authored calls.
     Event<> OnClick;
 
     /// Acts as if clicked, whether or not the button is usable.

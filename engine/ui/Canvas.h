@@ -33,6 +33,8 @@ public:
     float PixelsPerUnit() const;
     Vec2 WorldToScreen(Vec3 point) const;
     Ray ScreenToRay(Vec2 point) const;
+    /// The upright box of screen pixels around a rectangle in an object's own space.
+    Rect ScreenBoundsOf(const SceneObject& object, const Rect& local) const;
 
     Bounds WorldBounds() const override;
     std::string FindContentProblem() const override;

@@ -37,9 +37,6 @@ public:
     void OnPointerUp(const PointerEvent& event) override;
 
 protected:
-    /// Stays safe when a call destroys the control.
-    static void InvokeAll(std::vector<MethodCall> calls);
-
     /// For a control that should not move under the finger.
     void KeepStillWhenPressed();
     void OnDisabled() override { _fingers.clear(); }

@@ -36,7 +36,8 @@ private:
     Rect PictureBounds(const Sprite* sprite) const;
 
     Handle<Sprite> _sprite;
-    std::optional<Color> _bottomColor; ///< Makes a gradient from the tint at the top.
+    /// Makes a gradient from the tint at the top. The tint's alpha multiplies it too.
+    std::optional<Color> _bottomColor;
     Fill _fill = Fill::FromLeft;
     float _amount = 1;
     float _borderScale = 1;

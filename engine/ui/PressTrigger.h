@@ -10,7 +10,7 @@ class PressTrigger final : public Control {
 public:
     static void Describe(TypeBuilder<PressTrigger>& type);
 
-    /// Raised after the authored calls.
+    /// Raised before the authored calls.
     Event<> OnPress;
 
     /// Acts as if pressed, whether or not the trigger is usable.

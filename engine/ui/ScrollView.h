@@ -18,7 +18,7 @@ class ScrollView final : public Mask, public DragHandler, public WheelHandler {
 public:
     static void Describe(TypeBuilder<ScrollView>& type);
 
-    /// Raised after the authored calls, in each frame in which the content has moved.
+    /// Raised before the authored calls, in each frame in which the content has moved.
     Event<> OnScrolled;
 
     AnchoredRect* Content() const { return _content; }

@@ -14,7 +14,7 @@ public:
 
     Slider() { KeepStillWhenPressed(); }
 
-    /// Raised after the authored calls.
+    /// Raised before the authored calls.
     Event<float> OnChanged;
 
     float Value() const { return _value; }

@@ -18,7 +18,7 @@ public:
 
     TextField() { KeepStillWhenPressed(); }
 
-    /// Both are raised after their authored calls.
+    /// Both are raised before their authored calls.
     Event<std::string> OnChanged;
     Event<std::string> OnEditEnded;
 

@@ -22,7 +22,7 @@ class Toggle final : public Control {
 public:
     static void Describe(TypeBuilder<Toggle>& type);
 
-    /// Raised after the authored calls.
+    /// Raised before the authored calls.
     Event<bool> OnChanged;
 
     bool IsOn() const { return _isOn; }

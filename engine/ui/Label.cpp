@@ -1,0 +1,47 @@
+#include "engine/ui/Label.h"
+
+#include "engine/base/Clock.h"
+#include "engine/render/TexturePages.h"
+#include "engine/ui/CanvasWalk.h"
+#include "engine/ui/Painter.h"
+#include "engine/ui/TextBlockFields.h"
+
+namespace Engine {
+namespace {
+
+constexpr float CaretBlinkSeconds = 0.5f;
+
+} // namespace
+
+void Label::Describe(TypeBuilder<Label>& type)
+{
+    type.Base<Graphic>();
+    DescribeText(type);
+}
+
+std::vector<Label*> Label::FindOverflowing()
+{
+    std::vector<Label*> found;
+    for (const Canvas* canvas : Canvas::Outermost()) {
+        WalkCanvas(*canvas, [&](const SceneObject& object, const WalkState& state) {
+            Label* label = object.Get<Label>();
+            if (label && label->IsRunning() && state.tint.a > 0 && label->Overflows())
+                found.push_back(label);
+        });
+    }
+    return found;
+}
+
+void Label::OnFieldsWritten()
+{
+    ForgetChangedShape();
+}
+
+void Label::Paint(Painter& painter) const
+{
+    PaintText(painter, Tint());
+    if (_caret && Repeat(Clock::RealTime(), 2 * CaretBlinkSeconds) < CaretBlinkSeconds)
+        painter.AddPicture(CaretBounds(*_caret), TexturePages::Shared().White(), Tint());
+}
+
+} // namespace Engine
