@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+#include "framework/core/data/ModelList.h"
+#include "framework/core/meta/Cost.h"
+#include "game/model/GameType.h"
+#include "game/model/wall/HolderEvent.h"
+
+namespace OrbPackage {
+class RenderSettingGrab;
+}
+
+namespace OrbPackage::Climbing {
+
+class AreaInfinity;
+class AreaMatch;
+class AreaOnlineMatch;
+class AreaRhythm;
+class AreaSpeed;
+
+/// A place to climb in one mode, with its stages, prices and rewards. Each mode has a kind of its
+/// own. The catalogue is read-only: results are kept in the player record, by the area's id.
+class Area : public ModelList<Area> {
+public:
+    template <class Kind>
+    using ListOf = std::vector<Engine::Handle<Kind>>;
+
+    /// Which variant of a hazard's object suits the area.
+    struct HolderItemIndex {
+        static void Describe(Engine::TypeBuilder<HolderItemIndex>& type);
+
+        int GetIndex(HolderEventType type) const;
+
+        int _rockfall = 0;
+        int _crackWall = 0;
+    };
+
+    static void Describe(Engine::TypeBuilder<Area>& type);
+
+    /// Null when no area has this id, or it is of another kind.
+    template <class Kind = Area>
+    static Kind* Find(std::string_view areaId)
+    {
+        return dynamic_cast<Kind*>(ModelList::Find(areaId));
+    }
+
+    /// Null when this area is of another kind.
+    template <class Kind>
+    Kind* As()
+    {
+        return dynamic_cast<Kind*>(this);
+    }
+
+    /// A mode's list, whatever its kind. MyMusic has no areas.
+    static std::vector<Area*> ListOfMode(GameType type);
+    /// The songs of the category that the lobby shows.
+    static const ListOf<AreaRhythm>& CurrentCategoryList();
+
+    void Init() override;
+
+    // In order of id.
+    static inline ListOf<AreaInfinity> infinityList;
+    static inline ListOf<AreaSpeed> speedList;
+    static inline ListOf<AreaMatch> matchList;
+    static inline ListOf<AreaOnlineMatch> onlineMatchList;
+    /// By category, and by `_order` within one.
+    static inline ListOf<AreaRhythm> rhythmList;
+    static inline std::vector<ListOf<AreaRhythm>> rhythmCatrgoryList;
+
+    std::string _nameCode;
+    std::string _descCode;
+    /// The scenery that is loaded behind the climb.
+    std::string sceneName;
+    Engine::Handle<Engine::Sprite> _showcaseSpr;
+    /// Paid all together.
+    Costs _unlockCost;
+    /// Another price to choose.
+    Cost _unlockCost2;
+    /// The number of regular stages.
+    int _maxStageNum = 0;
+    HolderItemIndex _holderItemIndex;
+};
+
+} // namespace OrbPackage::Climbing

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/base/Curve.h"
+#include "engine/render/Mesh.h"
+#include "game/model/areas/AIPlayerInfo.h"
+#include "game/model/areas/Area.h"
+
+namespace OrbPackage::Climbing {
+
+/// One race against rivals. Heights are in steps.
+struct MatchStage {
+    static void Describe(Engine::TypeBuilder<MatchStage>& type);
+
+    bool _isPreDesignedMode = false;
+    std::vector<AIPlayerInfo> _aiPlayers;
+    int _goalHeight = 0;
+    int _straightMinHeight = 0;
+    int _straightMaxHeight = 0;
+    /// Percent at each step, shared among the climbers.
+    int _rockThrowRatio = 0;
+    Engine::Handle<RenderSettingGrab> _renderSettingGrab;
+};
+
+class AreaMatch final : public Area {
+public:
+    /// The rivals' seconds for a step, over the stage index.
+    struct AIInfo {
+        static void Describe(Engine::TypeBuilder<AIInfo>& type);
+
+        Engine::Curve _straightSpdCurve;
+        Engine::Curve _switchCurve;
+    };
+
+    static void Describe(Engine::TypeBuilder<AreaMatch>& type);
+
+    // Authoring aids.
+    /// Gives every stage its goal, and rivals in random outfits.
+    void AttachStageInfo();
+    void AttachRenderSettingGrab();
+    void CalcHeightAndReward() {}
+
+    /// Over the stage index.
+    Engine::Curve _goalStepCurve;
+    /// What each stage's rivals start as.
+    std::vector<AIPlayerInfo> defaultPlayerInfo;
+    AIInfo _aicurve;
+    /// How many characters, gloves and accessories a rival's outfit is drawn from.
+    int _maxChaId = 1;
+    int _maxGloveId = 1;
+    int _maxAccId = 1;
+    /// The number of rivals in each stage.
+    std::vector<int> _aiNum;
+    Engine::Handle<Engine::Mesh> _stagePlaceMesh;
+    /// A fraction: 0.1 adds a tenth to a win's trophies.
+    float _bonusTrophyPercent = 0;
+    std::vector<Engine::Handle<RenderSettingGrab>> _renderGrabAll;
+    std::vector<MatchStage> _stage;
+
+private:
+    std::vector<AIPlayerInfo> MakeRivals(int stageNum) const;
+};
+
+} // namespace OrbPackage::Climbing

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "framework/core/data/ModelStable.h"
+#include "game/model/player/UserData.h"
+
+namespace OrbPackage::Climbing {
+
+/// Owns the player record: loads it at start-up, and writes it when asked to and when the game
+/// quits. Also connects the change of day and finished timers to the economy.
+class GameCoreState final : public ModelStable<GameCoreState> {
+public:
+    /// The record's name among the save files.
+    static constexpr const char* SavePath = "userData";
+
+    static void Describe(Engine::TypeBuilder<GameCoreState>& type);
+
+    /// Whoever changes the record calls this, or the next save skips it.
+    static void MarkChanged() { Instance()->_isUserDataChanged = true; }
+    /// Writes the record when it has changed.
+    static void SaveUserData();
+
+    void Init() override;
+    /// After GameState, whose rhythm category the record sets.
+    int InitOrder() const override { return 1; }
+    /// After a failed write the record stays marked, so that the next save tries again.
+    void mSaveUserData(bool ignoreDataChangeFlag);
+    /// Makes another record the player's, as after a cloud load.
+    void InstallUserData(std::shared_ptr<UserData> record);
+    /// Resets the daily missions.
+    void OnDayPass(int passDay);
+
+    /// Authoring aids: the record to and from a save file anywhere. An empty path does nothing.
+    void SaveToResourcesStorage(const std::string& path = {}) const;
+    void LoadFromResourcesStorage(const std::string& path = {});
+
+    static inline OrbAction<> OnUserDataSaveEnter;
+    static inline OrbAction<> OnUserDataSaveExit;
+
+    /// As authored, a new player's record: the build makes the shipped default from it.
+    std::shared_ptr<UserData> userData = std::make_shared<UserData>();
+    bool _isUserDataChanged = false;
+
+private:
+    void OnEnabled() override;
+    void OnDisabled() override;
+};
+
+} // namespace OrbPackage::Climbing
