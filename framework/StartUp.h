@@ -1,17 +1,11 @@
 #pragma once
 
-namespace OrbPackage {
-
-/// Makes every class of the framework known to content.
-void RegisterFramework();
-
 /// Brings the framework's services up, in the order in which they need one another.
-namespace StartUp {
+namespace OrbPackage::StartUp {
 
 /// Preferences and texts, which the first scene reads as it loads.
 void BeforeFirstScene();
 /// The data models, the player record and the persistent services.
 void AfterFirstScene();
 
-} // namespace StartUp
-} // namespace OrbPackage
+} // namespace OrbPackage::StartUp

@@ -1,6 +1,7 @@
 #include "engine/base/DateTime.h"
 
 #include "engine/base/Clock.h"
+#include "engine/content/TypeBuilder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +30,11 @@ std::int64_t MillisecondsToTicks(double milliseconds)
 }
 
 } // namespace
+
+void DateTime::Describe(TypeBuilder<DateTime>& type)
+{
+    type.State("ticks", &DateTime::_ticks);
+}
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second)
 {

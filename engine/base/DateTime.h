@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Object.h"
+
 #include <chrono>
 #include <compare>
 #include <cstdint>
@@ -13,6 +15,8 @@ class DateTime {
 public:
     static constexpr std::int64_t TicksPerSecond = 10'000'000;
     static constexpr std::int64_t TicksPerDay = TicksPerSecond * 86'400;
+
+    static void Describe(TypeBuilder<DateTime>& type);
 
     /// Midnight on 1 January of the year 1.
     DateTime() = default;

@@ -22,6 +22,7 @@ public:
     static Engine::Sprite* GetSprite(CostType type);
 
     void Init() override;
+    void OnInitEnd() override;
 
     int priority = 0;
     /// The start machine waits for this scene.

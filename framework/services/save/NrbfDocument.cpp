@@ -8,17 +8,8 @@ namespace {
 
 static_assert(std::endian::native == std::endian::little);
 
-constexpr int MaxDepth = 64;
 constexpr int MaxArrayRank = 32;
-/// Members and elements of the whole stream. A late-game record has a few thousand.
-constexpr std::int64_t MaxValues = 500'000;
 constexpr int MaxLengthBytes = 5;
-
-void Require(bool condition, const char* problem)
-{
-    if (!condition)
-        throw Engine::DataError(problem);
-}
 
 class Parser {
 public:

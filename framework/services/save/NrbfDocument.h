@@ -5,10 +5,22 @@
 
 #include <deque>
 #include <functional>
-#include <unordered_map>
+#include <map>
+#include <optional>
 #include <variant>
+#include <vector>
 
 namespace OrbPackage::Nrbf {
+
+inline constexpr int MaxDepth = 64;
+/// Objects, members and elements of a whole stream. A late-game record has some thousands.
+inline constexpr std::int64_t MaxValues = 250'000;
+
+inline void Require(bool condition, const char* problem)
+{
+    if (!condition)
+        throw Engine::DataError(problem);
+}
 
 struct Reference {
     std::int32_t id = 0;
@@ -52,7 +64,7 @@ struct Document {
     static Document Parse(Engine::ByteView bytes, const TypeLookup& lookUpType);
 
     Reference root;
-    std::unordered_map<std::int32_t, Object> objects;
+    std::map<std::int32_t, Object> objects;
     std::deque<ClassLayout> layouts;
 };
 

@@ -1,9 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string>
-#include <vector>
 
 /// The object stream inside a save file, as published in [MS-NRBF]. See docs/save-format.md.
 namespace OrbPackage::Nrbf {

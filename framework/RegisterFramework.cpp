@@ -1,0 +1,14 @@
+#include "framework/RegisterFramework.h"
+
+#include "framework/core/RegisterCore.h"
+#include "framework/services/save/RegisterSave.h"
+
+namespace OrbPackage {
+
+void RegisterFramework()
+{
+    RegisterCore();
+    RegisterSave();
+}
+
+} // namespace OrbPackage

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace OrbPackage {
+
+/// Makes every class of the framework known to content.
+void RegisterFramework();
+
+} // namespace OrbPackage

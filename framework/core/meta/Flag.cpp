@@ -1,0 +1,66 @@
+#include "framework/core/meta/Flag.h"
+
+#include "engine/content/TypeBuilder.h"
+
+namespace OrbPackage {
+
+void FlagEntity::Describe(Engine::TypeBuilder<FlagEntity>& type)
+{
+    type.Field("key", &FlagEntity::key);
+    type.Field("value", &FlagEntity::value);
+}
+
+void FlagStringEntity::Describe(Engine::TypeBuilder<FlagStringEntity>& type)
+{
+    type.Field("key", &FlagStringEntity::key);
+    type.Field("value", &FlagStringEntity::value);
+}
+
+template <class Entity>
+FlagSet<Entity>* FlagSet<Entity>::Instance()
+{
+    static FlagSet instance;
+    return &instance;
+}
+
+template <class Entity>
+auto FlagSet<Entity>::GetFlag(std::string_view flagName) const -> Value
+{
+    const Entity* entry = Find(flagName);
+    return entry ? entry->value : Value{};
+}
+
+template <class Entity>
+void FlagSet<Entity>::SetFlag(std::string_view flagName, Value value)
+{
+    if (value == Value{})
+        RemoveFlag(flagName);
+    else if (Entity* entry = Find(flagName))
+        entry->value = std::move(value);
+    else if (_flag)
+        _flag->FlagArray().push_back({std::string(flagName), std::move(value)});
+}
+
+template <class Entity>
+void FlagSet<Entity>::RemoveFlag(std::string_view flagName)
+{
+    if (const Entity* entry = Find(flagName)) {
+        std::vector<Entity>& entries = _flag->FlagArray();
+        entries.erase(entries.begin() + (entry - entries.data()));
+    }
+}
+
+template <class Entity>
+Entity* FlagSet<Entity>::Find(std::string_view flagName) const
+{
+    if (_flag)
+        for (Entity& entry : _flag->FlagArray())
+            if (entry.key == flagName)
+                return &entry;
+    return nullptr;
+}
+
+template class FlagSet<FlagEntity>;
+template class FlagSet<FlagStringEntity>;
+
+} // namespace OrbPackage

@@ -1,0 +1,79 @@
+#include "framework/core/meta/Wallet.h"
+
+namespace OrbPackage {
+
+Wallet* Wallet::Instance()
+{
+    static Wallet instance;
+    return &instance;
+}
+
+bool Wallet::IsExistCredit(const Costs& costs) const
+{
+    return _wallet && std::ranges::all_of(costs, [this](const Cost& cost) { return CanPay(cost); });
+}
+
+bool Wallet::ConsumeCredit(const Costs& costs)
+{
+    if (!IsExistCredit(costs))
+        return false;
+    SubCredit(costs);
+    return true;
+}
+
+bool Wallet::ConsumeCredit(CostType type, std::int64_t cost)
+{
+    return type != CostType::None && ConsumeCredit(Costs{{type, cost}});
+}
+
+void Wallet::AddCredit(CostType type, std::int64_t cost)
+{
+    if (ObservableLong* balance = BalanceOf(type))
+        balance->SetValue(balance->Value() + cost);
+}
+
+void Wallet::AddCredit(const Costs& costs)
+{
+    for (const Cost& cost : costs)
+        AddCredit(cost._type, cost._cost);
+}
+
+void Wallet::SubCredit(const Costs& costs)
+{
+    for (const Cost& cost : costs)
+        AddCredit(cost._type, -cost._cost);
+}
+
+CostType Wallet::GetLackCostType(const Costs& costs) const
+{
+    for (CostType type : {CostType::CashPoint, CostType::Point2, CostType::Point})
+        for (const Cost& cost : costs)
+            if (_wallet && cost._type == type && !CanPay(cost))
+                return type;
+    return CostType::Free;
+}
+
+ObservableLong* Wallet::BalanceOf(CostType type) const
+{
+    if (!_wallet)
+        return nullptr;
+    switch (type) {
+    case CostType::Point:
+        return &_wallet->Point();
+    case CostType::Point2:
+        return &_wallet->Point2();
+    case CostType::CashPoint:
+        return &_wallet->CashPoint();
+    default:
+        return nullptr;
+    }
+}
+
+bool Wallet::CanPay(const Cost& cost) const
+{
+    if (const ObservableLong* balance = BalanceOf(cost._type))
+        return balance->Value() >= cost._cost;
+    return cost._type == CostType::Free || cost._type == CostType::None;
+}
+
+} // namespace OrbPackage
