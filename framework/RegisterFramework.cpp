@@ -1,6 +1,9 @@
 #include "framework/RegisterFramework.h"
 
 #include "framework/core/RegisterCore.h"
+#include "framework/services/audio/RegisterAudioService.h"
+#include "framework/services/localization/RegisterLocalization.h"
+#include "framework/services/resources/RegisterResources.h"
 #include "framework/services/save/RegisterSave.h"
 
 namespace OrbPackage {
@@ -9,6 +12,9 @@ void RegisterFramework()
 {
     RegisterCore();
     RegisterSave();
+    RegisterResources();
+    RegisterAudioService();
+    RegisterLocalization();
 }
 
 } // namespace OrbPackage

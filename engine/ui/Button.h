@@ -6,7 +6,7 @@
 namespace Engine {
 
 /// Acts when a finger that went down on it is lifted over it.
-class Button final : public Control {
+class Button : public Control {
 public:
     static void Describe(TypeBuilder<Button>& type);
 
@@ -16,9 +16,10 @@ public:
     /// Acts as if clicked, whether or not the button is usable.
     void Click();
 
-private:
+protected:
     void OnPointerClick(const PointerEvent& event) override;
 
+private:
     std::vector<MethodCall> _onClick;
 };
 
