@@ -5,6 +5,7 @@ import math
 from pathlib import Path
 
 import bpy
+import numpy
 from mathutils import Vector
 from mathutils.bvhtree import BVHTree
 
@@ -93,10 +94,28 @@ def clear_scene():
     bpy.data.batch_remove([*bpy.data.objects, *bpy.data.meshes, *bpy.data.materials])
 
 
+def _read_corner_colours(creator, attribute):
+    colours = numpy.empty(len(creator.dots) * 4, dtype=numpy.float32)
+    creator.blender_mesh.color_attributes["Colour"].data.foreach_get("color", colours)
+    for channel in range(4):
+        creator.dots[f"{attribute['gltf_attribute_name']}{channel}"] = colours[channel::4]
+
+
+def _mend_exporter():
+    """Blender 3.4 looks a corner's colour up by its vertex's number, which scrambles them all."""
+    if bpy.app.version[:2] == (3, 4):
+        from io_scene_gltf2.blender.exp.gltf2_blender_gather_primitives_extract import (
+            PrimitiveCreator,
+        )
+
+        PrimitiveCreator._PrimitiveCreator__get_color_attribute = _read_corner_colours
+
+
 def write_scene(asset, **options):
     """Writes the Blender scene to content/Meshes/<asset>.glb."""
     path = CONTENT / "Meshes" / f"{asset}.glb"
     path.parent.mkdir(parents=True, exist_ok=True)
+    _mend_exporter()
     bpy.ops.export_scene.gltf(filepath=str(path), export_texcoords=False, **options)
 
 
