@@ -1,1 +1,31 @@
-int main() {}
+#include "app/Game.h"
+#include "engine/base/Log.h"
+
+#include <CLI/CLI.hpp>
+
+int main(int argc, char** argv)
+{
+    // Without a size, the window picks one that fits the display.
+    Engine::ApplicationOptions options{.width = 0, .height = 0};
+    CLI::App commandLine("Crimp, a climbing game for two thumbs");
+    commandLine
+        .add_option("--data-dir", options.dataFolder, "Where progress and settings are kept")
+        ->type_name("DIR");
+    commandLine
+        .add_option(
+            "--size",
+            [&](const CLI::results_t& texts) { return App::ParseSize(texts[0], options); },
+            "The window's size")
+        ->type_name("WxH");
+    commandLine.add_flag("--fullscreen", options.isFullscreen, "Fill the display");
+    CLI11_PARSE(commandLine, argc, argv);
+
+    try {
+        App::Game game(options);
+        game.Start();
+        game.Run();
+    } catch (const std::exception& error) {
+        Engine::Log::Error(std::string("crimp: ") + error.what());
+        return 1;
+    }
+}

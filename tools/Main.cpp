@@ -1,1 +1,67 @@
-int main() {}
+#include "app/Game.h"
+#include "engine/base/Log.h"
+#include "tools/script/ScriptRunner.h"
+#include "tools/validate/Validate.h"
+
+#include <CLI/CLI.hpp>
+
+namespace {
+
+/// Every subcommand takes --content, which replaces the authored content but not what was built.
+CLI::App& AddSubcommand(CLI::App& commandLine, const char* name, const char* description,
+                        Engine::ApplicationOptions& options)
+{
+    CLI::App& subcommand = *commandLine.add_subcommand(name, description);
+    subcommand.add_option("--content", options.contentRoots.front(), "The content folder")
+        ->check(CLI::ExistingDirectory);
+    return subcommand;
+}
+
+void AddScriptOptions(CLI::App& subcommand, DevTool::ScriptOptions& script,
+                      Engine::ApplicationOptions& options)
+{
+    subcommand.add_option("file", script.file, "The script")->required()->check(CLI::ExistingFile);
+    subcommand.add_option("--data-dir", options.dataFolder,
+                          "Keep progress here, not in a temporary folder");
+    subcommand.add_option("--out", script.outFolder, "Where shots go");
+    subcommand.add_option("--seed", script.seed, "The random seed");
+    subcommand
+        .add_option("--fps", options.framesPerSecond, "Frames a second; 0 is uncapped in a window")
+        ->check(CLI::Range(0, 10000));
+    subcommand
+        .add_option(
+            "--size",
+            [&](const CLI::results_t& texts) { return App::ParseSize(texts[0], options); },
+            "The picture's size")
+        ->type_name("WxH");
+    subcommand.add_flag_callback(
+        "--window", [&] { options.display = Engine::DisplayMode::Window; },
+        "Use a real window and the real clock");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Engine::ApplicationOptions options{.display = Engine::DisplayMode::None,
+                                       .contentRoots = Engine::Application::DefaultContentRoots()};
+    DevTool::ScriptOptions script;
+
+    CLI::App commandLine("Crimp's development tool");
+    commandLine.require_subcommand(1);
+    AddSubcommand(commandLine, "validate", "Check all content", options).callback([&] {
+        DevTool::Validate(options);
+    });
+    AddScriptOptions(
+        *AddSubcommand(commandLine, "script", "Play the game by a script", options).callback([&] {
+            DevTool::RunScript(script, options);
+        }),
+        script, options);
+
+    try {
+        CLI11_PARSE(commandLine, argc, argv);
+    } catch (const std::exception& error) {
+        Engine::Log::Error(error.what());
+        return 1;
+    }
+}

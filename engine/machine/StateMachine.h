@@ -64,11 +64,11 @@ private:
 
     void Begin();
     void Update();
-    void GoTo(State* state);
-    void Settle();
-    void EnterDueActions();
-    void ExitActiveState();
+    void GoTo(State& state);
+    void Advance();
+    MachineAction* NextActionToEnter() const;
     void Run(MachineAction& action, void (MachineAction::*step)());
+    void SendHeldEvents();
     State* FindState(std::string_view name);
     State* TargetOf(std::string_view event);
 
@@ -78,11 +78,14 @@ private:
 
     State* _active = nullptr;
     State* _previous = nullptr;
-    State* _next = nullptr;
     std::string _activeName;
+    /// Counts entries, so that code which ran an action can tell that the state was left meanwhile.
+    int _visit = 0;
     std::size_t _enteredActions = 0;
     bool _hasSentFinished = false;
-    bool _isBusy = false;
+    bool _isInAction = false;
+    std::vector<std::string> _heldEvents;
+    int _transitionDepth = 0;
 };
 
 } // namespace Engine

@@ -50,9 +50,6 @@ public:
     static std::filesystem::path ProjectFolder();
     /// The authored content, and then what the build made.
     static std::vector<std::filesystem::path> DefaultContentRoots();
-
-    /// Tells every running component that the user left or came back.
-    static void ReportFocus(bool hasFocus);
 };
 
 } // namespace Engine

@@ -69,6 +69,8 @@ std::vector<SceneObject*> AllRootObjects();
 SceneObject* FindObjectNamed(std::string_view name);
 SceneObject* FindObjectTagged(std::string_view tag);
 std::vector<SceneObject*> FindObjectsTagged(std::string_view tag);
+/// "Name" or "Ancestor/Name", each at any depth. An active object is preferred to an inactive one.
+SceneObject* FindObjectByPath(std::string_view path);
 
 template <class T>
 std::vector<T*> FindComponents(Inactive inactive = Inactive::Skip)

@@ -181,7 +181,7 @@ private:
 
     using Siblings = std::vector<std::unique_ptr<SceneObject>>;
 
-    explicit SceneObject(std::string name) : _name(std::move(name)) {}
+    explicit SceneObject(std::string name);
 
     template <class T>
     void Collect(std::vector<T*>& found) const

@@ -1,0 +1,38 @@
+#include "app/Game.h"
+
+#include "engine/base/Format.h"
+#include "engine/base/Text.h"
+#include "engine/scene/Scene.h"
+
+namespace App {
+namespace {
+
+constexpr const char* FirstScene = "start";
+constexpr int SmallestSide = 64;
+constexpr int LargestSide = 8192;
+
+} // namespace
+
+Game::Game(Engine::ApplicationOptions options) : _application(std::move(options)) {}
+
+void Game::Start()
+{
+    Stage(FirstScene);
+}
+
+void Game::Stage(const std::string& scene)
+{
+    if (!Engine::Scene::Load(scene))
+        throw std::runtime_error("the game's content has no scene '" + scene + "'");
+}
+
+bool ParseSize(const std::string& text, Engine::ApplicationOptions& options)
+{
+    const auto [width, height] = Engine::Text::SplitOnce(text, "x");
+    options.width = Engine::ParseInt(width).value_or(0);
+    options.height = Engine::ParseInt(height).value_or(0);
+    return std::min(options.width, options.height) >= SmallestSide &&
+           std::max(options.width, options.height) <= LargestSide;
+}
+
+} // namespace App

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/platform/Application.h"
+
+#include <string>
+
+namespace App {
+
+/// The engine with the game's classes registered and this device's services chosen. `crimp`,
+/// `crimp-dev` and the game's tests all run through it.
+class Game {
+public:
+    explicit Game(Engine::ApplicationOptions options);
+
+    /// Starts as a player's run does: preferences and texts, the first scene, then the services.
+    void Start();
+    /// Loads one scene with nothing but preferences and texts behind it, to look at it.
+    void Stage(const std::string& scene);
+    void Run() { _application.Run(); }
+
+private:
+    Engine::Application _application;
+};
+
+/// Reads "WxH" into the options; false when the text is no such size.
+bool ParseSize(const std::string& text, Engine::ApplicationOptions& options);
+
+} // namespace App

@@ -1,0 +1,10 @@
+#include "tools/script/RegisterCommands.h"
+
+namespace DevTool {
+
+void RegisterCommands()
+{
+    RegisterStateCommands();
+}
+
+} // namespace DevTool

@@ -1,0 +1,176 @@
+#include "tools/script/ScriptRunner.h"
+
+#include "app/Game.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Format.h"
+#include "engine/base/Random.h"
+#include "engine/content/Content.h"
+#include "engine/scene/FrameLoop.h"
+#include "tools/TemporaryFolder.h"
+#include "tools/script/RegisterCommands.h"
+#include "tools/script/ScriptCommand.h"
+
+#include <fstream>
+#include <iomanip>
+#include <sstream>
+
+#include <fmt/format.h>
+
+namespace DevTool {
+namespace {
+
+std::map<std::string, ScriptCommand> commands;
+
+struct Line {
+    int number = 0;
+    std::string command;
+    std::vector<std::string> arguments;
+};
+
+/// Words are separated by spaces unless they stand in double quotes; a word may not begin with "#".
+std::vector<Line> ReadLines(const std::filesystem::path& file)
+{
+    std::vector<Line> lines;
+    std::ifstream stream(file);
+    std::string text;
+    for (int number = 1; std::getline(stream, text); ++number) {
+        std::vector<std::string> words;
+        std::istringstream rest(text);
+        for (std::string word; (rest >> std::ws).peek() != '#' && rest >> std::quoted(word);)
+            words.push_back(word);
+        if (!words.empty())
+            lines.push_back({number, words.front(), {words.begin() + 1, words.end()}});
+    }
+    return lines;
+}
+
+class Runner final : public Engine::Object, public ScriptContext {
+public:
+    Runner(const ScriptOptions& script, const Engine::ApplicationOptions& options)
+        : _script(script), _game(options)
+    {
+        Engine::Content::OnMissing.Add(this, &Runner::NoteMissing);
+    }
+
+    void Run(const Line& line)
+    {
+        // These two come before the game's own start, and so are not ordinary commands.
+        if (line.command == "content" && line.arguments.size() == 1)
+            return Engine::Content::AddRoot(_script.file.parent_path() / line.arguments[0]);
+        const bool wasStarted = std::exchange(_isStarted, true);
+        if (line.command == "stage" && line.arguments.size() == 1 && !wasStarted)
+            return _game.Stage(line.arguments[0]);
+        if (!wasStarted)
+            _game.Start();
+
+        const auto found = commands.find(line.command);
+        if (found == commands.end())
+            throw std::runtime_error(fmt::format("unknown command '{}'", line.command));
+        const ScriptCommand& command = found->second;
+        if (line.arguments.size() < command.fewestArguments ||
+            line.arguments.size() > command.mostArguments)
+            throw std::runtime_error(fmt::format("usage: {} {}", command.name, command.usage));
+        command.run(*this, line.arguments);
+        FailOnMissingContent();
+    }
+
+    void RunFrame() override
+    {
+        if (Engine::Application::IsQuitRequested())
+            throw std::runtime_error("the game has quit");
+        for (const auto& [name, work] : _everyFrame)
+            if (work)
+                work();
+        Engine::FrameLoop::RunFrame();
+        FailOnMissingContent();
+    }
+
+    void RunFor(float realSeconds) override
+    {
+        const double deadline = DeadlineIn(realSeconds);
+        while (Engine::Clock::ExactRealTime() < deadline && !Engine::Application::IsQuitRequested())
+            RunFrame();
+    }
+
+    void RunUntil(const std::function<bool()>& condition, float realSeconds,
+                  const std::string& awaited) override
+    {
+        for (const double deadline = DeadlineIn(realSeconds); !condition(); RunFrame())
+            if (Engine::Clock::ExactRealTime() >= deadline)
+                throw std::runtime_error(
+                    fmt::format("waited {} s in vain for {}", realSeconds, awaited));
+    }
+
+    void EveryFrame(const std::string& name, std::function<void()> work) override
+    {
+        _everyFrame[name] = std::move(work);
+    }
+
+    const std::filesystem::path& OutFolder() const override { return _script.outFolder; }
+
+private:
+    static double DeadlineIn(float seconds)
+    {
+        constexpr double RoundingSlack = 1e-6;
+        return Engine::Clock::ExactRealTime() + seconds - RoundingSlack;
+    }
+
+    void NoteMissing(const std::string& message)
+    {
+        if (_firstMissing.empty())
+            _firstMissing = message;
+    }
+
+    void FailOnMissingContent() const
+    {
+        if (!_firstMissing.empty())
+            throw std::runtime_error(_firstMissing);
+    }
+
+    const ScriptOptions& _script;
+    std::string _firstMissing;
+    App::Game _game;
+    bool _isStarted = false;
+    std::map<std::string, std::function<void()>> _everyFrame;
+};
+
+} // namespace
+
+void AddScriptCommand(ScriptCommand command)
+{
+    commands[command.name] = std::move(command);
+}
+
+float NumberArgument(const std::string& text)
+{
+    if (const std::optional<float> number = Engine::ParseFloat(text))
+        return *number;
+    throw std::runtime_error(fmt::format("'{}' is no number", text));
+}
+
+void RunScript(const ScriptOptions& script, Engine::ApplicationOptions options)
+{
+    const std::vector<Line> lines = ReadLines(script.file);
+    const TemporaryFolder data;
+    if (options.dataFolder.empty())
+        options.dataFolder = data.Path();
+    if (options.display != Engine::DisplayMode::Window) {
+        if (options.framesPerSecond == 0)
+            throw std::runtime_error("--fps 0 needs --window");
+        if (std::ranges::count(lines, "shot", &Line::command) > 0)
+            options.display = Engine::DisplayMode::Offscreen;
+    }
+
+    RegisterCommands();
+    Engine::Random::Shared().Seed(script.seed);
+    Runner runner(script, options);
+    for (const Line& line : lines) {
+        try {
+            runner.Run(line);
+        } catch (const std::exception& error) {
+            throw Engine::ContentError({script.file, line.number}, error.what());
+        }
+    }
+}
+
+} // namespace DevTool

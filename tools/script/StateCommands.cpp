@@ -1,0 +1,90 @@
+// Commands that wait for, read and arrange the game's state.
+
+#include "engine/base/Text.h"
+#include "engine/content/FieldPath.h"
+#include "engine/content/MethodCall.h"
+#include "engine/content/TypeBuilder.h"
+#include "engine/content/ValueReader.h"
+#include "engine/scene/Scene.h"
+#include "tools/script/RegisterCommands.h"
+#include "tools/script/ScriptCommand.h"
+
+#include <fmt/format.h>
+
+namespace DevTool {
+namespace {
+
+namespace FieldPath = Engine::FieldPath;
+
+constexpr float DefaultPatienceSeconds = 120;
+
+float Patience(Arguments arguments, std::size_t index)
+{
+    return index < arguments.size() ? NumberArgument(arguments[index]) : DefaultPatienceSeconds;
+}
+
+std::string Describe(const std::string& path)
+{
+    return fmt::format("{} = {}", path, FieldPath::Read(path));
+}
+
+void Wait(ScriptContext& context, Arguments arguments)
+{
+    context.RunFor(NumberArgument(arguments[0]));
+}
+
+void Until(ScriptContext& context, Arguments arguments)
+{
+    if (arguments.size() < 3)
+        throw std::runtime_error("usage: until PATH OP VALUE [SECONDS]");
+    context.RunUntil([&] { return FieldPath::Holds(arguments[0], arguments[1], arguments[2]); },
+                     Patience(arguments, 3), Engine::Text::Join(arguments.first(3), " "));
+}
+
+void Expect(ScriptContext&, Arguments arguments)
+{
+    if (!FieldPath::Holds(arguments[0], arguments[1], arguments[2]))
+        throw std::runtime_error(fmt::format("expected {} {}, but {}", arguments[1], arguments[2],
+                                             Describe(arguments[0])));
+}
+
+void Print(ScriptContext&, Arguments arguments)
+{
+    fmt::print("{}\n", Describe(arguments[0]));
+    std::fflush(stdout);
+}
+
+void Set(ScriptContext&, Arguments arguments)
+{
+    FieldPath::Write(arguments[0], Engine::Text::Join(arguments.subspan(1), " "));
+}
+
+void Call(ScriptContext&, Arguments arguments)
+{
+    Engine::MethodCall call;
+    Engine::ValueReader("call", {})
+        .Read({.text = Engine::Text::Join(arguments, " ")},
+              {&call, &Engine::TypeOf<Engine::MethodCall>()});
+    call.Invoke();
+}
+
+void Load(ScriptContext&, Arguments arguments)
+{
+    Engine::Scene::Load(arguments[0]);
+}
+
+} // namespace
+
+void RegisterStateCommands()
+{
+    constexpr std::size_t Any = 100;
+    AddScriptCommand({"wait", "SECONDS", 1, 1, &Wait});
+    AddScriptCommand({"until", "PATH OP VALUE [SECONDS], or screen NAME [SECONDS]", 2, 4, &Until});
+    AddScriptCommand({"expect", "PATH OP VALUE", 3, 3, &Expect});
+    AddScriptCommand({"print", "PATH", 1, 1, &Print});
+    AddScriptCommand({"set", "PATH VALUE", 2, Any, &Set});
+    AddScriptCommand({"call", "CLASS.METHOD(ARGUMENTS)", 1, Any, &Call});
+    AddScriptCommand({"load", "SCENE", 1, 1, &Load});
+}
+
+} // namespace DevTool

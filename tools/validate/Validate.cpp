@@ -1,0 +1,58 @@
+#include "tools/validate/Validate.h"
+
+#include "app/Game.h"
+#include "engine/base/Log.h"
+#include "engine/content/Content.h"
+#include "tools/TemporaryFolder.h"
+
+#include <set>
+
+#include <fmt/format.h>
+
+namespace DevTool {
+namespace {
+
+/// A set, because a broken file fails every file that is built on it with the same message.
+using Problems = std::set<std::string>;
+
+void LoadEveryFile(Problems& problems)
+{
+    for (const std::string& path : Engine::Content::List("")) {
+        try {
+            Engine::Content::Find<Engine::Object>(path);
+        } catch (const Engine::ContentError& error) {
+            problems.insert(error.what());
+        }
+    }
+}
+
+void CheckNames(Problems& problems)
+{
+    for (const std::string& problem : Engine::Content::FindUnknownNames())
+        problems.insert(problem);
+}
+
+} // namespace
+
+void Validate(Engine::ApplicationOptions options)
+{
+    const TemporaryFolder data;
+    options.dataFolder = data.Path();
+    App::Game game(options);
+
+    Problems problems;
+    LoadEveryFile(problems);
+    // The later checks ask the game's own services, which need content that loads.
+    if (problems.empty()) {
+        game.Start();
+        CheckNames(problems);
+    }
+
+    for (const std::string& problem : problems)
+        Engine::Log::Error(problem);
+    if (!problems.empty())
+        throw std::runtime_error(fmt::format("problems in the content: {}", problems.size()));
+    fmt::print("All {} files of content are sound.\n", Engine::Content::List("").size());
+}
+
+} // namespace DevTool
