@@ -1,0 +1,106 @@
+#include "tools/script/Gestures.h"
+
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/CanvasWalk.h"
+#include "engine/ui/Pointers.h"
+
+namespace DevTool::Gestures {
+namespace {
+
+using Engine::SceneObject;
+using Engine::Vec2;
+using Kind = Engine::Input::FingerEvent::Kind;
+
+/// Not one that a bot uses, so that both can touch the screen at once.
+constexpr int ScriptFinger = 100;
+
+void Touch(ScriptContext& context, Kind kind, Vec2 point)
+{
+    Engine::Input::Queue(Engine::Input::FingerEvent{kind, ScriptFinger, point});
+    context.RunFrame();
+}
+
+bool HasName(const SceneObject& object, std::string_view name)
+{
+    return object.Name() == name || object.Name() == fmt::format("{}(Clone)", name);
+}
+
+bool Matches(const SceneObject& object, std::string_view path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == path.npos)
+        return HasName(object, path);
+    if (!HasName(object, path.substr(slash + 1)))
+        return false;
+    const SceneObject* above = object.Parent();
+    while (above && !Matches(*above, path.substr(0, slash)))
+        above = above->Parent();
+    return above != nullptr;
+}
+
+std::vector<const SceneObject*> FindShown(std::string_view path)
+{
+    std::vector<const SceneObject*> found;
+    for (const Engine::Canvas* canvas : Engine::Canvas::Outermost()) {
+        Engine::WalkCanvas(*canvas, [&](const SceneObject& object, const Engine::WalkState&) {
+            if (Matches(object, path))
+                found.push_back(&object);
+        });
+    }
+    return found;
+}
+
+/// Empty when a touch there reaches the object, a part of it, or the control that it is a part of.
+std::string FindObstacle(const SceneObject& object, Vec2 point)
+{
+    if (!Engine::Rect{{}, Engine::Screen::Size()}.Contains(point))
+        return "it is off the screen";
+    const SceneObject* top = Engine::Pointers::TopObjectAt(point);
+    if (!top)
+        return "nothing there takes a touch";
+    const SceneObject* control = Engine::Pointers::PressTargetAt(point);
+    const bool isPartOfControl =
+        control && object.IsInside(*control) && !object.Get<Engine::PointerHandler>();
+    if (top->IsInside(object) || isPartOfControl)
+        return {};
+    return fmt::format("{} takes the touch", top->Path());
+}
+
+} // namespace
+
+void Tap(ScriptContext& context, Vec2 point)
+{
+    Touch(context, Kind::Down, point);
+    Touch(context, Kind::Up, point);
+}
+
+void Drag(ScriptContext& context, Vec2 from, Vec2 to, int frames)
+{
+    Touch(context, Kind::Down, from);
+    for (int frame = 1; frame <= frames; ++frame)
+        Touch(context, Kind::Move, Engine::Lerp(from, to, static_cast<float>(frame) / frames));
+    Touch(context, Kind::Up, to);
+}
+
+void PressKey(ScriptContext& context, Engine::Key key)
+{
+    for (bool down : {true, false}) {
+        Engine::Input::Queue(Engine::Input::KeyEvent{key, down});
+        context.RunFrame();
+    }
+}
+
+Vec2 FindTouchPoint(const std::string& path)
+{
+    std::string obstacle = "no such object is shown";
+    for (const SceneObject* object : FindShown(path)) {
+        const Vec2 center = Engine::AnchoredRect::Around(object)->ScreenBounds().Center();
+        obstacle = FindObstacle(*object, center);
+        if (obstacle.empty())
+            return center;
+    }
+    throw std::runtime_error(fmt::format("cannot touch {}: {}", path, obstacle));
+}
+
+} // namespace DevTool::Gestures

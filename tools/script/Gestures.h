@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/input/Key.h"
+#include "tools/script/ScriptCommand.h"
+
+/// Acts as a player would, through the input queue, running the game while it does.
+/// Points are screen pixels.
+namespace DevTool::Gestures {
+
+void Tap(ScriptContext& context, Engine::Vec2 point);
+void Drag(ScriptContext& context, Engine::Vec2 from, Engine::Vec2 to, int frames);
+void PressKey(ScriptContext& context, Engine::Key key);
+
+/// Where to touch an active object, named by itself or after some of its ancestors ("Pause/Ok").
+/// Throws when there is no such object, or when something else would take the touch.
+Engine::Vec2 FindTouchPoint(const std::string& path);
+
+} // namespace DevTool::Gestures

@@ -1,0 +1,106 @@
+#include "tools/script/InputCommands.h"
+
+#include "engine/base/Clock.h"
+#include "engine/base/Random.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/Label.h"
+#include "tools/script/Gestures.h"
+
+namespace DevTool {
+namespace {
+
+using Engine::Vec2;
+
+constexpr int DragFrames = 15;
+constexpr float LongestMonkeyPauseSeconds = 0.25f;
+
+void Tap(ScriptContext& context, Arguments arguments)
+{
+    Gestures::Tap(context, Gestures::FindTouchPoint(arguments[0]));
+}
+
+void Drag(ScriptContext& context, Arguments arguments)
+{
+    const Vec2 from = Gestures::FindTouchPoint(arguments[0]);
+    const Vec2 units(NumberArgument(arguments[1]), NumberArgument(arguments[2]));
+    const float pixelsPerUnit = Engine::Canvas::Outermost().front()->PixelsPerUnit();
+    Gestures::Drag(context, from, from + units * pixelsPerUnit, DragFrames);
+}
+
+void PressKey(ScriptContext& context, Arguments arguments)
+{
+    const std::optional<Engine::Key> key = Engine::FindKey(arguments[0]);
+    if (!key)
+        throw std::runtime_error(fmt::format("no key is named {}", arguments[0]));
+    Gestures::PressKey(context, *key);
+}
+
+Vec2 AnyPoint(Engine::Random& random)
+{
+    return Engine::Screen::Size() * Vec2{random.Value(), random.Value()};
+}
+
+/// Every other touch goes for a control: blind ones alone would seldom get past the first screens.
+Vec2 MonkeyPoint(Engine::Random& random)
+{
+    const std::vector<Engine::Control*> controls = Engine::FindComponents<Engine::Control>();
+    if (controls.empty() || random.Value() < 0.5f)
+        return AnyPoint(random);
+    const Engine::Control* control = controls[random.Range(0, static_cast<int>(controls.size()))];
+    const Engine::AnchoredRect* area = Engine::AnchoredRect::Around(&control->Owner());
+    return area ? area->ScreenBounds().Center() : AnyPoint(random);
+}
+
+void MonkeyOnce(ScriptContext& context, Engine::Random& random)
+{
+    const Vec2 point = MonkeyPoint(random);
+    const float choice = random.Value();
+    if (choice < 0.07f) {
+        Gestures::PressKey(context, Engine::Key::Back);
+    } else if (choice < 0.22f) {
+        const Vec2 to = AnyPoint(random);
+        Gestures::Drag(context, point, to, random.Range(1, DragFrames));
+    } else {
+        Gestures::Tap(context, point);
+        if (choice < 0.4f)
+            Gestures::Tap(context, point);
+    }
+}
+
+void Monkey(ScriptContext& context, Arguments arguments)
+{
+    // Seeded from a copy, which follows the run's seed and leaves the game's own numbers alone.
+    Engine::Random random(Engine::Random(Engine::Random::Shared()).NextBits());
+    const float end = Engine::Clock::RealTime() + NumberArgument(arguments[0]);
+    while (Engine::Clock::RealTime() < end) {
+        MonkeyOnce(context, random);
+        context.RunFor(random.Range(0.0f, LongestMonkeyPauseSeconds));
+        Engine::Application::CancelQuit();
+    }
+}
+
+void CheckLabels(ScriptContext&, Arguments)
+{
+    std::string report;
+    for (const Engine::Label* label : Engine::Label::FindOverflowing())
+        report += fmt::format("\n  {}: \"{}\"", label->Owner().Path(), label->Text());
+    if (!report.empty())
+        throw std::runtime_error("text does not fit its label:" + report);
+}
+
+} // namespace
+
+void AddInputCommands()
+{
+    AddScriptCommand({"tap", "OBJECT", 1, 1, &Tap});
+    AddScriptCommand({"drag", "OBJECT DX DY", 3, 3, &Drag});
+    AddScriptCommand({"key", "NAME", 1, 1, &PressKey});
+    AddScriptCommand({"monkey", "SECONDS", 1, 1, &Monkey});
+    AddScriptCommand({"labels", "", 0, 0, &CheckLabels});
+}
+
+} // namespace DevTool
