@@ -60,8 +60,12 @@ void SceneObject::SetRotation(const Quat& rotation)
 
 const Mat4& SceneObject::WorldMatrix() const
 {
-    if (_driver)
-        _driver->Settle();
+    // The nearest driver settles those above it too.
+    const SceneObject* driven = this;
+    while (driven && !driven->_driver)
+        driven = driven->_parent;
+    if (driven)
+        driven->_driver->Settle();
     if (_hasMoved) {
         // The parent first: settling it may move this object.
         const Mat4* parent = _parent ? &_parent->WorldMatrix() : nullptr;

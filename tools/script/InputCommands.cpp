@@ -1,5 +1,3 @@
-#include "tools/script/InputCommands.h"
-
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/platform/Application.h"
@@ -9,6 +7,7 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
 #include "tools/script/Gestures.h"
+#include "tools/script/RegisterCommands.h"
 
 namespace DevTool {
 namespace {
@@ -94,7 +93,7 @@ void CheckLabels(ScriptContext&, Arguments)
 
 } // namespace
 
-void AddInputCommands()
+void RegisterInputCommands()
 {
     AddScriptCommand({"tap", "OBJECT", 1, 1, &Tap});
     AddScriptCommand({"drag", "OBJECT DX DY", 3, 3, &Drag});

@@ -5,6 +5,7 @@ namespace DevTool {
 void RegisterCommands()
 {
     RegisterStateCommands();
+    RegisterInputCommands();
 }
 
 } // namespace DevTool
