@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "engine/base/Log.h"
+#include "tools/bench/Bench.h"
 #include "tools/script/ScriptRunner.h"
 #include "tools/validate/Validate.h"
 
@@ -51,6 +52,9 @@ int main(int argc, char** argv)
     commandLine.require_subcommand(1);
     AddSubcommand(commandLine, "validate", "Check all content", options).callback([&] {
         DevTool::Validate(options);
+    });
+    AddSubcommand(commandLine, "bench", "Measure what has a budget", options).callback([&] {
+        DevTool::Bench(options);
     });
     AddScriptOptions(
         *AddSubcommand(commandLine, "script", "Play the game by a script", options).callback([&] {

@@ -9,7 +9,7 @@ namespace Engine {
 namespace {
 
 /// The shadow leans away from the key light by this much of its caster's distance from the plane.
-constexpr float Lean = 0.7f;
+constexpr float Lean = 1.0f;
 
 } // namespace
 

@@ -40,8 +40,8 @@ private:
     /// Without limbs, the shadow is that of one ball of `_radius` at the object.
     std::vector<Limb> _limbs;
     float _radius = 0.3f;
-    Color _color{0.1f, 0.06f, 0.2f, 0.36f};
-    float _softness = 0.09f;
+    Color _color{0.1f, 0.06f, 0.2f, 0.45f};
+    float _softness = 0.07f;
     Vec3 _normal{0, 0, -1};
     /// How far behind the world's origin, or behind the object that it follows, the plane lies.
     float _planeOffset = 0.15f;

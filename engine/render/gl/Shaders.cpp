@@ -164,7 +164,7 @@ void main() {
     float height = clamp(asin(direction.y) / spread, -1.0, 1.0);
     shade = mix(horizon, height > 0.0 ? top : bottom, smoothstep(0.0, 1.0, abs(height)));
     float fromSun = acos(min(dot(direction, toSun), 1.0)) / sunSize;
-    shade = mix(shade, sunGlow.rgb, sunGlow.a * exp(-3.0 * fromSun * fromSun));
+    shade += (1.0 - shade) * sunGlow.rgb * (sunGlow.a * exp(-3.0 * fromSun * fromSun));
     gl_Position = vec4(point, 1.0, 1.0);
 }
 )",

@@ -1,0 +1,183 @@
+#include "engine/content/Content.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "tests/engine/render/TinyModel.h"
+#include "tests/support/PictureTest.h"
+
+namespace Engine {
+namespace {
+
+using Testing::Shows;
+
+class Drawing : public Testing::PictureTest {
+protected:
+    void SetUp() override
+    {
+        WriteContent("Materials/Unlit.yaml", "{asset: Material, shading: Unlit}");
+        WriteContent("Materials/Rock.yaml", "{asset: Material, receivesShadow: true, glow: 1}");
+        WriteContent("Materials/Lit.yaml", "{asset: Material}");
+        WriteContent("Tiny.glb", Testing::TinyModel());
+        WriteContent("Framed.svg", R"(<svg width="40" height="40" data-border="10">
+            <rect width="40" height="40" fill="#f00"/><rect width="40" height="10" fill="#00f"/>
+            <rect x="10" y="10" width="20" height="20" fill="#fff"/></svg>)");
+        PictureTest::SetUp();
+        camera = Spawn("{position: [0, 0, -8], Camera: {background: Color}}")->Get<Camera>();
+    }
+
+    SceneObject* Square(std::string_view placement, std::string_view renderer = {})
+    {
+        return Spawn(
+            fmt::format("base: Tiny#Square\n{}\nMeshRenderer: {{{}}}", placement, renderer));
+    }
+
+    Pixel Seen(Vec3 point) const { return PixelAt(camera->WorldToScreen(point)); }
+
+    Handle<Camera> camera;
+};
+
+TEST_F(Drawing, NearSolidsCoverFarOnesAndSeeThroughOnesBlendOverThem)
+{
+    Square("position: [0.75, 0, -1]", "tint: '#00ff0080'");
+    Square("position: [-0.75, 0, -1]", "tint: '#0000ff'");
+    Square("scale: 2", "tint: '#ff0000'");
+    Square("position: [0, 2, 0]\nrotation: [0, 180, 0]");
+    Square("position: [0, -2, 0]\nscale: [-1, 1, 1]");
+    Shoot();
+
+    EXPECT_THAT(Seen({0, 0, 0}), Shows(0xff0000));
+    EXPECT_THAT(Seen({-0.6f, 0, -1}), Shows(0x0000ff));
+    EXPECT_THAT(Seen({0.6f, 0, -1}), Shows(0x7f8000));
+    EXPECT_THAT(Seen({0, 2, 0}), Shows(0x000000)) << "the back of a face";
+    EXPECT_THAT(Seen({0, -2, 0}), Shows(0xffffff)) << "a mirrored face";
+}
+
+TEST_F(Drawing, SortingOrderBeatsDistanceAndALaterCameraDrawsOnlyItsLayersOnTop)
+{
+    Square("position: [0, 0, -5]\nscale: 9", "tint: '#00ff00'");
+    Spawn("{position: [0, 0, -8], Camera: {depth: 1, background: Keep, cullingMask: UI}}");
+    camera->SetCullingMask(Layer());
+    Spawn(R"({layer: UI, position: [0, 0, 3], ParticleSystem:
+        {burst: 1, speed: 0, size: 1, color: '#ff00ff', sortingOrder: 1}})");
+    Spawn("{layer: UI, SpriteRenderer: {sprite: Framed, size: 3}}");
+    Shoot();
+
+    EXPECT_THAT(Seen({0, 0, 0}), Shows(0xff00ff));
+    EXPECT_THAT(Seen({1, 0, 0}), Shows(0xffffff));
+    EXPECT_THAT(Seen({2, 0, 0}), Shows(0x00ff00));
+}
+
+TEST_F(Drawing, ASlicedDrawingKeepsItsBorderUprightAndSharp)
+{
+    Spawn("{scale: 4, SpriteRenderer: {sprite: Framed, size: [1, 0.5]}}");
+    Shoot();
+
+    EXPECT_THAT(Seen({1.57f, 0, 0}), Shows(0xffffff));
+    EXPECT_THAT(Seen({1.63f, 0, 0}), Shows(0xff0000));
+    EXPECT_THAT(Seen({0, 0.63f, 0}), Shows(0x0000ff));
+    EXPECT_THAT(Seen({0, -0.98f, 0}), Shows(0xff0000));
+}
+
+TEST_F(Drawing, SkinFollowsItsBonesAndShowsAuthoredOrRewrittenColours)
+{
+    SceneObject* rig = Spawn("{base: Tiny#Rig, position: 0}");
+    rig->FindChild("Top")->SetLocalPosition({0, 2, 0});
+    Shoot();
+    EXPECT_THAT(Seen({0, 2.4f, 0}), Shows(0x808080));
+    EXPECT_THAT(Seen({0, 2.6f, 0}), Shows(0x000000));
+
+    auto* flag = rig->GetInChildren<SkinnedMeshRenderer>();
+    Mesh copy = *flag->SharedMesh();
+    flag->SetMesh(&copy);
+    Shoot();
+    copy.SetColors(std::vector(4, Color{1, 0, 0, 0.4f}));
+    Shoot();
+    EXPECT_THAT(Seen({0, 0, 0}), Shows(0xff0000)) << "alpha is a key, not opacity";
+}
+
+TEST_F(Drawing, AnOwnMaterialChangesOneRendererAndASharedOneTheRest)
+{
+    Square("position: [-1, 0, 0]")->Get<Renderer>()->OwnMaterial()->SetColor("color", {1, 0, 0});
+    Square("position: [1, 0, 0]")->Get<Renderer>()->SharedMaterial()->SetColor("flash", {0, 0, 1});
+    Shoot();
+
+    EXPECT_THAT(Seen({-1, 0, 0}), Shows(0xff0000));
+    EXPECT_THAT(Seen({1, 0, 0}), Shows(0x0000ff));
+}
+
+TEST_F(Drawing, TheLatestEnvironmentGivesSkyFogAndLight)
+{
+    camera->SetBackgroundKind(Camera::Background::Sky);
+    Spawn("Environment: {sky: {top: '#0000ff', bottom: '#ffff00', spread: 10}}");
+    SceneObject* night = Spawn(R"(Environment: {ambientSky: '#000000', ambientGround: '#000000',
+        key: {color: '#ff0000', intensity: 1, direction: [0, 0, 1]}, fill: {intensity: 0},
+        fog: {enabled: true, color: '#00ff00', start: 10, end: 20}})");
+    Square("position: [-1, 0, 0]", "material: Materials/Lit");
+    Square("position: [2, 0, 20]", "material: Materials/Lit");
+    Shoot();
+    EXPECT_THAT(Seen({-1, 0, 0}), Shows(0xff0000));
+    EXPECT_THAT(Seen({2, 0, 20}), Shows(0x00ff00));
+
+    night->SetActive(false);
+    RenderSettings::Current().sky.top = {0, 1, 1};
+    Shoot();
+    EXPECT_THAT(Seen({0, 4, 0}), Shows(0x00ffff));
+    EXPECT_THAT(Seen({0, -4, 0}), Shows(0xffff00));
+}
+
+TEST_F(Drawing, AContactShadowFallsOnlyOnWhatReceivesIt)
+{
+    Square("position: [-1, 0, 0.15]\nscale: 2", "material: Materials/Rock");
+    Square("position: [1, 0, 0.15]\nscale: 2");
+    Spawn("ContactShadow: {radius: 0.8, color: '#00000080'}");
+    Shoot();
+
+    EXPECT_THAT(Seen({-0.3f, 0, 0.15f}), Shows(0x7f7f7f));
+    EXPECT_THAT(Seen({0.3f, 0, 0.15f}), Shows(0xffffff));
+    EXPECT_THAT(Seen({-1.5f, 0, 0.15f}), Shows(0xffffff));
+}
+
+TEST_F(Drawing, ATrailCoversTheRecentPathAndEndsWithItsTime)
+{
+    SceneObject* mover = Spawn("TrailRenderer: {width: 0.5, seconds: 1, color: '#ff0000'}");
+    for (int step = 0; step <= 20; ++step) {
+        mover->SetPosition({0, static_cast<float>(step) * 0.1f, 0});
+        RunFrames();
+    }
+    Shoot();
+    EXPECT_THAT(Seen({0, 0.55f, 0}), Shows(0xff0000));
+    EXPECT_THAT(Seen({0.4f, 0.55f, 0}), Shows(0x000000));
+
+    RunFor(1);
+    Shoot();
+    EXPECT_THAT(Seen({0, 0.55f, 0}), Shows(0x000000));
+}
+
+TEST_F(Drawing, ThePictureIsTheSameFarUpTheWall)
+{
+    SceneObject* rig = Spawn("{base: Tiny#Rig, position: 0, rotation: [20, 30, 40], scale: 3}");
+    camera->Owner().SetEuler({7, 3, 0});
+    Shoot();
+    const Bitmap low = picture;
+    for (SceneObject* object : {rig, &camera->Owner()})
+        object->SetPosition(object->Position() + Vec3(0, 5000, 0));
+    Shoot();
+
+    EXPECT_THAT(Seen({0, 5000, 0}), Shows(0x808080));
+    EXPECT_TRUE(
+        std::equal(&low.At(0, 0), &low.At(0, 0) + low.Width() * low.Height(), &picture.At(0, 0)));
+}
+
+TEST_F(Drawing, AForcedResolutionChangesThePicturesSize)
+{
+    Square("position: [1, 1, 0]");
+    Shoot();
+    Screen::SetResolution(270, 480);
+    Shoot();
+
+    EXPECT_EQ(picture.Width(), 270);
+    EXPECT_THAT(Seen({1, 1, 0}), Shows(0xffffff));
+}
+
+} // namespace
+} // namespace Engine

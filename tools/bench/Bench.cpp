@@ -1,0 +1,31 @@
+#include "tools/bench/Bench.h"
+
+#include "tools/bench/FrameBenchmark.h"
+
+namespace DevTool {
+
+namespace {
+
+struct Figure {
+    const char* name;
+    const char* unit;
+    double budget;
+    double (*measure)(Engine::ApplicationOptions options);
+};
+
+constexpr Figure Figures[] = {
+    {"Full frame at 540x960, median", "ms", 8, MeasureFrame},
+};
+
+} // namespace
+
+void Bench(const Engine::ApplicationOptions& options)
+{
+    for (const auto& [name, unit, budget, measure] : Figures) {
+        const double value = measure(options);
+        fmt::print("{:<44} {:8.2f} {:<3} budget {} {}{}\n", name, value, unit, budget, unit,
+                   value > budget ? "  OVER" : "");
+    }
+}
+
+} // namespace DevTool
