@@ -1,6 +1,5 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -75,11 +74,12 @@ void Monkey(ScriptContext& context, Arguments arguments)
     // Seeded from a copy, which follows the run's seed and leaves the game's own numbers alone.
     Engine::Random random(Engine::Random(Engine::Random::Shared()).NextBits());
     const float end = Engine::Clock::RealTime() + NumberArgument(arguments[0]);
+    context.IgnoreQuitRequests(true);
     while (Engine::Clock::RealTime() < end) {
         MonkeyOnce(context, random);
         context.RunFor(random.Range(0.0f, LongestMonkeyPauseSeconds));
-        Engine::Application::CancelQuit();
     }
+    context.IgnoreQuitRequests(false);
 }
 
 void CheckLabels(ScriptContext&, Arguments)

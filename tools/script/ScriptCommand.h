@@ -18,6 +18,7 @@ public:
                           const std::string& awaited) = 0;
     /// Calls `work` before every frame from now on, in place of earlier work of that name.
     virtual void EveryFrame(const std::string& name, std::function<void()> work) = 0;
+    virtual void IgnoreQuitRequests(bool ignore) = 0;
     virtual const std::filesystem::path& OutFolder() const = 0;
 
 protected:

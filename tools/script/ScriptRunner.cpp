@@ -82,8 +82,12 @@ public:
             if (work)
                 work();
         Engine::FrameLoop::RunFrame();
+        if (_ignoresQuitRequests)
+            Engine::Application::CancelQuit();
         FailOnMissingContent();
     }
+
+    void IgnoreQuitRequests(bool ignore) override { _ignoresQuitRequests = ignore; }
 
     void RunFor(float realSeconds) override
     {
@@ -132,6 +136,7 @@ private:
     App::Game _game;
     bool _isStarted = false;
     std::map<std::string, std::function<void()>> _everyFrame;
+    bool _ignoresQuitRequests = false;
 };
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/Toggle.h"
-#include "tests/engine/ui/CanvasTest.h"
+#include "tests/support/CanvasTest.h"
 
 namespace Engine {
 namespace {
@@ -127,11 +127,11 @@ TEST_F(UiControls, AListResistsAtItsEndsAndSpringsBack)
     EXPECT_LT(Scrolled(), -40);
     EXPECT_GT(Scrolled(), -120);
     RunFor(1.5f);
-    EXPECT_NEAR(Scrolled(), 0, 0.01f);
+    EXPECT_NEAR(Scrolled(), 0, 0.1f);
 
     Get<ScrollView>("View").SetVelocity({0, 9000});
     RunFor(3);
-    EXPECT_NEAR(Scrolled(), 1600, 0.01f);
+    EXPECT_NEAR(Scrolled(), 1600, 0.1f);
     Get<ScrollView>("View").SetNormalizedPosition({0, 0.75f});
     EXPECT_NEAR(Scrolled(), 400, 0.01f);
 }

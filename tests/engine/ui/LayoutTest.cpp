@@ -1,6 +1,6 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/Label.h"
-#include "tests/engine/ui/CanvasTest.h"
+#include "tests/support/CanvasTest.h"
 
 namespace Engine {
 namespace {

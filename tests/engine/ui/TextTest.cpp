@@ -1,6 +1,6 @@
 #include "engine/base/Text.h"
 #include "engine/ui/text/ShapedText.h"
-#include "tests/engine/ui/CanvasTest.h"
+#include "tests/support/CanvasTest.h"
 
 namespace Engine {
 namespace {
