@@ -13,6 +13,7 @@ constexpr float JoltScatter = 90;
 template <auto Get, auto Set>
 Tween Turn(SceneObject* object, Vec3 toEuler, float seconds)
 {
+    ENGINE_ASSERT(object);
     const Quat to = FromEuler(toEuler);
     return Tween::Start(object, seconds, [=, from = std::optional<Quat>()](float progress) mutable {
         if (!from)
@@ -58,6 +59,7 @@ Tween MoveLocal(SceneObject* object, Coordinate coordinate, float to, float seco
 
 Tween MoveBy(SceneObject* object, Vec3 offset, float seconds)
 {
+    ENGINE_ASSERT(object);
     return Tween::Start(object, seconds, [=, done = 0.0f](float progress) mutable {
         object->SetPosition(object->Position() + offset * (progress - done));
         done = progress;
@@ -88,6 +90,7 @@ Tween Scale(SceneObject* object, Coordinate coordinate, float to, float seconds)
 
 Tween Shake(SceneObject* object, float seconds, float strength, float joltsPerSecond)
 {
+    ENGINE_ASSERT(object);
     static Random seeds;
     const std::uint64_t seed = seeds.NextBits();
     const auto step = [=, applied = Vec3()](float progress) mutable {
@@ -104,6 +107,7 @@ Tween Shake(SceneObject* object, float seconds, float strength, float joltsPerSe
 
 Tween FollowPath(SceneObject* object, std::span<const Vec3> points, float seconds)
 {
+    ENGINE_ASSERT(object);
     if (points.empty())
         return {};
     auto step = [object, path = Spline(points)](float progress) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Assert.h"
 #include "engine/base/Math.h"
 #include "engine/tween/Tween.h"
 
@@ -62,6 +63,7 @@ Tween Field(const Object* owner, T& field, std::type_identity_t<T> to, float sec
 template <class Pointer, class Getter, class Setter, class T>
 Tween Property(const Pointer& target, Getter get, Setter set, T to, float seconds)
 {
+    ENGINE_ASSERT(target);
     auto* object = &*target;
     return To(
         object, [object, get] { return (object->*get)(); },
@@ -72,6 +74,7 @@ Tween Property(const Pointer& target, Getter get, Setter set, T to, float second
 template <auto Get, auto Set, class Target>
 Tween OneCoordinate(Target* object, Coordinate coordinate, float to, float seconds)
 {
+    ENGINE_ASSERT(object);
     const int index = static_cast<int>(coordinate);
     const auto set = [=](float value) {
         auto whole = (object->*Get)();
