@@ -28,7 +28,7 @@ struct Motions;
 ///           Panel/Icon.position: {0: 0 -1 0, 0.2: 0 0 0}
 ///           Icon.rotation.z: {0: 0, 0.5: 360}
 ///           Icon.Image.color: {0: "#ffcc00", 0.2: ink 0.5}
-///           Panel.Rect.position.y: {0: -200, 0.2: 0}
+///           Panel.Rect.pos.y: {0: -200, 0.2: 0}
 ///           Spark.active: {0: false, 0.1: true}
 ///           grip: {0: 1}
 ///         events: {0.3: Live, 0.4: AudioPlay(ok); Child.Flash}

@@ -29,8 +29,8 @@ struct ClothSettings {
     float stiffness = 12;
     /// How much of the wearer's motion the cloth lags behind: 0 carries it along rigidly.
     float inertia = 0.6f;
-    /// The gap kept to obstacles.
-    float thickness = 0.02f;
+    /// The gap kept to obstacles, which leaves room for a belt or a bag.
+    float thickness = 0.05f;
 };
 
 /// Simulates a triangle mesh as particles that keep the lengths of its edges. Vertices that share a

@@ -10,7 +10,7 @@ enum class FramePhase {
     Pointers,   ///< The interface answers that input.
     Deliveries, ///< Scene loads and calls posted for a later frame.
     FixedStep,  ///< Component::OnFixedStep.
-    Physics,    ///< Debris moves, triggers report.
+    Physics,    ///< Triggers report.
     Start,      ///< Component::OnStarted.
     Update,     ///< Component::OnFrame.
     Machines,
@@ -19,7 +19,7 @@ enum class FramePhase {
     Animators,
     InverseKinematics,
     LateUpdate, ///< Component::OnLateFrame.
-    Simulation, ///< Spring bones, cloth, trails and particles.
+    Simulation, ///< Debris, spring bones, cloth, trails and particles.
     Audio,
     Draw,
     EndOfFrame, ///< End-of-frame waits.

@@ -18,7 +18,7 @@ protected:
     {
         UseGameContent();
         options.contentRoots.insert(options.contentRoots.end() - 1,
-                                    Application::ProjectFolder() / "tests/content");
+                                    Application::ProjectFolder() / "tests/content/Figure");
     }
 
     void SetUp() override
