@@ -1,0 +1,135 @@
+#include "engine/content/TypeBuilder.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Scene.h"
+#include "framework/core/RegisterCore.h"
+#include "framework/core/data/ModelOnScene.h"
+#include "framework/core/data/ModelStable.h"
+#include "framework/core/data/ObjectDictionary.h"
+#include "framework/core/data/PrefOrbPackage.h"
+#include "framework/core/meta/MissionEntity.h"
+#include "framework/core/util/BackProcHandler.h"
+#include "tests/support/EngineTest.h"
+
+namespace OrbPackage {
+namespace {
+
+struct Weather final : ModelStable<Weather> {};
+
+struct Almanac final : ModelStable<Almanac> {
+    int InitOrder() const override { return 1; }
+    void Init() override
+    {
+        if (Weather::Instance())
+            ModelStable::Init();
+    }
+};
+
+struct Steward final : ModelOnScene<Steward> {};
+
+class Models : public Testing::EngineTest {
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        RegisterCore();
+        Engine::Register<Weather, Almanac, Steward>();
+    }
+};
+
+TEST_F(Models, AKeyedListIsSortedByIdAlsoWhenLoadedAgain)
+{
+    WriteContent("Model/Missions.yaml", R"(
+asset: MissionEntity
+assets:
+  x: {id: C}
+  y: {id: b, type: Once}
+  z: {id: a}
+)");
+    ModelListBase::OnLoad();
+    ModelListBase::PreloadModel();
+
+    const auto entry = MissionEntity::Find;
+    EXPECT_THAT(MissionEntity::list, testing::ElementsAre(entry("a"), entry("b"), entry("C")));
+    EXPECT_THAT(MissionEntity::dailyMission, testing::ElementsAre(entry("a"), entry("C")));
+}
+
+TEST_F(Models, ARepeatedIdIsAnErrorThatNamesItsFile)
+{
+    WriteContent("Model/First.yaml", "{asset: MissionEntity, id: a}");
+    WriteContent("Model/Second.yaml", "{asset: MissionEntity, id: a}");
+    EXPECT_THAT(ModelListBase::OnLoad,
+                testing::ThrowsMessage<Engine::ContentError>(testing::HasSubstr("Second.yaml:1")));
+}
+
+TEST_F(Models, AStateCanWaitForAnotherThatLoadsLater)
+{
+    WriteContent("Model/Almanac.yaml", "asset: Almanac");
+    WriteContent("Model/Weather.yaml", "asset: Weather");
+    ModelStableBase::OnLoad();
+    EXPECT_TRUE(Almanac::Instance());
+}
+
+TEST_F(Models, ASceneModelExistsExactlyOnce)
+{
+    ModelOnSceneBase::OnLoad();
+    const Engine::Handle<Steward> first = Steward::Instance();
+    EXPECT_EQ(first->Owner().Name(), "[Steward]");
+    EXPECT_EQ(first->Owner().OwnerScene(), &Engine::Scene::Persistent());
+
+    ModelOnSceneBase::OnLoad();
+    EXPECT_TRUE(Spawn("Steward: {}")->IsDestroyed());
+    EXPECT_EQ(Steward::Instance(), first);
+}
+
+TEST_F(Models, OnlyTheSettingsOfHighestPriorityApply)
+{
+    const auto write = [&](std::string name, int priority, std::string size) {
+        WriteContent("Pref/" + name + ".yaml",
+                     fmt::format("{{asset: PrefOrbPackage, priority: {}, forcedResolutionSize: "
+                                 "true, resolutionSize: {}}}",
+                                 priority, size));
+    };
+    write("A", 1, "[100, 200]");
+    write("B", 5, "[720, 1280]");
+    write("C", 5, "[300, 600]");
+    Engine::Screen::SetSize(1200, 2400);
+    PrefBase::OnLoad();
+    EXPECT_EQ(PrefOrbPackage::Instance()->Name(), "B");
+    EXPECT_EQ(Engine::Screen::ForcedResolution(), glm::ivec2(720, 1440));
+}
+
+TEST_F(Models, TheRegistryGivesTheLaterEntryAsTheClassAskedFor)
+{
+    WriteContent("Templates/Old.yaml", "tag: old");
+    WriteContent("Templates/New.yaml", "BackProcHandler: {}");
+    WriteContent("Bundles/extra/Packed.yaml", "BackProcHandler: {}");
+    WriteContent("Object/A.yaml", "{asset: ObjProvider, ObjList: {modal: Templates/Old}}");
+    WriteContent("Object/B.yaml", R"(
+asset: ObjProvider
+ObjList:
+  modal: Templates/New
+  packed: {useAssetBundle: true, bundleName: extra, assetName: Packed}
+)");
+    ObjectDictionary::Init();
+
+    const auto* modal = ObjectDictionary::GetObject<Engine::SceneObject>("modal");
+    EXPECT_EQ(modal->Name(), "New");
+    EXPECT_EQ(ObjectDictionary::GetOBDataLink(modal), "modal");
+    EXPECT_TRUE(ObjectDictionary::GetObject<BackProcHandler>("modal"));
+    EXPECT_TRUE(ObjectDictionary::GetObject<BackProcHandler>("packed"));
+    EXPECT_THROW(ObjectDictionary::GetObject<Engine::Asset>("modal"), Engine::ContentError);
+    EXPECT_FALSE(ObjectDictionary::GetObject("unknown"));
+}
+
+TEST(DefaultLanguage, FollowsTheDevice)
+{
+    const std::pair<const char*, std::string> cases[] = {
+        {"ko_KR.UTF-8", "korean"}, {"zh_CN.UTF-8", "chSimple"}, {"zh_TW", "chTraditional"},
+        {"zh", "english"},         {"uk_UA", "english"},        {"C", "english"}};
+    for (const auto& [locale, language] : cases) {
+        setenv("LC_ALL", locale, 1);
+        EXPECT_EQ(PrefBase::GetDefaultLanguage(), language);
+    }
+}
+
+} // namespace
+} // namespace OrbPackage
