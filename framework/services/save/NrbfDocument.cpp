@@ -1,5 +1,7 @@
 #include "framework/services/save/NrbfDocument.h"
 
+#include "engine/base/Text.h"
+
 #include <bit>
 #include <cstring>
 
@@ -49,17 +51,26 @@ private:
         return count;
     }
 
-    /// The length comes first, seven bits to a byte.
-    std::string_view ReadText()
+    /// Seven bits to a byte.
+    size_t ReadLength()
     {
         size_t length = 0;
         for (int i = 0; i < MaxLengthBytes; ++i) {
             const size_t byte = Read<std::uint8_t>();
             length |= (byte & 0x7F) << (7 * i);
             if (byte < 0x80)
-                return Take(length);
+                return length;
         }
         throw Engine::DataError("a text's length is malformed");
+    }
+
+    /// A file has no checksum, so this is where most damage shows. Unnoticed, a garbled name would
+    /// pass for a member that is unknown, and ours would lose its value.
+    std::string_view ReadText()
+    {
+        const std::string_view text = Take(ReadLength());
+        Require(Engine::Text::Repair(text) == text, "a text is not UTF-8");
+        return text;
     }
 
     void SpendValues(std::int64_t count)

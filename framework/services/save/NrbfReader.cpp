@@ -178,6 +178,7 @@ private:
     void Fill(const Shape& shape, const Value* value, void* address)
     {
         const Engine::ValueRef target{address, shape.type};
+        Require(value || shape.kind != Kind::AnyRecord, "an envelope has lost its body");
         if (IsNull(value))
             return;
 

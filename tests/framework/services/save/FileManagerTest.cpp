@@ -117,7 +117,6 @@ TEST_F(SaveFiles, SurvivesEveryTruncationAndAChangeOfEveryByte)
 {
     Save(1);
     const Bytes good = *Storage::Read("save.bytes");
-    testing::internal::CaptureStderr();
     for (std::size_t i = 0; i < good.size(); ++i) {
         EXPECT_FALSE(FileManager::FromString(good.substr(0, i))) << i;
 
@@ -126,7 +125,6 @@ TEST_F(SaveFiles, SurvivesEveryTruncationAndAChangeOfEveryByte)
         if (const auto envelope = FileManager::FromString(changed))
             EXPECT_TRUE(std::dynamic_pointer_cast<Record>(envelope->fileBody)) << i;
     }
-    testing::internal::GetCapturedStderr();
 }
 
 } // namespace
