@@ -3,6 +3,8 @@
 #include "engine/base/Format.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Scene.h"
+#include "framework/RegisterFramework.h"
+#include "framework/StartUp.h"
 
 namespace App {
 namespace {
@@ -13,15 +15,20 @@ constexpr int LargestSide = 8192;
 
 } // namespace
 
-Game::Game(Engine::ApplicationOptions options) : _application(std::move(options)) {}
+Game::Game(Engine::ApplicationOptions options) : _application(std::move(options))
+{
+    OrbPackage::RegisterFramework();
+}
 
 void Game::Start()
 {
     Stage(FirstScene);
+    OrbPackage::StartUp::AfterFirstScene();
 }
 
 void Game::Stage(const std::string& scene)
 {
+    OrbPackage::StartUp::BeforeFirstScene();
     if (!Engine::Scene::Load(scene))
         throw std::runtime_error("the game's content has no scene '" + scene + "'");
 }

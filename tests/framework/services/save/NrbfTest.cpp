@@ -132,7 +132,8 @@ TEST_F(RecordStream, RefusesHostileStreams)
 
     const std::pair<Bytes, std::string> cases[] = {
         {Stream(ClassWithMembers, Root, "OrbPackage.ObjProvider", 0, Ours), "no save record"},
-        {Stream(ClassWithMembers, Root, "OrbPackage.FileData", 1, "fileBody", Ours, ObjectNull), "another class"},
+        {Stream(ClassWithMembers, Root, "OrbPackage.FileData", 1, "fileBody", Ours, ObjectNull),
+         "another class"},
         {Stream(ClassWithMembers, Root, "OrbPackage.FileData", 1, "fileBody", Ours, MemberReference,
                 Root),
          "too deeply"},
