@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "engine/base/Log.h"
+#include "tools/beats/PrintBeats.h"
 #include "tools/bench/Bench.h"
 #include "tools/script/ScriptRunner.h"
 #include "tools/validate/Validate.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv)
     Engine::ApplicationOptions options{.display = Engine::DisplayMode::None,
                                        .contentRoots = Engine::Application::DefaultContentRoots()};
     DevTool::ScriptOptions script;
+    std::string song;
 
     CLI::App commandLine("Crimp's development tool");
     commandLine.require_subcommand(1);
@@ -61,6 +63,10 @@ int main(int argc, char** argv)
             DevTool::RunScript(script, options);
         }),
         script, options);
+    AddSubcommand(commandLine, "beats", "Print a song's beat times in seconds", options)
+        .callback([&] { DevTool::PrintBeats(song); })
+        ->add_option("file", song, "An mp3, Ogg or WAV file")
+        ->required();
 
     try {
         CLI11_PARSE(commandLine, argc, argv);

@@ -8,7 +8,7 @@ namespace {
 
 double DecodedSeconds(const std::filesystem::path& file, const std::stop_token& stop)
 {
-    SoundReader reader(file);
+    SoundReader reader(file, Channels::PreferMono);
     std::vector<float> buffer(SoundReader::BlockSamples);
     while (!stop.stop_requested() && !reader.Read(buffer).empty()) {
     }

@@ -54,11 +54,13 @@ private:
 /// rate, which can be a small part of the song.
 class Mp3Codec final : public SoundCodec {
 public:
-    explicit Mp3Codec(const std::filesystem::path& file)
+    Mp3Codec(const std::filesystem::path& file, Channels wanted)
         : _handle(mpg123_new(nullptr, nullptr), &mpg123_delete)
     {
         constexpr long Flags = MPG123_QUIET | MPG123_FORCE_FLOAT | MPG123_SKIP_ID3V2;
         mpg123_param(_handle.get(), MPG123_ADD_FLAGS, Flags, 0);
+        if (wanted == Channels::PreferMono)
+            mpg123_param(_handle.get(), MPG123_ADD_FLAGS, MPG123_MONO_MIX, 0);
         long rate = 0;
         int channels = 0;
         int encoding = 0;
@@ -89,7 +91,7 @@ private:
 };
 
 /// An mp3 has no signature of its own, so it is whatever does not start with another.
-std::unique_ptr<SoundCodec> OpenCodec(const std::filesystem::path& file)
+std::unique_ptr<SoundCodec> OpenCodec(const std::filesystem::path& file, Channels channels)
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error))
@@ -103,7 +105,7 @@ std::unique_ptr<SoundCodec> OpenCodec(const std::filesystem::path& file)
     signature.resize(std::fread(signature.data(), 1, signature.size(), stream.get()));
     if (signature == "OggS" || signature == "RIFF")
         return std::make_unique<ContainerCodec>(file);
-    return std::make_unique<Mp3Codec>(file);
+    return std::make_unique<Mp3Codec>(file, channels);
 }
 
 } // namespace
@@ -112,8 +114,8 @@ SoundError::SoundError(const std::filesystem::path& file, std::string_view reaso
     : std::runtime_error(fmt::format("{}: {}", file.string(), reason))
 {}
 
-SoundReader::SoundReader(std::filesystem::path file)
-    : _file(std::move(file)), _codec(OpenCodec(_file)), _format(_codec->Format())
+SoundReader::SoundReader(std::filesystem::path file, Channels channels)
+    : _file(std::move(file)), _codec(OpenCodec(_file, channels)), _format(_codec->Format())
 {
     if (_format.channels == 0)
         throw SoundError(_file, "not an Ogg, WAV or mp3 sound");

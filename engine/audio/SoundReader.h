@@ -20,6 +20,10 @@ struct SoundFormat {
     int channels = 0; ///< 1 or 2.
 };
 
+/// A decoder that can mix down as it goes is faster so. `SoundReader::Format` tells whether it
+/// does.
+enum class Channels { AsRecorded, PreferMono };
+
 class SoundCodec;
 
 /// Decodes an Ogg, WAV or mp3 file from start to end, a block at a time, on any thread.
@@ -33,7 +37,7 @@ public:
     static constexpr std::size_t BlockSamples = 8192;
 
     /// Throws `SoundError`.
-    explicit SoundReader(std::filesystem::path file);
+    explicit SoundReader(std::filesystem::path file, Channels channels = Channels::AsRecorded);
     ~SoundReader();
 
     SoundFormat Format() const { return _format; }

@@ -1,7 +1,8 @@
 #include "engine/audio/analysis/BeatTracker.h"
 
+#include "engine/audio/analysis/Tempo.h"
+
 #include <limits>
-#include <numeric>
 
 namespace Engine::Analysis {
 namespace {
@@ -9,9 +10,11 @@ namespace {
 /// How far the tempo may stray from the song's, as a factor.
 constexpr float TempoRange = 1.3f;
 /// Costs are in units of a typical beat's score.
-constexpr float TempoChangeCost = 900;
+constexpr float TempoChangeCost = 2500;
 constexpr float TempoDistanceCost = 3;
 constexpr int MaxPeriodChange = 6;
+/// Even a steady tempo alternates between two whole numbers of steps.
+constexpr float RoundingSlack = 0.3f;
 
 /// For each step, how much the harmony of the coming beat differs from that of the past one.
 Series HarmonyChange(const SongFeatures& features, float period)
@@ -61,7 +64,7 @@ Series Levelled(Series values)
 Series BeatScores(const SongFeatures& features, const Pulse& pulse, float period)
 {
     constexpr float TypicalStress = 3;
-    constexpr float LateNoteWeight = 0.3f;
+    const float lateNoteWeight = Swings(pulse, period) ? 1.2f : 0.2f;
     constexpr float SlightHarmonyChange = 0.02f;
 
     const Series harmony = HarmonyChange(features, period);
@@ -75,7 +78,7 @@ Series BeatScores(const SongFeatures& features, const Pulse& pulse, float period
         const float lean = lateNotes / (noteAt(0) + std::abs(lateNotes) + 1);
         const float newHarmony =
             (harmony[step] + SlightHarmonyChange) / (usualHarmony[step] + SlightHarmonyChange);
-        scores[step] *= std::sqrt(newHarmony) * (1 + 2 * LateNoteWeight * lean) / TypicalStress;
+        scores[step] *= std::sqrt(newHarmony) * std::exp(lateNoteWeight * lean) / TypicalStress;
     }
     return scores;
 }
@@ -123,7 +126,8 @@ private:
             best = std::numeric_limits<float>::lowest();
             const int end = std::min(_periodCount, index + MaxPeriodChange + 1);
             for (int earlier = std::max(0, index - MaxPeriodChange); earlier < end; ++earlier) {
-                const float change = (earlier - index) / _period;
+                const float change =
+                    std::max(0.0f, std::abs(earlier - index) - RoundingSlack) / _period;
                 const float total =
                     _totals[Cell(step - period, earlier)] - TempoChangeCost * change * change;
                 if (total > best) {

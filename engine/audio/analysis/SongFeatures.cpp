@@ -4,6 +4,7 @@
 
 #include <kiss_fftr.h>
 
+#include <future>
 #include <numbers>
 #include <numeric>
 
@@ -16,28 +17,32 @@ constexpr float SilenceLevel = 1e-4f;
 /// moves no attack.
 class Resampler {
 public:
-    Resampler(float fromRate, float toRate) : _span(static_cast<double>(fromRate) / toRate) {}
+    Resampler(float fromRate, float toRate) : _step(toRate / fromRate)
+    {
+        constexpr int UsualSeconds = 6 * 60;
+        _output.reserve(UsualSeconds * toRate);
+    }
 
     void Add(float sample)
     {
-        double left = 1;
-        while (_filled + left >= _span) {
-            const double taken = _span - _filled;
-            _output.push_back((_sum + taken * sample) / _span);
-            left -= taken;
+        float left = _step;
+        while (left >= _room) {
+            _output.push_back(_sum + _room * sample);
+            left -= _room;
             _sum = 0;
-            _filled = 0;
+            _room = 1;
         }
         _sum += left * sample;
-        _filled += left;
+        _room -= left;
     }
 
     Series Finish() { return std::move(_output); }
 
 private:
-    double _span;
-    double _filled = 0;
-    double _sum = 0;
+    /// Both are in output samples: an input sample's length, and what the next output still lacks.
+    float _step;
+    float _room = 1;
+    float _sum = 0;
     Series _output;
 };
 
@@ -80,7 +85,7 @@ private:
 /// The song in mono at a level of 1; empty for silence.
 Series ReadMono(const std::filesystem::path& file, const std::stop_token& stop)
 {
-    SoundReader reader(file);
+    SoundReader reader(file, Channels::PreferMono);
     const auto [rate, channels] = reader.Format();
     Resampler resampler(rate, SamplesPerSecond);
     Series buffer(SoundReader::BlockSamples);
@@ -126,7 +131,7 @@ std::vector<Band> MakeBands()
 
 void MeasureRises(const Series& mono, const std::stop_token& stop, SongFeatures& features)
 {
-    // Rises are measured against the louder of two earlier steps, which a flutter does not pass.
+    // A rise counts from the louder of the steps two and three back, so that a flutter is none.
     constexpr int History = 3;
     constexpr float Sensitivity = 100;
 
@@ -209,11 +214,14 @@ SongFeatures ExtractFeatures(const std::filesystem::path& file, std::stop_token 
 {
     const Series mono = ReadMono(file, stop);
     SongFeatures features;
+    std::future<void> beside = std::async(std::launch::async, [&] {
+        features.chroma = MeasureChroma(mono, stop);
+        features.attacks = MeasureAttacks(mono);
+    });
     MeasureRises(mono, stop, features);
-    features.chroma = MeasureChroma(mono, stop);
+    beside.get();
     if (stop.stop_requested())
         return {};
-    features.attacks = MeasureAttacks(mono);
     return features;
 }
 

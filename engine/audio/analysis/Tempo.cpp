@@ -5,16 +5,18 @@ namespace {
 
 constexpr float StepsPerMinute = 60 * StepsPerSecond;
 
-/// One octave, which holds every tempo from 52 to 206 or its double.
-constexpr float SlowestBpm = 103;
+constexpr float SlowestBpm = 66;
 constexpr float FastestBpm = 206;
 constexpr float BpmResolution = 0.1f;
+constexpr float SlowSwingRarity = 0.8f;
 constexpr int BeatsCompared = 16;
 
 /// Below this, half time is too slow to be meant.
-constexpr float SlowestDoubleBpm = 131;
+constexpr float SlowestDoubleBpm = 2 * SlowestBpm;
 /// Here a tempo and its half are equally common.
 constexpr float UndecidedBpm = 168;
+/// An evenness that leaves no reason to count only every other beat.
+constexpr float AllBeatsAlike = 0.9f;
 
 Series SelfLikeness(const Pulse& pulse)
 {
@@ -25,6 +27,16 @@ Series SelfLikeness(const Pulse& pulse)
     return likeness;
 }
 
+float InHalves(const Series& likeness, float period)
+{
+    return Interpolate(likeness, period / 2);
+}
+
+float InThirds(const Series& likeness, float period)
+{
+    return (Interpolate(likeness, period / 3) + Interpolate(likeness, 2 * period / 3)) / 2;
+}
+
 /// How well the song repeats after the beats and bars of a period, and divides it. A period of
 /// one and a half beats repeats too, but its bars do not.
 float MetreScore(const Series& likeness, float period)
@@ -32,7 +44,7 @@ float MetreScore(const Series& likeness, float period)
     const auto at = [&](float beats) { return Interpolate(likeness, beats * period); };
     const float inTwos = at(2) + at(4) + at(8) + at(16);
     const float inThrees = at(2) + at(3) + at(6) + at(12);
-    const float division = std::max(at(0.5f), (at(1 / 3.0f) + at(2 / 3.0f)) / 2);
+    const float division = std::max(InHalves(likeness, period), InThirds(likeness, period));
     constexpr float ThreesRarity = 0.9f;
     return at(1) + std::max(inTwos, ThreesRarity * inThrees) + division / 2;
 }
@@ -84,12 +96,23 @@ float EstimatePeriod(const Pulse& pulse)
     float bestScore = 0;
     for (float bpm = SlowestBpm; bpm < FastestBpm; bpm += BpmResolution) {
         const float period = StepsPerMinute / bpm;
-        if (const float score = MetreScore(likeness, period); score > bestScore) {
+        // A slow tempo is stood for by its double, unless it swings and so has no half beats.
+        const bool isSlow = 2 * bpm < FastestBpm;
+        if (isSlow && InHalves(likeness, period) >= InThirds(likeness, period))
+            continue;
+        const float score = MetreScore(likeness, period) * (isSlow ? SlowSwingRarity : 1);
+        if (score > bestScore) {
             bestScore = score;
             bestPeriod = period;
         }
     }
     return bestPeriod;
+}
+
+bool Swings(const Pulse& pulse, float period)
+{
+    const Series likeness = Autocorrelation(pulse.events, period + 2);
+    return InThirds(likeness, period) > InHalves(likeness, period);
 }
 
 bool IsDoubleTime(const Pulse& pulse, std::span<const float> beatSteps, float period)
@@ -105,12 +128,16 @@ bool IsDoubleTime(const Pulse& pulse, std::span<const float> beatSteps, float pe
     const float halves = std::min(0.4f, std::max(activity(0.5f), activity(2 / 3.0f)));
     const float quarters = std::min(0.3f, (activity(0.25f) + activity(0.75f)) / 2);
     const float evenness = (Evenness(onBeats) + Evenness(AtPhase(pulse.stress, beatSteps, 0))) / 2;
+    if (evenness > AllBeatsAlike)
+        return false;
     const Series pattern = PatternLikeness(pulse, beatSteps);
 
     // True beats are divided further, all carry weight, and come in patterns of two or four.
     // Half beats are seldom divided, alternate strong and weak, and need eight to make a bar.
-    const float evidence = 8 * halves + 3 * quarters + 5 * evenness +
-                           2 * (pattern[4] - pattern[1]) - 4 * (pattern[8] - pattern[4]);
+    const float shortPattern = std::min(0.8f, pattern[4] - pattern[1]);
+    const float longPattern = pattern[8] - pattern[4];
+    const float evidence =
+        8 * halves + 3 * quarters + 5 * evenness + 2 * shortPattern - 4 * longPattern;
     constexpr float EvidenceNeeded = 5.6f;
     return evidence < EvidenceNeeded + 2 * std::log2(bpm / UndecidedBpm);
 }
