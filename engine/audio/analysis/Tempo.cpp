@@ -16,7 +16,7 @@ constexpr float SlowestDoubleBpm = 2 * SlowestBpm;
 /// Here a tempo and its half are equally common.
 constexpr float UndecidedBpm = 168;
 /// An evenness that leaves no reason to count only every other beat.
-constexpr float AllBeatsAlike = 0.9f;
+constexpr float AllBeatsAlike = 0.85f;
 
 Series SelfLikeness(const Pulse& pulse)
 {
@@ -118,7 +118,8 @@ bool Swings(const Pulse& pulse, float period)
 bool IsDoubleTime(const Pulse& pulse, std::span<const float> beatSteps, float period)
 {
     const float bpm = StepsPerMinute / period;
-    if (bpm < SlowestDoubleBpm)
+    const float evenStress = Evenness(AtPhase(pulse.stress, beatSteps, 0));
+    if (bpm < SlowestDoubleBpm || evenStress > AllBeatsAlike)
         return false;
 
     const Series onBeats = AtPhase(pulse.events, beatSteps, 0);
@@ -127,19 +128,16 @@ bool IsDoubleTime(const Pulse& pulse, std::span<const float> beatSteps, float pe
     };
     const float halves = std::min(0.4f, std::max(activity(0.5f), activity(2 / 3.0f)));
     const float quarters = std::min(0.3f, (activity(0.25f) + activity(0.75f)) / 2);
-    const float evenness = (Evenness(onBeats) + Evenness(AtPhase(pulse.stress, beatSteps, 0))) / 2;
-    if (evenness > AllBeatsAlike)
-        return false;
+    const float evenness = (Evenness(onBeats) + evenStress) / 2;
     const Series pattern = PatternLikeness(pulse, beatSteps);
 
-    // True beats are divided further, all carry weight, and come in patterns of two or four.
+    // True beats are divided further, may swing, all carry weight, and make a bar of four.
     // Half beats are seldom divided, alternate strong and weak, and need eight to make a bar.
-    const float shortPattern = std::min(0.8f, pattern[4] - pattern[1]);
-    const float longPattern = pattern[8] - pattern[4];
-    const float evidence =
-        8 * halves + 3 * quarters + 5 * evenness + 2 * shortPattern - 4 * longPattern;
-    constexpr float EvidenceNeeded = 5.6f;
-    return evidence < EvidenceNeeded + 2 * std::log2(bpm / UndecidedBpm);
+    const float swing = Swings(pulse, period) ? 1 : 0;
+    const float longBars = pattern[8] - pattern[4];
+    const float evidence = 8 * halves + 3 * quarters + swing + 6 * evenness - 4 * longBars;
+    constexpr float EvidenceNeeded = 6.15f;
+    return evidence < EvidenceNeeded + std::log2(bpm / UndecidedBpm);
 }
 
 } // namespace Engine::Analysis
