@@ -1,5 +1,6 @@
 #include "tools/bench/Bench.h"
 
+#include "tools/bench/AnalysisBenchmark.h"
 #include "tools/bench/FrameBenchmark.h"
 
 namespace DevTool {
@@ -15,6 +16,8 @@ struct Figure {
 
 constexpr Figure Figures[] = {
     {"Full frame at 540x960, median", "ms", 8, MeasureFrame},
+    {"Analysing a minute of an mp3", "ms", 200, MeasureAnalysisSpeed},
+    {"Longest frame during an analysis", "ms", 33, MeasureAnalysisFrame},
 };
 
 } // namespace

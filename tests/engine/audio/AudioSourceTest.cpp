@@ -7,6 +7,8 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/SoundFiles.h"
 
+#include <thread>
+
 namespace Engine {
 namespace {
 
@@ -141,6 +143,29 @@ TEST_P(TransportTest, PlaysPausesSeeksAndEndsInRealTime)
 }
 
 INSTANTIATE_TEST_SUITE_P(Mixed, TransportTest, testing::Bool());
+
+/// The parameter is the mixer's driver: "null" plays in real time, and "none" is no sound card.
+class RealClockTest : public AudioSourceTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(RealClockTest, ALongSongRunsForwardsToItsEnd)
+{
+    setenv("ALSOFT_DRIVERS", GetParam(), 1);
+    Clock::MakeVirtual(0);
+    AudioSource* source = MakeSource(MakeClip(Testing::Tone(30, Rate)));
+    source->SetTime(29.5f);
+    const double start = Clock::ExactRealTime();
+    source->Play();
+
+    for (float before = 29.5f; source->IsPlaying(); RunFrames()) {
+        const float now = source->Time();
+        ASSERT_GE(now, std::exchange(before, now));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(source->HasEnded());
+    EXPECT_GT(Clock::ExactRealTime() - start, 0.4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, RealClockTest, testing::Values("null", "none"));
 
 } // namespace
 } // namespace Engine
