@@ -46,6 +46,13 @@ public:
 
     // The stage (GameState.cpp).
 
+    /// The climb's area, which must be of that kind.
+    template <class Kind>
+    Kind& CurrentArea() const
+    {
+        return dynamic_cast<Kind&>(*_currentArea);
+    }
+
     /// The largest int in Infinity.
     int GetGoalStep() const;
     void GetHolderInfo(int& straightMinHeight, int& straightMaxHeight, int& goalHeight) const;
@@ -110,6 +117,13 @@ public:
     static std::string GetLeaderboardID();
     /// 1 when the area's next stage is open, 2 when this was its last and the next area is, else 0.
     int GetNextStageStepType() const;
+
+    // For the device's services.
+    /// An event's name, and the name and the value of its parameter.
+    static inline OrbAction<std::string, std::string, std::string> OnAnalyticsEvent;
+    static inline OrbAction<std::string> OnAchievementEarned;
+    /// A score and its leaderboard.
+    static inline OrbAction<std::int64_t, std::string> OnScoreToReport;
 
     /// The rules and the builders work only while this is true.
     ObservableBool _isPlaying;
@@ -213,18 +227,26 @@ public:
     ObservableInt _giftCategory;
 
 private:
+    std::pair<int, int> StraightRunLimits() const;
+
     void ResetClimb();
     void SetUpMode();
     void SetUpNotes(const RhythmStage& stage);
     void StartInfinityPeriod(int step);
     void BuildWall();
+    static void WaitAtTheFoot();
+    void StartCount() const;
     void ReportColumnClimb(const char* modeName) const;
 
     bool BookEnd();
+    void PlayEndSounds() const;
     void PayGains() const;
     void AddModeBonus();
     void AddSpeedBonus();
     void RecordStage();
+    bool IsBestTime(float oldBest) const;
+    void RewardGrade(int oldGrade, int newGrade);
+    void OpenNextStage() const;
     void RecordArea() const;
 };
 

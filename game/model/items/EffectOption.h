@@ -34,7 +34,7 @@ ENGINE_ENUM(BoostType, Add, AddPercent)
 struct EffectOption {
     static const EffectOption None;
 
-    static void Describe(Engine::TypeBuilder<EffectOption>& type);
+    static void Describe(Engine::TypeBuilder<EffectOption>& builder);
 
     /// How much it adds to a stat whose standard value is `originalValue`.
     float GetAdjustMagnitude(float originalValue) const;

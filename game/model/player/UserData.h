@@ -15,6 +15,8 @@
 
 namespace OrbPackage::Climbing {
 
+class Area;
+
 /// How far each effect of one item has been trained.
 struct UpgradeRecord {
     static constexpr int MaxEffects = 4;
@@ -174,7 +176,7 @@ private:
     void RepairEquipment();
     void RepairRecentChoices();
     void BindServices();
-    bool AddUnlockedArea(const std::string& areaId);
+    bool AddUnlockedArea(const Area& area);
     bool HasGradeOnEveryStage(const std::string& areaId, int grade) const;
     std::int64_t SumTotalScores(GameType type) const;
 

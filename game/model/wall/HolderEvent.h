@@ -4,8 +4,6 @@
 #include "engine/content/Enum.h"
 
 #include <string>
-#include <string_view>
-#include <vector>
 
 namespace OrbPackage::Climbing {
 
@@ -31,11 +29,6 @@ struct HolderEvent {
     static const HolderEvent zero;
 
     static void Describe(Engine::TypeBuilder<HolderEvent>& type);
-
-    /// Reads events written as "2 1 0 100 0 100", keeping several of one kind. Throws
-    /// `Engine::DataError` for anything else.
-    static std::vector<HolderEvent> ParseList(std::string_view text);
-    static std::string FormatList(const std::vector<HolderEvent>& events);
 
     /// The kind's number and both arguments, separated by blanks.
     std::string ToFormattedString() const;

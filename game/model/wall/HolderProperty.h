@@ -3,6 +3,9 @@
 #include "game/model/FieldItemType.h"
 #include "game/model/wall/HolderEvent.h"
 
+#include <string_view>
+#include <vector>
+
 namespace OrbPackage::Climbing {
 
 /// One step of a wall, or one note of a song.

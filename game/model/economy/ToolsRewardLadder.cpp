@@ -1,0 +1,123 @@
+#include "game/model/Tools.h"
+
+#include "engine/base/DateTime.h"
+#include "framework/core/Timer.h"
+#include "framework/core/util/Utility.h"
+#include "game/model/climb/PrefClimb.h"
+#include "game/model/economy/RewardRung.h"
+#include "game/model/items/Consumable.h"
+#include "game/model/player/UserData.h"
+
+namespace OrbPackage::Climbing {
+
+namespace {
+
+constexpr int NoRung = -1;
+
+const std::vector<RewardParamPack>& Ladder()
+{
+    return PrefClimb::Instance()->_videoAdReward;
+}
+
+int RungCount()
+{
+    return static_cast<int>(Ladder().size());
+}
+
+bool IsInState(int rung, RewardRung::State state)
+{
+    return Flag::Instance()->GetFlag(Ladder()[rung].id) == state;
+}
+
+void StartRungAfter(int rung)
+{
+    if (rung + 1 < RungCount())
+        Tools::StartRewardAds(rung + 1);
+}
+
+} // namespace
+
+void Tools::DayPassOfVideoRewardAds(int day)
+{
+    if (day > 0)
+        ResetRewardAdsAndStartNew();
+}
+
+void Tools::InitRewardAdSetting()
+{
+    if (GetRewardAdGetFlagIndex() == NoRung && GetRewardAdTimerIndex() == NoRung)
+        StartRungAfter(GetRewardAdClearFlagIndex());
+}
+
+int Tools::GetRewardAdGetFlagIndex()
+{
+    for (int rung = 0; rung < RungCount(); ++rung)
+        if (IsInState(rung, RewardRung::Ready))
+            return rung;
+    return NoRung;
+}
+
+int Tools::GetRewardAdTimerIndex()
+{
+    for (int rung = 0; rung < RungCount(); ++rung)
+        if (Timer::GetTimerEntity(RewardRung::TimerId(Ladder()[rung])).isValidate)
+            return rung;
+    return NoRung;
+}
+
+int Tools::GetRewardAdClearFlagIndex()
+{
+    for (int rung = RungCount() - 1; rung >= 0; --rung)
+        if (IsInState(rung, RewardRung::Taken))
+            return rung;
+    return NoRung;
+}
+
+void Tools::StartRewardAds(int rewardIndex)
+{
+    const RewardParamPack& rung = Ladder().at(rewardIndex);
+    Flag::Instance()->SetFlag(rung.id, RewardRung::Waiting);
+    Timer::InsertTimer({.isValidate = true,
+                        .id = RewardRung::TimerId(rung),
+                        .duration = static_cast<float>(RewardRung::WaitSeconds(rung))},
+                       false);
+    UserData::Instance()->_recentRewardAdDate.SetValue(Engine::DateTime::Now().ToOADate());
+}
+
+void Tools::ResetRewardAdsAndStartNew()
+{
+    for (const RewardParamPack& rung : Ladder()) {
+        Timer::RemoveTimer(RewardRung::TimerId(rung));
+        Flag::Instance()->SetFlag(rung.id, RewardRung::NotStarted);
+    }
+    StartRungAfter(NoRung);
+}
+
+void Tools::GetRewardAd(int rewardIndex)
+{
+    const RewardParamPack& rung = Ladder().at(rewardIndex);
+    GetRewardPack(rung);
+    Flag::Instance()->SetFlag(rung.id, RewardRung::Taken);
+
+    const double started = UserData::Instance()->_recentRewardAdDate.Value();
+    if (Utility::GetDayDifferent(started, Engine::DateTime::Now().ToOADate()) > 0)
+        ResetRewardAdsAndStartNew();
+    else
+        StartRungAfter(rewardIndex);
+}
+
+void Tools::GetRewardPack(const RewardParamPack& package)
+{
+    Flag::Instance()->SetFlag(package.id, 1);
+    Wallet::Instance()->AddCredit(package.goodCost);
+    for (const std::string& itemId : package.itemId) {
+        if (Item::Find<Consumable>(itemId))
+            UserData::Instance()->AppendToInventory(itemId, 1);
+        else
+            UserData::Instance()->UnlockItem(itemId);
+    }
+    for (const std::string& flag : package.flagSetup)
+        Flag::Instance()->SetFlag(flag, 1);
+}
+
+} // namespace OrbPackage::Climbing

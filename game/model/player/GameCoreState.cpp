@@ -1,0 +1,85 @@
+#include "game/model/player/GameCoreState.h"
+
+#include "engine/content/TypeBuilder.h"
+#include "framework/core/Timer.h"
+#include "framework/services/save/FileManager.h"
+#include "game/model/Tools.h"
+
+namespace OrbPackage::Climbing {
+
+void GameCoreState::Describe(Engine::TypeBuilder<GameCoreState>& type)
+{
+    type.Field("userData", &GameCoreState::userData);
+    type.State("_isUserDataChanged", &GameCoreState::_isUserDataChanged);
+}
+
+void GameCoreState::SaveUserData()
+{
+    Instance()->mSaveUserData(false);
+}
+
+void GameCoreState::Init()
+{
+    ModelStable::Init();
+    constexpr bool MakeBackup = true;
+    const auto saved = FileManager::ReadFileBodyFromInternalPath<UserData>(SavePath, MakeBackup);
+    InstallUserData(saved ? saved : userData);
+}
+
+void GameCoreState::InstallUserData(std::shared_ptr<UserData> record)
+{
+    userData = std::move(record);
+    FileManager::Envelope& envelope = FileManager::fileCache[SavePath];
+    if (!envelope)
+        envelope = std::make_shared<FileData>();
+    envelope->fileBody = userData;
+    userData->Init();
+}
+
+void GameCoreState::mSaveUserData(bool ignoreDataChangeFlag)
+{
+    if (!ignoreDataChangeFlag && !_isUserDataChanged)
+        return;
+    userData->timerEntities = Timer::timerEntities;
+    OnUserDataSaveEnter.Raise();
+    _isUserDataChanged = !FileManager::WriteCacheToInternalPath(SavePath, true, false);
+    OnUserDataSaveExit.Raise();
+}
+
+void GameCoreState::OnDayPass(int passDay)
+{
+    Tools::DayPassOfDailyMission(passDay);
+}
+
+void GameCoreState::SaveToResourcesStorage(const std::string& path) const
+{
+    if (path.empty())
+        return;
+    FileData envelope(userData);
+    FileManager::WriteFileDataToPath(path, envelope);
+}
+
+void GameCoreState::LoadFromResourcesStorage(const std::string& path)
+{
+    if (path.empty())
+        return;
+    if (auto record = FileManager::ReadFileBodyFromPath<UserData>(path))
+        InstallUserData(std::move(record));
+}
+
+void GameCoreState::OnEnabled()
+{
+    DayPass::OnDayPass.Add(&Tools::DayPassOfDailyMission);
+    DayPass::OnDayPass.Add(&Tools::DayPassOfVideoRewardAds);
+    Timer::OnCompleteTimer.Add(&Tools::OnCompleteTimer);
+}
+
+void GameCoreState::OnDisabled()
+{
+    mSaveUserData(false);
+    DayPass::OnDayPass.Remove(&Tools::DayPassOfDailyMission);
+    DayPass::OnDayPass.Remove(&Tools::DayPassOfVideoRewardAds);
+    Timer::OnCompleteTimer.Remove(&Tools::OnCompleteTimer);
+}
+
+} // namespace OrbPackage::Climbing
