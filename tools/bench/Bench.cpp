@@ -2,6 +2,7 @@
 
 #include "tools/bench/AnalysisBenchmark.h"
 #include "tools/bench/FrameBenchmark.h"
+#include "tools/bench/SaveBenchmark.h"
 
 namespace DevTool {
 
@@ -18,6 +19,7 @@ constexpr Figure Figures[] = {
     {"Full frame at 540x960, median", "ms", 8, MeasureFrame},
     {"Analysing a minute of an mp3", "ms", 200, MeasureAnalysisSpeed},
     {"Longest frame during an analysis", "ms", 33, MeasureAnalysisFrame},
+    {"Writing and verifying a late-game save", "ms", 5, MeasureSave},
 };
 
 } // namespace

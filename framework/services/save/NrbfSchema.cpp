@@ -6,6 +6,10 @@
 #include "framework/core/Serializable.h"
 #include "framework/services/save/NrbfDocument.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
 namespace OrbPackage::Nrbf {
 namespace {
 
