@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "framework/RegisterFramework.h"
 #include "framework/StartUp.h"
+#include "game/model/RegisterGame.h"
 
 namespace App {
 namespace {
@@ -18,6 +19,7 @@ constexpr int LargestSide = 8192;
 Game::Game(Engine::ApplicationOptions options) : _application(std::move(options))
 {
     OrbPackage::RegisterFramework();
+    OrbPackage::Climbing::RegisterGame();
 }
 
 void Game::Start()

@@ -60,9 +60,11 @@ double MeasureSave(Engine::ApplicationOptions options)
     std::vector<double> times;
     for (int i = 0; i < SaveCount; ++i) {
         const auto start = std::chrono::steady_clock::now();
-        const bool isSaved = FileManager::WriteFileDataToInternalPath("bench", envelope, true, false);
+        const bool isSaved =
+            FileManager::WriteFileDataToInternalPath("bench", envelope, true, false);
         ENGINE_ASSERT(isSaved);
-        const std::chrono::duration<double, std::milli> time = std::chrono::steady_clock::now() - start;
+        const std::chrono::duration<double, std::milli> time =
+            std::chrono::steady_clock::now() - start;
         times.push_back(time.count());
     }
     Engine::Storage::ReplaceFiles(nullptr);
