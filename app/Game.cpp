@@ -6,6 +6,7 @@
 #include "framework/RegisterFramework.h"
 #include "framework/StartUp.h"
 #include "game/model/RegisterGame.h"
+#include "game/screens/RegisterScreens.h"
 
 namespace App {
 namespace {
@@ -20,6 +21,7 @@ Game::Game(Engine::ApplicationOptions options) : _application(std::move(options)
 {
     OrbPackage::RegisterFramework();
     OrbPackage::Climbing::RegisterGame();
+    OrbPackage::Climbing::RegisterScreens();
 }
 
 void Game::Start()

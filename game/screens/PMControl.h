@@ -1,0 +1,87 @@
+#pragma once
+
+#include "framework/core/data/ModelOnScene.h"
+#include "game/model/GameType.h"
+
+#include <string>
+
+namespace OrbPackage::Climbing {
+
+/// The verbs through which the state machines in `content/Fsm` make the game act. They keep no
+/// state and never wait. Some answer with an event to the current machine; a branch verb returns
+/// the number that its state chooses an event by.
+///
+/// Each mode's stage steps (StageInitSpeed, StageGoMatch, ...) are verbs too. They only forward to
+/// the GameState operation of their name, and are listed in Describe.
+class PMControl final : public ModelOnScene<PMControl> {
+public:
+    static void Describe(Engine::TypeBuilder<PMControl>& type);
+
+    // Branches and the way back to the lobby (PMControl.cpp).
+
+    static int MenuVarSubCategory();
+    static int MenuVarSubEquipCategory();
+    static int MenuVarSubMissionCategory();
+    static int MenuVarSubCreditCategory();
+    static int MenuVarSubRewardCategory();
+    static int CategoryGift();
+    static int RecentSelectedGameType();
+    static void SetGameTypeToRecentType();
+    static void SetGameType(GameType gameType);
+    /// Sends "RE_RHYTHM_GAME" or "RE_MY_MUSIC" after a song chosen from its list, else "NEXT".
+    static void ReturnToRecentGameType();
+    /// Sends "RE_SPEED_AREA" or "RE_MATCH_AREA", and nothing in the other modes.
+    static void ReturnToNextArea();
+    /// Sends "RETURN" after a quick start, else "BACK".
+    static void BackToMainOrSelectGame();
+
+    // A climb (PMControlClimb.cpp).
+
+    static void GameStandby();
+    /// Also puts the climbers into the scene.
+    static void GameReady();
+    static void SnapPlayerFinalStat();
+    /// Gives the head start, if one was bought.
+    static void StageElevatorInfinity();
+    static void GameStart();
+    static void MatchAIStart();
+    static void StageIsPlayingFalse();
+    /// Offers the climb's one continue. Ends in "RETRY" or "GAMEOVER".
+    static void StageRetry();
+    /// Takes the continue's price and puts the climber back on the wall.
+    static void ButtonActRetry();
+    static void GameEnd();
+    static void GameMusicStop();
+    static void RhythmBgmFadeIn();
+    static void RhythmBgmFadeOut();
+
+    // The player record, and what is shown only once (PMControlRecord.cpp).
+
+    /// Drops the carried boosts. They go back to the inventory unless the climb is running.
+    static void CheckAndRemoveBoost();
+    static void SaveUserData();
+    /// Gives the player's climber the record's character and gloves.
+    static void UpdatePlayerState();
+    static void CheckTrophyAndUnlockItem();
+    static void CheckAndResetLuckWheelCount();
+    static void CheckAndResetRandomBoxCount();
+    /// Asks for a rating, provided that the game has a store page.
+    static void CheckReview();
+    /// Opens the registry's tip "tip" + `tipName`.
+    static void CheckAndOpenTip(const std::string& tipName);
+    /// Explains a climb lost by exhaustion. Sends "NEXT" when the tip closes, or at once.
+    static void CheckAndOpenPowTip();
+
+    // Cameras and the equipment preview (PMControlCameras.cpp).
+
+    static void CamSwitchToUI();
+    static void CamSwitchToGame();
+    static void EnableUIObjCamera();
+    static void DisableUIObjCamera();
+    static void EnterEquipShop();
+    static void ExitEquipShop();
+    /// Moves the menu camera to a place such as "chaCenter". An unknown name does nothing.
+    static void UICamToPos(const std::string& pos);
+};
+
+} // namespace OrbPackage::Climbing
