@@ -1,15 +1,30 @@
 #pragma once
 
 #include "engine/scene/Sequence.h"
+#include "framework/core/OrbAction.h"
 #include "framework/core/TimerEntity.h"
 #include "framework/core/data/ModelOnScene.h"
 #include "framework/core/meta/RewardPack.h"
+#include "game/model/FieldItemType.h"
 #include "game/model/GameType.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
+namespace Engine {
+class Material;
+class SkinnedMeshRenderer;
+} // namespace Engine
+
 namespace OrbPackage::Climbing {
+
+class Area;
+class Character;
+class CharComp;
+class Glove;
+class Item;
+struct AIPlayerInfo;
 
 /// Work that screens, state machines and climbs share across scenes. It lives on a persistent
 /// object, so that its sequences survive a scene load. Each concern has a source file of its own.
@@ -49,8 +64,73 @@ public:
     static void GetRewardAd(int rewardIndex);
     static void GetRewardPack(const RewardParamPack& package);
 
+    // Characters (game/play/rig/ToolsCharacters.cpp). Rivals are counted from 0.
+
+    /// Each of these five is null when its id names another kind of item.
+    static Character* SelectedChar();
+    static Glove* SelectedGlove();
+    static Glove* SelectedPreviewGlove();
+    static Character* RivalCharOf(int aiIndex);
+    static Glove* RivalGloveOf(int aiIndex);
+
+    /// Leaves the scene with one climber of the player's, dressed and fit for the mode.
+    static void ReplacePlayerChar();
+    static void RemovePlayerCharOnScene();
+    static void PlacePlayerCharOnScene();
+    static void RemoveRivalCharOnScene();
+    static void PlaceRivalCharOnScene();
+    static void PlacePlayerShowcaseOnUI(Engine::SceneObject* anchor);
+
+    /// Without a character these dress the player's climber, or every rival; a null one is skipped.
+    static void PlaceGloveOnPlayerCha();
+    static void PlaceGloveOnPlayerCha(CharComp* playerComp);
+    static void PlaceGlovePreviewOnPlayerCha();
+    static void PlaceGlovePreviewOnPlayerCha(CharComp* playerComp);
+    static void PlaceGloveOnRivalCha();
+    static void PlaceGloveOnRivalCha(CharComp* rivalComp, int rivalIndex);
+    static void PlaceAccOnPlayerCha();
+    static void PlaceAccOnPlayerCha(CharComp* comp);
+    static void PlaceAccOnRivalCha();
+    static void PlaceAccOnRivalCha(CharComp* comp, int rivalIndex);
+    /// Dresses any character as that opponent.
+    static void UpdateAIOutfit(CharComp* playerComp, const AIPlayerInfo& info);
+    /// A copy of `gloveSkin` under `chaTransform` that moves with the bones of `baseSkin`.
+    static Engine::SceneObject* AttachGloveToCha(Engine::SceneObject* chaTransform,
+                                                 const Engine::SkinnedMeshRenderer& baseSkin,
+                                                 const Engine::SkinnedMeshRenderer& gloveSkin,
+                                                 Engine::Material* gloveMat);
+
+    // Notices and sequences (ToolsSequences.cpp). The screens that show them listen to the events.
+
+    using Action = std::function<void()>;
+
+    /// Shows a notice for each item in turn, paying gifts as it goes. Replaces a running chain.
+    static void CheckAndDisplayUnlockItem(std::vector<std::string> unlockedItems, Action endAction);
+    /// Shows a notice for `GameState::_newUnlockArea`, or calls back at once when there is none.
+    static void CheckAndDisplayUnlockArea(Action callback);
+    /// The search for an opponent, which takes six seconds and then sends "COMPLETE".
+    static void OnlineMatchConnecting();
+    static void InstantItemGetEffect(Engine::Vec3 pos, FieldItemType type);
+
+    /// The listener opens the notice, and runs the action when that closes.
+    static inline OrbAction<Item*, Action> OnItemNotice;
+    static inline OrbAction<Area*, Action> OnAreaNotice;
+    /// The three stages of the search for an opponent.
+    static inline OrbAction<> OnStartConnecting;
+    static inline OrbAction<> OnCompleteConnecting;
+    static inline OrbAction<> OnShowRivalShowcase;
+
 private:
     Engine::Sequence TimeBoostEnd();
+
+    void CheckAndDisplayUnlockItemCallback();
+    Engine::Sequence OpenUnlockItem(std::string id);
+    Engine::Sequence OpenUnlockArea(std::string id);
+    Engine::Sequence OnlineMatchConnectingCo();
+
+    std::vector<std::string> _trophyUnlockItemList;
+    Action _trophyUnlockEndAction;
+    Action _areaUnlockEndAction;
 };
 
 } // namespace OrbPackage::Climbing
