@@ -1,0 +1,9 @@
+"""Draws the interface's pictures into content/Sprites: python3 art/interface/build.py"""
+
+import icons
+import lettering
+import surfaces
+
+if __name__ == "__main__":
+    for subject in (surfaces, icons, lettering):
+        subject.draw_all()
