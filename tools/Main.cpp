@@ -49,15 +49,16 @@ int main(int argc, char** argv)
                                        .contentRoots = Engine::Application::DefaultContentRoots()};
     DevTool::ScriptOptions script;
     std::string song;
+    std::string benchmark;
 
     CLI::App commandLine("Crimp's development tool");
     commandLine.require_subcommand(1);
     AddSubcommand(commandLine, "validate", "Check all content", options).callback([&] {
         DevTool::Validate(options);
     });
-    AddSubcommand(commandLine, "bench", "Measure what has a budget", options).callback([&] {
-        DevTool::Bench(options);
-    });
+    AddSubcommand(commandLine, "bench", "Measure what has a budget", options)
+        .callback([&] { DevTool::Bench(options, benchmark); })
+        ->add_option("name", benchmark, "Only this benchmark");
     AddScriptOptions(
         *AddSubcommand(commandLine, "script", "Play the game by a script", options).callback([&] {
             DevTool::RunScript(script, options);

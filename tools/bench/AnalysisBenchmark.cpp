@@ -1,10 +1,10 @@
-#include "tools/bench/AnalysisBenchmark.h"
-
 #include "engine/audio/SoundReader.h"
 #include "engine/audio/analysis/SongAnalyzer.h"
 #include "engine/content/Content.h"
 #include "engine/scene/FrameLoop.h"
 #include "tools/TemporaryFolder.h"
+#include "tools/bench/Benchmarks.h"
+#include "tools/bench/Figures.h"
 
 #include <sndfile.h>
 
@@ -37,30 +37,17 @@ void CopyAsMp3(const std::filesystem::path& from, const std::filesystem::path& t
         sf_write_float(mp3.get(), block.data(), block.size());
 }
 
-template <class Work>
-double Milliseconds(Work work)
+double MillisecondsPerMinute()
 {
-    using Timer = std::chrono::steady_clock;
-    const auto start = Timer::now();
-    work();
-    return std::chrono::duration<double, std::milli>(Timer::now() - start).count();
-}
-
-} // namespace
-
-double MeasureAnalysisSpeed(Engine::ApplicationOptions options)
-{
-    const Engine::Application application(options);
     const TemporaryFolder folder;
     const std::filesystem::path mp3 = folder.Path() / "song.mp3";
     CopyAsMp3(Song().File(), mp3);
     return Milliseconds([&] { Engine::AnalyseSong(mp3); }) * 60 / Song().ExactLength();
 }
 
-double MeasureAnalysisFrame(Engine::ApplicationOptions options)
+double LongestFrame()
 {
     constexpr int RestartFrame = 10;
-    const Engine::Application application(options);
     // The real clock: a virtual one waits for the analysis.
     Engine::Clock::MakeVirtual(0);
     auto* analyzer = Engine::SceneObject::Create("Analyzer")->Add<Engine::SongAnalyzer>();
@@ -76,6 +63,15 @@ double MeasureAnalysisFrame(Engine::ApplicationOptions options)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return longest;
+}
+
+} // namespace
+
+void BenchAnalysis(Engine::ApplicationOptions options)
+{
+    const Engine::Application application(options);
+    Report("Analysing a minute of an mp3", MillisecondsPerMinute(), "ms", 200);
+    Report("Longest frame during an analysis", LongestFrame(), "ms", 33);
 }
 
 } // namespace DevTool

@@ -1,36 +1,56 @@
 #include "tools/bench/Bench.h"
 
-#include "tools/bench/AnalysisBenchmark.h"
-#include "tools/bench/FrameBenchmark.h"
-#include "tools/bench/SaveBenchmark.h"
+#include "engine/base/Log.h"
+#include "tools/TemporaryFolder.h"
+#include "tools/bench/Benchmarks.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace DevTool {
-
 namespace {
 
-struct Figure {
-    const char* name;
-    const char* unit;
-    double budget;
-    double (*measure)(Engine::ApplicationOptions options);
+struct Benchmark {
+    std::string_view name;
+    void (*run)(Engine::ApplicationOptions options);
 };
 
-constexpr Figure Figures[] = {
-    {"Full frame at 540x960, median", "ms", 8, MeasureFrame},
-    {"Analysing a minute of an mp3", "ms", 200, MeasureAnalysisSpeed},
-    {"Longest frame during an analysis", "ms", 33, MeasureAnalysisFrame},
-    {"Writing and verifying a late-game save", "ms", 5, MeasureSave},
+constexpr Benchmark Benchmarks[] = {
+    {"scene", BenchScene},
+    {"drawing", BenchDrawing},
+    {"analysis", BenchAnalysis},
+    {"save", BenchSave},
 };
+
+/// The game keeps class-wide state, and memory is measured for a whole process.
+void RunInOwnProcess(const Benchmark& benchmark, Engine::ApplicationOptions options)
+{
+    const TemporaryFolder data;
+    options.dataFolder = data.Path();
+    const pid_t child = fork();
+    if (child == 0) {
+        try {
+            benchmark.run(options);
+        } catch (const std::exception& error) {
+            Engine::Log::Error(error.what());
+            _exit(1);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) < 0 || status != 0)
+        throw std::runtime_error(fmt::format("the benchmark '{}' failed", benchmark.name));
+}
 
 } // namespace
 
-void Bench(const Engine::ApplicationOptions& options)
+void Bench(const Engine::ApplicationOptions& options, std::string_view only)
 {
-    for (const auto& [name, unit, budget, measure] : Figures) {
-        const double value = measure(options);
-        fmt::print("{:<44} {:8.2f} {:<3} budget {} {}{}\n", name, value, unit, budget, unit,
-                   value > budget ? "  OVER" : "");
-    }
+    if (!only.empty() && std::ranges::count(Benchmarks, only, &Benchmark::name) == 0)
+        throw std::runtime_error(fmt::format("there is no benchmark '{}'", only));
+    for (const Benchmark& benchmark : Benchmarks)
+        if (only.empty() || benchmark.name == only)
+            RunInOwnProcess(benchmark, options);
 }
 
 } // namespace DevTool

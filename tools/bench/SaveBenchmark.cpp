@@ -1,12 +1,10 @@
-#include "tools/bench/SaveBenchmark.h"
-
 #include "app/Game.h"
 #include "engine/base/Assert.h"
 #include "engine/services/Storage.h"
 #include "framework/services/save/FileManager.h"
 #include "game/model/player/UserData.h"
-
-#include <chrono>
+#include "tools/bench/Benchmarks.h"
+#include "tools/bench/Figures.h"
 
 namespace DevTool {
 namespace {
@@ -48,29 +46,20 @@ std::shared_ptr<Climbing::UserData> MakeLateRecord()
 
 } // namespace
 
-double MeasureSave(Engine::ApplicationOptions options)
+void BenchSave(Engine::ApplicationOptions options)
 {
-    options.display = Engine::DisplayMode::None;
-    options.dataFolder = Engine::Application::ProjectFolder() / "build/bench";
     const App::Game game(options);
     UnflushedFiles files;
     Engine::Storage::ReplaceFiles(&files);
 
     const auto envelope = std::make_shared<OrbPackage::FileData>(MakeLateRecord());
-    std::vector<double> times;
-    for (int i = 0; i < SaveCount; ++i) {
-        const auto start = std::chrono::steady_clock::now();
+    const double time = MedianMilliseconds(SaveCount, [&] {
         const bool isSaved =
             FileManager::WriteFileDataToInternalPath("bench", envelope, true, false);
         ENGINE_ASSERT(isSaved);
-        const std::chrono::duration<double, std::milli> time =
-            std::chrono::steady_clock::now() - start;
-        times.push_back(time.count());
-    }
+    });
     Engine::Storage::ReplaceFiles(nullptr);
-
-    std::ranges::sort(times);
-    return times[SaveCount / 2];
+    Report("Writing and verifying a late-game save", time, "ms", 5);
 }
 
 } // namespace DevTool

@@ -1,13 +1,11 @@
-#include "tools/bench/FrameBenchmark.h"
-
 #include "engine/base/Random.h"
 #include "engine/content/Content.h"
 #include "engine/render/Display.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
-
-#include <chrono>
+#include "tools/bench/Benchmarks.h"
+#include "tools/bench/Figures.h"
 
 namespace DevTool {
 
@@ -48,18 +46,15 @@ std::unique_ptr<Engine::Mesh> MakeWall()
     return wall;
 }
 
-double TimeOneFrame()
+void RunAndDrawFrame()
 {
-    const auto start = std::chrono::steady_clock::now();
     Engine::FrameLoop::RunFrame();
     Engine::Display::DrawAndWait();
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    return std::chrono::duration<double, std::milli>(elapsed).count();
 }
 
 } // namespace
 
-double MeasureFrame(Engine::ApplicationOptions options)
+void BenchDrawing(Engine::ApplicationOptions options)
 {
     options.display = Engine::DisplayMode::Offscreen;
     options.contentRoots.push_back(Engine::Application::ProjectFolder() / "tests/content/Showroom");
@@ -72,12 +67,9 @@ double MeasureFrame(Engine::ApplicationOptions options)
     for (int i = 1; i < CellCount; ++i)
         Engine::Instantiate(cell, cell->Parent());
 
-    for (int i = 0; i < WarmUpFrames; ++i)
-        TimeOneFrame();
-    std::vector<double> times(TimedFrames);
-    std::ranges::generate(times, TimeOneFrame);
-    std::ranges::sort(times);
-    return times[times.size() / 2];
+    MedianMilliseconds(WarmUpFrames, RunAndDrawFrame);
+    Report("Frame of 30,000 triangles, 5 figures and 100 elements",
+           MedianMilliseconds(TimedFrames, RunAndDrawFrame), "ms", 8);
 }
 
 } // namespace DevTool

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/platform/Application.h"
+
+// Each benchmark runs an engine of its own, in a process of its own, and reports its figures.
+
+namespace DevTool {
+
+/// A frame with 2,000 objects, 500 updating components and 200 tweens; copying 50 objects.
+void BenchScene(Engine::ApplicationOptions options);
+
+/// A picture of 540 by 960 filled by 30,000 lit triangles, with five skinned figures and 100
+/// interface elements.
+void BenchDrawing(Engine::ApplicationOptions options);
+
+/// Decoding and analysing an mp3, and the longest frame while an analysis is started, abandoned,
+/// started again and delivered.
+void BenchAnalysis(Engine::ApplicationOptions options);
+
+/// Writing and verifying the record of a player who has played every stage and imported 100 songs,
+/// without the wait for the disk.
+void BenchSave(Engine::ApplicationOptions options);
+
+} // namespace DevTool
