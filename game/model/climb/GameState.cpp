@@ -47,6 +47,7 @@ void GameState::Describe(Engine::TypeBuilder<GameState>& type)
     type.State("_isPreDesignedStage", &GameState::_isPreDesignedStage);
     type.State("_mainPlayerRetire", &GameState::_mainPlayerRetire);
     type.State("_isElevator", &GameState::_isElevator);
+    type.State("_headStartStep", &GameState::_headStartStep);
     type.State("_coinDoubleBonusCount", &GameState::_coinDoubleBonusCount);
     type.State("_gameStartCountAfterStartup", &GameState::_gameStartCountAfterStartup);
     type.State("_gamePlayCountAfterStartup", &GameState::_gamePlayCountAfterStartup);

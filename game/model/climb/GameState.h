@@ -134,6 +134,9 @@ public:
     bool _mainPlayerRetire = false;
     /// The Infinity head start has been bought.
     bool _isElevator = false;
+    /// The steps that this climb's head start gave: the player's step less this is the wall's
+    /// index.
+    int _headStartStep = 0;
     /// The ground of an Infinity area, which the head start hides.
     Engine::Handle<Engine::SceneObject> _currentInfinityField;
     /// How often this climb's coins have been doubled.

@@ -59,6 +59,7 @@ void GameState::ResetClimb()
     _coinDoubleBonusCount.SetValue(0);
     _resurrectBonusCount.SetValue(0);
     _gainedCoin = _gainedTrophy = 0;
+    _headStartStep = 0;
     _stageIsClear = false;
     _isFeverTime.SetValue(false);
     _isCoinFeverTime.SetValue(false);

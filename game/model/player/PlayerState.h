@@ -35,6 +35,12 @@ public:
     /// Also moves `_feverModeStep`, when a threshold is crossed.
     void SetFeverCombo(int combo);
 
+    /// The avatar's body; null while there is no avatar.
+    Engine::SceneObject* Body() const
+    {
+        return _playerControl ? _playerControl->GetBodyTransform() : nullptr;
+    }
+
     void GameReady();
     void GameStart();
 

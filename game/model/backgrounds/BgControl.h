@@ -1,0 +1,40 @@
+#pragma once
+
+#include "framework/core/UpdatableMonobehaviour.h"
+
+namespace OrbPackage::Climbing {
+
+/// The rock behind a column wall: two identical tiles that leapfrog upwards with the camera, on a
+/// grid that is shifted so that the last tile ends under the summit.
+class BgControl : public UpdatableMonobehaviour {
+public:
+    static void Describe(Engine::TypeBuilder<BgControl>& type);
+
+    void OnUpdate(float deltaTime, float smoothDeltaTime, float currentTime,
+                  float currentRealTime) override;
+
+protected:
+    void DoOnEnable() override;
+    /// The tile whose lower edge is nearest to the camera; `_index` while there is no camera.
+    int IndexAtCamera();
+    void PlaceTiles(int index);
+
+    /// Stands where the last tile does.
+    Engine::Handle<Engine::SceneObject> _endTransform;
+    float _tileHeight = 0;
+    /// Of the upper tile.
+    int _index = 0;
+    float _heightOffset = 0;
+
+private:
+    void FitToGoal();
+
+    std::vector<Engine::Handle<Engine::SceneObject>> _tileTransform;
+    /// The main camera, unless authored.
+    Engine::Handle<Engine::SceneObject> _cam;
+    /// Raises the summit above the goal.
+    float _heightOffset2 = 0;
+    int _maxIndex = 0;
+};
+
+} // namespace OrbPackage::Climbing

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "game/model/obstacles/ObsCtrStd.h"
+#include "game/model/obstacles/TriggerComp.h"
+
+#include <array>
+
+namespace OrbPackage::Climbing {
+
+/// Two jaws, its first two parts, that close once across the wall some time after a climber trips
+/// them. The event's arguments are that delay and the time that they take to close.
+class ObsCtrCrusher final : public ObsCtrStd, public ITriggerReciever {
+public:
+    static void Describe(Engine::TypeBuilder<ObsCtrCrusher>& type);
+
+    void Init(Holder* h, const HolderEvent& e) override;
+    void GetTrigger(TriggerComp* trigger, Engine::Collider* other) override;
+
+    /// Tripped, and not yet open again.
+    bool IsCrushing() const { return IsSequenceRunning(_crush); }
+
+private:
+    void OnEnabled() override;
+    void OnDisabled() override;
+    Engine::Sequence WaitAndCrush();
+    void MoveJaws(float distance, Engine::Ease ease);
+    void ShowWarning(bool isShown) const;
+
+    float _limitTime = 0;
+    float _closeTime = 0.5f;
+    /// How far each open jaw is from the middle.
+    float _openX = 0;
+    /// Shown from the trip until the jaws meet.
+    Engine::Handle<Engine::SceneObject> _oWarning;
+
+    /// Left and right. A jaw that hits a climber may break.
+    std::array<Engine::Handle<Engine::SceneObject>, 2> _obsTrans;
+    std::array<Engine::Tween, 2> _jawTween;
+    Engine::SequenceId _crush{};
+    bool _isActived = false;
+};
+
+} // namespace OrbPackage::Climbing

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "framework/core/UpdatableMonobehaviour.h"
+
+namespace Engine {
+class AudioSource;
+class Renderer;
+} // namespace Engine
+
+namespace OrbPackage::Climbing {
+
+/// A rock that falls down one column from far above, and shocks each climber who is in that column
+/// as it passes. Its template is inactive, so that it is in place before it starts.
+class RockFallControl final : public UpdatableMonobehaviour {
+public:
+    static void Describe(Engine::TypeBuilder<RockFallControl>& type);
+
+    /// Drops a rock from above a climber's body, unless one is falling in that column already.
+    static void GenerateRock(int xIndex, const Engine::SceneObject* basePlayer,
+                             Engine::SceneObject* anchor);
+    /// A column of the wall; 100 gives the climber's own or one beside it.
+    static int ResolveColumn(int xIndex, const Engine::SceneObject& basePlayer);
+    static void DestroyAll();
+
+    void OnUpdate(float deltaTime, float smoothDeltaTime, float currentTime,
+                  float currentRealTime) override;
+    void DestroyRock() { Owner().Destroy(); }
+    /// Seconds until it reaches that height.
+    float GetContactTime(float targetYPos) const;
+    void PlaySound();
+    void IsFeverChange(bool isFever);
+
+    /// The rocks that are falling. Destroying one removes it at once.
+    static inline std::vector<Engine::Handle<RockFallControl>> list;
+
+private:
+    void DoOnEnable() override;
+    void DoOnDisable() override;
+    bool IsLeftBehindByFall();
+    void PassClimbers(float currentTime);
+    void Hit(int climber);
+    void WarnWhenNear();
+
+    /// Its rumble.
+    Engine::Handle<Engine::AudioSource> _audioSource;
+    /// Shown where it hits a climber.
+    Engine::Handle<Engine::SceneObject> _fDestroyPrefab;
+    Engine::Handle<Engine::SceneObject> _oWarning;
+    Engine::Handle<Engine::Renderer> _rockRenderer;
+    float _fallingSpeed = 0;
+
+    /// By climber.
+    std::vector<bool> _isPassPlayer;
+    /// Which of the two clashes sounds next.
+    bool _soundType = false;
+    bool _warnActived = false;
+    bool _isInit = false;
+    bool _isVisibleOnFlag = false;
+    float _startTime = 0;
+    /// When it had passed every climber; 0 before.
+    float _destroyTimer = 0;
+    float _holderIntervalHalf = 0;
+};
+
+} // namespace OrbPackage::Climbing

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "framework/core/Singleton.h"
+#include "game/model/wall/ColumnStageBuilder.h"
+
+namespace OrbPackage::Climbing {
+
+/// The wall that racers share. The leader's presses grow it, every hold has a ghost in each
+/// rival's lane, and it carries trophies in place of coins and no hazards.
+class MatchStageBuilder final : public Singleton<MatchStageBuilder, ColumnStageBuilder> {
+public:
+    /// Above the leader.
+    void GenerateRock(int xIndex) override;
+    void ResetHolderPropGetter() override;
+    Holder* BuildNextHolder(const HolderProperty& prop) override;
+
+    /// Racer 0 is the player.
+    void OnButtonTouchOfIndex(int index);
+
+private:
+    void Begin() override;
+    HolderProperty GenerateStep(int index) override;
+    float LowestClimberHeight() const override;
+
+    int _nextTrophyItem = 0;
+    /// By racer.
+    std::vector<int> _buttonCount;
+    int _maxButtonCount = 0;
+};
+
+} // namespace OrbPackage::Climbing
