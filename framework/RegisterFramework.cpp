@@ -5,6 +5,7 @@
 #include "framework/services/localization/RegisterLocalization.h"
 #include "framework/services/resources/RegisterResources.h"
 #include "framework/services/save/RegisterSave.h"
+#include "framework/ui/RegisterInterface.h"
 
 namespace OrbPackage {
 
@@ -15,6 +16,7 @@ void RegisterFramework()
     RegisterResources();
     RegisterAudioService();
     RegisterLocalization();
+    RegisterInterface();
 }
 
 } // namespace OrbPackage

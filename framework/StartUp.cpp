@@ -12,6 +12,7 @@
 #include "framework/services/resources/AssetBundleManager.h"
 #include "framework/services/resources/Res.h"
 #include "framework/services/resources/ResAsyncManager.h"
+#include "framework/ui/flow/FsmEntity.h"
 
 namespace OrbPackage::StartUp {
 
@@ -34,6 +35,7 @@ void AfterFirstScene()
     Audio::Init();
     Res::InitResourceEntity();
     ResAsyncManager::Init();
+    FsmEntity::OnLoad();
 }
 
 } // namespace OrbPackage::StartUp

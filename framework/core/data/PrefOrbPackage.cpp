@@ -4,6 +4,7 @@
 #include "engine/content/TypeBuilder.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/SpriteAtlas.h"
+#include "framework/ui/dialogs/MenuCreditBuyModal.h"
 
 namespace OrbPackage {
 namespace {
@@ -18,6 +19,7 @@ void PrefOrbPackage::Describe(Engine::TypeBuilder<PrefOrbPackage>& type)
     type.Field("startSceneName", &PrefOrbPackage::startSceneName);
     type.Field("startFsmName", &PrefOrbPackage::startFsmName);
     type.Field("allwaysLoadAssetBundle", &PrefOrbPackage::allwaysLoadAssetBundle);
+    type.Field("notEnoughCreditModal", &PrefOrbPackage::notEnoughCreditModal);
     type.Field("preventDragClickRange", &PrefOrbPackage::preventDragClickRange);
     type.Field("screenSize", &PrefOrbPackage::screenSize);
     type.Field("resolutionSize", &PrefOrbPackage::resolutionSize);

@@ -1,6 +1,23 @@
 #include "framework/core/meta/Wallet.h"
 
+#include "framework/core/data/PrefOrbPackage.h"
+#include "framework/ui/dialogs/MenuCreditBuyModal.h"
+#include "framework/ui/menu/MenuManager.h"
+
 namespace OrbPackage {
+namespace {
+
+/// Null when nothing is lacking, or the scene shows no screens.
+MenuCreditBuyModal* OpenCreditDialog(CostType lacking)
+{
+    MenuManager* manager = MenuManager::Instance();
+    if (!manager || lacking == CostType::Free)
+        return nullptr;
+    const MenuCreditBuyModal* original = PrefOrbPackage::Instance()->notEnoughCreditModal;
+    return original ? manager->OpenMenu<MenuCreditBuyModal>(&original->Owner()) : nullptr;
+}
+
+} // namespace
 
 Wallet* Wallet::Instance()
 {
@@ -51,6 +68,21 @@ CostType Wallet::GetLackCostType(const Costs& costs) const
             if (_wallet && cost._type == type && !CanPay(cost))
                 return type;
     return CostType::Free;
+}
+
+void Wallet::PopCreditShopModal(const Costs& costs) const
+{
+    const CostType lacking = GetLackCostType(costs);
+    if (MenuCreditBuyModal* dialog = OpenCreditDialog(lacking))
+        dialog->Init(lacking);
+}
+
+void Wallet::PopCreditShopModal(std::function<void()> yesCallback, std::function<void()> noCallback,
+                                const Costs& costs) const
+{
+    const CostType lacking = GetLackCostType(costs);
+    if (MenuCreditBuyModal* dialog = OpenCreditDialog(lacking))
+        dialog->Init(std::move(yesCallback), std::move(noCallback), lacking);
 }
 
 ObservableLong* Wallet::BalanceOf(CostType type) const

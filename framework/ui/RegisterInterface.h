@@ -1,0 +1,7 @@
+#pragma once
+
+namespace OrbPackage {
+
+void RegisterInterface();
+
+} // namespace OrbPackage

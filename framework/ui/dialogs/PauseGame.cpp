@@ -1,0 +1,59 @@
+#include "framework/ui/dialogs/PauseGame.h"
+
+#include "engine/base/Clock.h"
+#include "engine/content/TypeBuilder.h"
+
+namespace OrbPackage {
+
+void PauseGame::Describe(Engine::TypeBuilder<PauseGame>& type)
+{
+    type.Static("pauseDepth", &_pauseDepth);
+    type.Method("Pause", &Pause);
+    type.Method("Resume", &Resume);
+    type.Method("StrogResume", &StrogResume);
+    type.Method("GetPauseDepth", &GetPauseDepth);
+}
+
+void PauseGame::Pause()
+{
+    if (_pauseDepth++ == 0) {
+        OnGamePause.Raise(true);
+        _timeScaleStored = Engine::Clock::TimeScale();
+    }
+    Engine::Clock::SetTimeScale(0);
+}
+
+void PauseGame::Resume()
+{
+    if (_pauseDepth > 1)
+        --_pauseDepth;
+    else
+        StrogResume();
+}
+
+void PauseGame::StrogResume()
+{
+    if (std::exchange(_pauseDepth, 0) == 0)
+        return;
+    ++_resumeCount;
+    Engine::Clock::SetTimeScale(_timeScaleStored);
+    OnGamePause.Raise(false);
+}
+
+void PauseHold::Take()
+{
+    if (IsHeld())
+        return;
+    _takenAt = PauseGame::_resumeCount;
+    PauseGame::Pause();
+}
+
+void PauseHold::Release()
+{
+    if (!IsHeld())
+        return;
+    _takenAt.reset();
+    PauseGame::Resume();
+}
+
+} // namespace OrbPackage

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "framework/core/OrbAction.h"
+
+#include <optional>
+
+namespace OrbPackage {
+
+/// The counted pause: engine time stands still until every Pause has had its Resume.
+class PauseGame {
+public:
+    static void Describe(Engine::TypeBuilder<PauseGame>& type);
+
+    static void Pause();
+    static void Resume();
+    /// Ends all pauses at once.
+    static void StrogResume();
+    static int GetPauseDepth() { return _pauseDepth; }
+
+    /// True as the first pause begins, false when the last has ended.
+    static inline OrbAction<bool> OnGamePause;
+
+private:
+    friend class PauseHold;
+
+    static inline int _pauseDepth = 0;
+    static inline float _timeScaleStored = 1;
+    /// Counts the times that the game went on, which tells a hold whether its pause still stands.
+    static inline int _resumeCount = 0;
+};
+
+/// A screen's share in the pause. However often it is taken or released, it is at most one pause.
+class PauseHold {
+public:
+    void Take();
+    void Release();
+
+private:
+    bool IsHeld() const { return _takenAt == PauseGame::_resumeCount; }
+
+    std::optional<int> _takenAt;
+};
+
+} // namespace OrbPackage

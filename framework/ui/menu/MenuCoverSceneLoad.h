@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/ui/Graphic.h"
+#include "framework/ui/menu/MenuWithTween.h"
+
+namespace OrbPackage {
+
+/// The screen that hides a scene load. It is made once, from the template with the highest priority
+/// in the folder "Cover", and outlives scenes, so it brings its own canvas.
+class MenuCoverSceneLoad final : public MenuWithTween<MenuCoverSceneLoad> {
+public:
+    static void Describe(Engine::TypeBuilder<MenuCoverSceneLoad>& type);
+
+    /// Calls back when an opening of the cover ends, so not while it stays fully shown.
+    static void OpenCover(std::function<void()> callback);
+    static void CloseCover();
+
+    void Live() override;
+
+private:
+    static MenuCoverSceneLoad* Create();
+    void SetBlocksTouches(bool blocks);
+
+    int _priority = 0;
+    Engine::Handle<Engine::Graphic> _coverImage;
+    std::function<void()> _liveCallback;
+};
+
+} // namespace OrbPackage

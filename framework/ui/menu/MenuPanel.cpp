@@ -1,0 +1,32 @@
+#include "framework/ui/menu/MenuPanel.h"
+
+#include "engine/content/TypeBuilder.h"
+
+namespace OrbPackage {
+
+void MenuPanel::Describe(Engine::TypeBuilder<MenuPanel>& type)
+{
+    type.Field("usedCanvas", &MenuPanel::_usedCanvas);
+}
+
+Engine::Canvas& MenuPanel::UsedCanvas() const
+{
+    Engine::Canvas* canvas =
+        _usedCanvas ? _usedCanvas.Get() : Owner().GetInParents<Engine::Canvas>();
+    ENGINE_ASSERT(canvas);
+    return *canvas;
+}
+
+Engine::Vec2 MenuPanel::ScreenSize() const
+{
+    // Reading the size settles the canvas, and with it the scale.
+    const Engine::Vec2 size = CanvasSize();
+    return size * Engine::Vec2(UsedCanvas().Owner().LocalScale());
+}
+
+Engine::SceneObject* MenuPanel::AttachPrefab(const Engine::SceneObject* original)
+{
+    return Engine::Instantiate(original, &Owner());
+}
+
+} // namespace OrbPackage

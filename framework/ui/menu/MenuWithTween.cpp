@@ -1,0 +1,106 @@
+#include "framework/ui/menu/MenuWithTween.h"
+
+#include "engine/content/TypeBuilder.h"
+
+namespace OrbPackage {
+namespace {
+
+using Callback = std::function<void()>;
+
+constexpr std::pair<std::string_view, void (TweenTarget::*)()> Presets[] = {
+    {"tweenFromUp", &TweenTarget::PresetFromUp},
+    {"tweenFromDown", &TweenTarget::PresetFromDown},
+    {"tweenFromLeft", &TweenTarget::PresetFromLeft},
+    {"tweenFromRight", &TweenTarget::PresetFromRight},
+    {"tweenScale", &TweenTarget::PresetScale},
+    {"tweenImageAlpha", &TweenTarget::PresetImage},
+};
+
+/// The first of the longest.
+std::size_t IndexOfLongest(const std::vector<TweenTarget>& targets, auto seconds)
+{
+    return std::ranges::max_element(targets, {}, seconds) - targets.begin();
+}
+
+} // namespace
+
+void TweenedMenu::Describe(Engine::TypeBuilder<TweenedMenu>& type)
+{
+    type.Base<Menu>();
+    type.Field("menuTarget", &TweenedMenu::menuTarget);
+    type.Shorthand("menuTarget");
+}
+
+std::string TweenedMenu::FindContentProblem() const
+{
+    for (const TweenTarget& target : menuTarget)
+        if (std::string problem = target.FindProblem(); !problem.empty())
+            return problem;
+    return {};
+}
+
+void TweenedMenu::Opening()
+{
+    const bool initToStart = LifeStep() != MenuLifeStep::Closing;
+    Menu::Opening();
+    if (LifeStep() != MenuLifeStep::Opening)
+        return;
+    CleanUnusedTarget();
+    if (menuTarget.empty())
+        return Live();
+    const Callback goLive = Engine::Guarded(this, [this] { Live(); });
+    for (std::size_t i = 0; i < menuTarget.size(); ++i)
+        menuTarget[i].Opening(i == _openActionIndex ? goLive : nullptr, initToStart);
+}
+
+void TweenedMenu::Closing()
+{
+    Menu::Closing();
+    if (LifeStep() != MenuLifeStep::Closing)
+        return;
+    CleanUnusedTarget();
+    if (menuTarget.empty())
+        return Dead();
+    const Callback die = Engine::Guarded(this, [this] { Dead(); });
+    for (std::size_t i = 0; i < menuTarget.size(); ++i)
+        menuTarget[i].Closing(i == _closeActionIndex ? die : nullptr);
+}
+
+void TweenedMenu::Disable()
+{
+    for (TweenTarget& target : menuTarget)
+        target.Kill();
+    Menu::Disable();
+}
+
+void TweenedMenu::MenuAction(std::string_view action, std::span<Engine::Object* const> args)
+{
+    auto* element = args.empty() ? nullptr : dynamic_cast<Engine::SceneObject*>(args.front());
+    for (const auto& [name, preset] : Presets)
+        if (element && name == action)
+            (TryGetOrInsert(element).*preset)();
+}
+
+TweenTarget& TweenedMenu::TryGetOrInsert(Engine::SceneObject* target)
+{
+    for (TweenTarget& record : menuTarget)
+        if (record.mainTarget == target)
+            return record;
+    menuTarget.emplace_back().mainTarget = target;
+    return menuTarget.back();
+}
+
+void TweenedMenu::CleanUnusedTarget()
+{
+    std::erase_if(menuTarget, [](const TweenTarget& target) { return !target.mainTarget; });
+    TestActionIndex();
+}
+
+void TweenedMenu::TestActionIndex()
+{
+    _openActionIndex = IndexOfLongest(
+        menuTarget, [](const TweenTarget& target) { return target.delay + target.openiningTime; });
+    _closeActionIndex = IndexOfLongest(menuTarget, &TweenTarget::closingTime);
+}
+
+} // namespace OrbPackage
