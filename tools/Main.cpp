@@ -2,6 +2,7 @@
 #include "engine/base/Log.h"
 #include "tools/beats/PrintBeats.h"
 #include "tools/bench/Bench.h"
+#include "tools/record/DefaultRecord.h"
 #include "tools/script/ScriptRunner.h"
 #include "tools/validate/Validate.h"
 
@@ -48,6 +49,7 @@ int main(int argc, char** argv)
     Engine::ApplicationOptions options{.display = Engine::DisplayMode::None,
                                        .contentRoots = Engine::Application::DefaultContentRoots()};
     DevTool::ScriptOptions script;
+    std::filesystem::path builtContent;
     std::string song;
     std::string benchmark;
 
@@ -59,6 +61,10 @@ int main(int argc, char** argv)
     AddSubcommand(commandLine, "bench", "Measure what has a budget", options)
         .callback([&] { DevTool::Bench(options, benchmark); })
         ->add_option("name", benchmark, "Only this benchmark");
+    AddSubcommand(commandLine, "record", "Write a new player's record, for the build", options)
+        .callback([&] { DevTool::WriteDefaultRecord(builtContent, options); })
+        ->add_option("folder", builtContent, "The root of the built content")
+        ->required();
     AddScriptOptions(
         *AddSubcommand(commandLine, "script", "Play the game by a script", options).callback([&] {
             DevTool::RunScript(script, options);

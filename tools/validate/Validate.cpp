@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/content/Content.h"
 #include "tools/TemporaryFolder.h"
+#include "tools/validate/CatalogueRules.h"
 
 #include <set>
 
@@ -46,6 +47,7 @@ void Validate(Engine::ApplicationOptions options)
     if (problems.empty()) {
         game.Start();
         CheckNames(problems);
+        std::ranges::copy(FindCatalogueProblems(), std::inserter(problems, problems.end()));
     }
 
     for (const std::string& problem : problems)

@@ -11,6 +11,12 @@ void Glove::Describe(Engine::TypeBuilder<Glove>& type)
     type.Field("_skinMesh", &Glove::_skinMesh);
     type.Field("_playerGloveMat", &Glove::_playerGloveMat);
     type.Field("_rivalGloveMat", &Glove::_rivalGloveMat);
+    type.Setter("model", &Glove::SetModel);
+}
+
+void Glove::SetModel(Engine::Handle<Engine::SceneObject> model)
+{
+    _skinMesh = model ? model->GetInChildren<Engine::SkinnedMeshRenderer>() : nullptr;
 }
 
 } // namespace OrbPackage::Climbing

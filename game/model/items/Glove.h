@@ -13,6 +13,9 @@ public:
 
     Glove() { _type = ItemType::Glove; }
 
+    /// Content writes `model:` with a model file, which holds the skin among its bones.
+    void SetModel(Engine::Handle<Engine::SceneObject> model);
+
     bool _isOpenFinger = false;
     Engine::Handle<Engine::SkinnedMeshRenderer> _skinMesh;
     Engine::Handle<Engine::Material> _playerGloveMat;

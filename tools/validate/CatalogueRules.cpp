@@ -1,0 +1,171 @@
+#include "tools/validate/CatalogueRules.h"
+
+#include "engine/base/Format.h"
+#include "engine/scene/Scene.h"
+#include "framework/services/audio/Audio.h"
+#include "framework/services/localization/Localization.h"
+#include "game/model/climb/GameState.h"
+#include "game/model/climb/PrefClimb.h"
+#include "game/model/player/PlayerState.h"
+#include "game/model/player/UserData.h"
+#include "game/model/wall/HolderEventItem.h"
+#include "tools/validate/RuleBook.h"
+
+#include <cmath>
+#include <set>
+
+namespace DevTool {
+namespace {
+
+namespace Game = OrbPackage::Climbing;
+using Game::Item;
+using OrbPackage::CostType;
+using OrbPackage::EffectType;
+
+constexpr size_t MostRivals = 4;
+constexpr size_t HoldEventKinds = 7;
+constexpr size_t WheelSectors = 8;
+constexpr int DailyMissions = 10;
+
+bool IsWhole(float value)
+{
+    return value == std::floor(value);
+}
+
+void CheckItem(RuleBook& rules, const Item& item)
+{
+    rules.Require(item._boost.size() <= Game::UpgradeRecord::MaxEffects, item,
+                  "an item can have at most four effects");
+    rules.RequirePrice(item.cost, item);
+    rules.RequirePrice(item.cost2, item);
+    for (const Game::EffectOption& effect : item._boost)
+        rules.Require(effect.type != EffectType::ItemSlot || IsWhole(effect.magnitude), item,
+                      "item slots must be whole");
+}
+
+/// Ids of one length and letter case sort as their numbers do, which makes the first the starter.
+void CheckStarterList(RuleBook& rules, const Item::List& items)
+{
+    rules.Require(!items.empty(), CatalogueFolder,
+                  "there must be a character, a glove and a consumable");
+    for (const Item* item : items)
+        rules.Require(item->id.size() == items.front()->id.size() &&
+                          item->id == Engine::Text::ToLower(item->id),
+                      *item, "ids of one kind must be zero-padded and in lower case");
+}
+
+void CheckBackgrounds(RuleBook& rules)
+{
+    const Item::List& backgrounds = Item::areaUnlockList;
+    rules.Require(!backgrounds.empty() &&
+                      backgrounds.front()->id == Game::AreaUnlockItem::AnyBackgroundId,
+                  CatalogueFolder, "'myMusicArea-00' must sort first among the backgrounds");
+
+    int owned = 0;
+    for (Item* item : backgrounds) {
+        const std::string& name = item->As<Game::AreaUnlockItem>()->_areaId;
+        rules.Require(Engine::Scene::Exists(name), *item, "there is no scene '" + name + "'");
+        const Game::Area* area = Game::Area::Find(name);
+        rules.Require(!item->_unlockWithTrophy || (area && area->sceneName == name), *item,
+                      "the area that an item opens must have its scene's name as its id");
+        owned += Game::UserData::Instance()->IsItemUnlocked(item->id);
+    }
+    rules.Require(owned >= 2, CatalogueFolder, "a second background must be owned from the start");
+}
+
+void CheckTraining(RuleBook& rules, const Game::PrefClimb& balance)
+{
+    const auto& tables = balance._effectUpgradeValue;
+    for (int number = 0; number <= static_cast<int>(EffectType::RatioOfTrophy); ++number) {
+        const auto stat = static_cast<EffectType>(number);
+        rules.Require(tables.GetUpgradeValueList(stat).size() >=
+                          tables.GetUpgradeCostList(stat).size(),
+                      balance, "every training step that has a price must have a value");
+    }
+    rules.Require(balance._itemSlot >= 1 && IsWhole(balance._itemSlot) &&
+                      std::ranges::all_of(tables._itemSlot, IsWhole),
+                  balance, "item slots must be whole, and at least 1");
+}
+
+void CheckTimers(RuleBook& rules, const Game::PrefClimb& balance)
+{
+    const char* ownTimer = "every rung and time boost must have a timer of its own";
+    std::set<int> timers;
+    for (const OrbPackage::RewardParamPack& rung : balance._videoAdReward)
+        rules.Require(rung.param.size() == 2 && timers.insert(rung.param.back()).second, balance,
+                      ownTimer);
+    for (Item* boost : Item::timeConsumableList)
+        rules.Require(timers.insert(boost->As<Game::Consumable>()->_timerId).second, *boost,
+                      ownTimer);
+}
+
+void CheckBalance(RuleBook& rules, const Game::PrefClimb& balance)
+{
+    CheckTraining(rules, balance);
+    CheckTimers(rules, balance);
+    const CostType price = balance._continueCost._type;
+    rules.Require(price == CostType::Point || price == CostType::Point2 ||
+                      price == CostType::CashPoint,
+                  balance, "the continue's price must be a currency");
+    rules.Require(balance._luckyWheelReward.size() == WheelSectors &&
+                      !balance._randomBoxReward.empty(),
+                  balance, "the wheel must have eight prizes, and the box at least one");
+    rules.Require(!balance._onlineMatchFee.empty(), balance, "a duel must have a fee");
+}
+
+void CheckFixedEntries(RuleBook& rules)
+{
+    rules.Require(Game::PlayerState::list.size() == MostRivals + 1, CatalogueFolder,
+                  "there must be five PlayerState assets");
+    const Game::GameState& state = *Game::GameState::Instance();
+    rules.Require(state._aiPlayer.size() == MostRivals, state,
+                  "`_aiPlayer` must have four entries");
+
+    rules.Require(Game::HolderEventItem::_of.size() == HoldEventKinds, CatalogueFolder,
+                  "there must be seven kinds of HolderEventItem");
+    for (const Game::HolderEventItem* kind : Game::HolderEventItem::list)
+        rules.Require(kind->_arg.size() == 2, *kind,
+                      "a kind of hold event must have two arguments");
+
+    for (int number = 1; number <= DailyMissions; ++number) {
+        const std::string id = Engine::Format("missionD{0:00}", number);
+        rules.Require(OrbPackage::MissionEntity::Find(id), CatalogueFolder,
+                      "the mission '" + id + "' is missing");
+    }
+}
+
+void CheckTextsAndSounds(RuleBook& rules)
+{
+    const std::vector<std::string>& languages = OrbPackage::Localization::knownLanguages;
+    rules.Require(languages.size() >= 2 && languages[0] == "korean" && languages[1] == "english",
+                  Engine::ContentLocation{"Local"},
+                  "the first two languages must be korean and english");
+    for (const std::string sound : {"outClick", "clickOut"})
+        rules.Require(OrbPackage::Audio::IsAuthored(sound), Engine::ContentLocation{"Audio"},
+                      "the sound '" + sound + "' is missing");
+}
+
+} // namespace
+
+std::vector<std::string> FindCatalogueProblems()
+{
+    RuleBook rules;
+    if (!rules.Require(Game::GameState::Instance() && Game::PrefClimb::Instance() &&
+                           Game::UserData::Instance(),
+                       CatalogueFolder,
+                       "GameState, GameCoreState and PrefClimb each need an asset"))
+        return rules.problems;
+
+    CheckAreas(rules);
+    for (const Item* item : Item::list)
+        CheckItem(rules, *item);
+    for (const Item::List* items : {&Item::characterList, &Item::gloveList, &Item::consumableList})
+        CheckStarterList(rules, *items);
+    CheckBackgrounds(rules);
+    CheckBalance(rules, *Game::PrefClimb::Instance());
+    CheckFixedEntries(rules);
+    CheckTextsAndSounds(rules);
+    return rules.problems;
+}
+
+} // namespace DevTool
