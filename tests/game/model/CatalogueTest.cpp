@@ -1,0 +1,110 @@
+#include "game/model/areas/AreaRhythm.h"
+#include "tests/support/ModelTest.h"
+#include "tools/validate/CatalogueRules.h"
+
+namespace OrbPackage::Climbing {
+namespace {
+
+using testing::ContainsRegex;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using Catalogue = Testing::ModelTest;
+
+/// What is wrong now and was not before.
+std::vector<std::string> NewProblems(const std::vector<std::string>& known)
+{
+    std::vector<std::string> problems = DevTool::FindCatalogueProblems();
+    std::erase_if(problems,
+                  [&](const std::string& problem) { return std::ranges::count(known, problem); });
+    return problems;
+}
+
+TEST_F(Catalogue, ValidationNamesTheFileThatBreaksARule)
+{
+    const std::pair<void (*)(), const char*> faults[] = {
+        {[] { Area::speedList[1]->_stage[4]._goalTime.pop_back(); },
+         "Speed.yaml:[0-9]+: .*three medal"},
+        {[] { Area::matchList[0]->_stage[0]._isPreDesignedMode = true; },
+         "MatchForest.*pre-designed"},
+        {[] { Area::rhythmList[0]->_rhythmStage[0].SetNotes("1,0,0,{200 1 0}/1,0,0,{200 2 0}"); },
+         "song01.*rest"},
+        {[] { Area::onlineMatchList.pop_back(); }, "ten OnlineMatch"},
+        {[] { MissionEntity::dict.erase("missionOi04"); }, "Infinity.yaml.*missionOi04"},
+        {[] { Item::Find("gv02")->cost.resize(3); }, "Gloves.yaml.*each currency once"},
+        {[] { Balance()._effectUpgradeValue._strength.pop_back(); }, "PrefClimb.yaml.*training"},
+        {[] { Balance()._continueCost = Cost::RewardAd; }, "PrefClimb.yaml.*continue"},
+    };
+    for (const auto& [commit, message] : faults) {
+        const auto known = DevTool::FindCatalogueProblems();
+        commit();
+        EXPECT_THAT(NewProblems(known), testing::Contains(ContainsRegex(message)));
+    }
+}
+
+TEST_F(Catalogue, SongsAreShelvedByCategoryAndOrder)
+{
+    Area::Find<AreaRhythm>("song01")->_categoryCode = 3;
+    Area::Find<AreaRhythm>("song02")->_order = 9;
+    Area::list.front()->Init();
+
+    const auto& shelves = Area::rhythmCatrgoryList;
+    ASSERT_EQ(shelves.size(), 4u);
+    EXPECT_EQ(shelves[0].back()->id, "song02");
+    EXPECT_THAT(shelves[2], IsEmpty());
+    EXPECT_EQ(shelves[3].at(0)->id, "song01");
+}
+
+TEST_F(Catalogue, AMatchStageBringsItsRivalsAndSharesItsRocks)
+{
+    State()._gameType = GameType::Match;
+    State()._matchStage = {._aiPlayers = {{._nameCode = "A"}, {._nameCode = "B"}},
+                           ._rockThrowRatio = 10};
+    State().Standby();
+    EXPECT_EQ(State()._playerNumber, 3);
+    EXPECT_EQ(State()._aiPlayer[1]._nameCode, "B");
+    EXPECT_EQ(State().GetRockThrowRatio(), 4);
+}
+
+TEST(Authoring, RivalsDifferFromTheirNeighbourWhenThereIsAChoice)
+{
+    AreaMatch area;
+    area._stage.resize(1);
+    area._aiNum = {4};
+    area.defaultPlayerInfo.resize(4);
+    area._goalStepCurve = Engine::Curve::Constant(30.2f);
+    for (int characters : {1, 2}) {
+        area._maxChaId = characters;
+        area.AttachStageInfo();
+        const auto& rivals = area._stage[0]._aiPlayers;
+        for (size_t i = 1; i < rivals.size(); ++i)
+            EXPECT_EQ(rivals[i]._charId == rivals[i - 1]._charId, characters == 1);
+    }
+    EXPECT_EQ(area._stage[0]._goalHeight, 31);
+}
+
+TEST(Authoring, MedalTimesComeFromSimulatedClimbs)
+{
+    AreaSpeed area;
+    area._stage = {{._goalTime = {0}}, {._isPreDesignedMode = true, ._goalTime = {7}}};
+    area._makeProp._goalAdd = 20;
+    area._makeProp._strainghMaxHolder = Engine::Curve::Constant(3);
+    area._makeProp._aiPlayer = {{._aiVar = {._straightSpeed = 0.25f, ._switchSpeed = 1}}};
+    area.SimulateAndAdjust();
+    // Four straight steps and a switch, four times over.
+    EXPECT_THAT(area._stage[0]._goalTime, ElementsAre(8));
+    EXPECT_THAT(area._stage[1]._goalTime, ElementsAre(7));
+}
+
+TEST(Authoring, ASongsOrderFollowsTheNumberInItsId)
+{
+    AreaRhythm song;
+    for (const auto& [id, order] : {std::pair{"r26-7", 1}, {"r29", 1}, {"none", 1}, {"r02", 4}}) {
+        song.id = id;
+        song.MakeOrder();
+        EXPECT_EQ(song._order, order) << id;
+    }
+}
+
+} // namespace
+} // namespace OrbPackage::Climbing

@@ -1,0 +1,194 @@
+#include "engine/services/Storage.h"
+#include "framework/services/save/FileManager.h"
+#include "game/model/areas/AreaRhythm.h"
+#include "tests/support/ModelTest.h"
+
+namespace OrbPackage::Climbing {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+class PlayerRecord : public Testing::ModelTest {
+protected:
+    static void FillEveryCollection()
+    {
+        UserData& record = Record();
+        record._point.SetValue(5'000'000'000);
+        Flag::Instance()->SetFlag("tipPow", 1);
+        Mission::SetStep("missionD01", 7);
+        record.AppendToInventory("bs01", 2);
+        record._accessoryList = {"ac02"};
+        Item::Find("ch01")->UpgradeBoost(1);
+
+        auto song = std::make_shared<MyMusicEntity>();
+        song->_filePath = "/music/노래.mp3";
+        MyMusicEntity::Assign(song);
+        record._recentMyMusicId.SetValue(song->_id);
+        record._recentSelectedGameType = GameType::MyMusic;
+        record.SetRecentRhythmAreaIndex(2);
+
+        StageRecord stage(true);
+        stage._bestTime = 12.5f;
+        stage._contents = GradeA;
+        record.RegisterStageRecord("song02", 1, stage, true);
+        GameCoreState::MarkChanged();
+    }
+
+    /// All that is saved, but for the timers' places on this run's clock.
+    static std::string Snapshot()
+    {
+        const auto copy =
+            FileManager::ByteArrayToObject<UserData>(FileManager::ToByteArray(Record()));
+        for (TimerEntity& timer : copy->timerEntities)
+            timer.realStartTime = timer.realEndTime = 0;
+        return FileManager::Serialize(*copy);
+    }
+
+    static void SaveCoins(int coins)
+    {
+        Record()._point.SetValue(coins);
+        GameCoreState::MarkChanged();
+        GameCoreState::SaveUserData();
+    }
+};
+
+TEST_F(PlayerRecord, AFirstStartGivesTheStartingContentOnce)
+{
+    const auto shipped = FileManager::ReadFileBodyFromResources<UserData>(GameCoreState::SavePath);
+    ASSERT_TRUE(shipped);
+    EXPECT_GT(shipped->_point.Value(), 0);
+    EXPECT_TRUE(shipped->timerEntities.empty());
+    EXPECT_EQ(Record()._point.Value(), shipped->_point.Value());
+
+    Record().Init();
+    EXPECT_EQ(Record()._character.Value(), "ch01");
+    EXPECT_EQ(Record()._glove.Value(), "gv01");
+    EXPECT_THAT(Record()._unlockedItem,
+                ElementsAre("myMusicArea-00", "myMusicArea-01", "ch01", "gv01"));
+    EXPECT_THAT(Record()._unlockedArea,
+                IsSupersetOf({"speed01", "match01", "infinity01", "online01"}));
+    EXPECT_EQ(Record()._unlockedArea.size(), 4 + Area::rhythmList.size());
+    EXPECT_THAT(Record().GetAreaRecord("speed01")._records, ElementsAre(StageRecord(true)));
+    EXPECT_EQ(Record().GetAvailableStageMaxIndex("song02"), 2);
+    EXPECT_EQ(Record()._recentMyMusicId.Value(), UserData::NoSong);
+}
+
+TEST_F(PlayerRecord, SurvivesARestartAndACloudRoundTrip)
+{
+    FillEveryCollection();
+    GameCoreState::SaveUserData();
+    const std::string before = Snapshot();
+
+    Restart();
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(MyMusicEntity::GetMusicEntity(1)->GetTitle(), "노래");
+
+    const Engine::Bytes uploaded = FileManager::ToByteArray(Record());
+    SaveCoins(1);
+    GameCoreState::Instance()->InstallUserData(FileManager::ByteArrayToObject<UserData>(uploaded));
+    EXPECT_EQ(Snapshot(), before);
+
+    Wallet::Instance()->AddCredit(CostType::Point, 1);
+    GameCoreState::MarkChanged();
+    Restart();
+    EXPECT_EQ(Record()._point.Value(), 5'000'000'001);
+}
+
+TEST_F(PlayerRecord, StoresItsMembersInTheOrderOfExistingSaves)
+{
+    const Engine::Bytes stream = FileManager::ToByteArray(Record());
+    const std::string names =
+        "_playerGrade _cashPoint _point2 _point _flagEntity _mission _recentPlayTime "
+        "_recentRewardAdDate timerEntities _inventory _unlockedItem _unlockedArea _character "
+        "_glove "
+        "_accessoryList _recentSelectedMisc _recentLuckyWheelTime _luckyWheelAvailableCount "
+        "_luckyWheelRewardAdAvailableCount _recentRandomBoxTime _randomBoxAvailableCount "
+        "_randomBoxRewardAdAvailableCount _upgradeRecordDict _myMusic _recentOnlineMatchIndex "
+        "_recentOnlineMatchFeeIndex _recentSelectedGameType _recentSpeedAreaIndex "
+        "_recentMatchAreaIndex _recentInfinityAreaIndex _recentRhythmAreaIndex "
+        "_recentRhythmStageIndex _recnetRhythmCategoryIndex _recentRhythmAreaIndexArr "
+        "_recentRhythmStageIndexArr _recentMyMusicId _recentMyMusicSortType "
+        "_recentMyMusicSortOrder "
+        "_totalOnlineMatchEarnedCoin _areaRecord";
+    // A class record is its name, a 32-bit count, and each member's name after its length.
+    std::string expected = std::string("OrbPackage.Climbing.UserData") + std::string({40, 0, 0, 0});
+    for (const std::string& name : Engine::Text::Split(names, " "))
+        expected += static_cast<char>(name.size()) + name;
+    EXPECT_NE(stream.find(expected), stream.npos);
+}
+
+TEST_F(PlayerRecord, QuittingSavesOnlyWhatWasMarkedAsChanged)
+{
+    SaveCoins(10);
+    Record()._point.SetValue(20);
+    Restart();
+    EXPECT_EQ(Record()._point.Value(), 10);
+
+    Record()._point.SetValue(30);
+    GameCoreState::MarkChanged();
+    Restart();
+    EXPECT_EQ(Record()._point.Value(), 30);
+}
+
+TEST_F(PlayerRecord, AFailedSaveIsTriedAgain)
+{
+    Engine::Storage::SetFolder({});
+    SaveCoins(77);
+    Engine::Storage::SetFolder(options.dataFolder);
+    GameCoreState::SaveUserData();
+    EXPECT_FALSE(GameCoreState::Instance()->_isUserDataChanged);
+    Restart();
+    EXPECT_EQ(Record()._point.Value(), 77);
+}
+
+TEST_F(PlayerRecord, ADamagedSaveFallsBackToTheBackup)
+{
+    SaveCoins(55);
+    Restart();
+    Restart([] { Engine::Storage::Write("userData.bytes", "damaged"); });
+    EXPECT_EQ(Record()._point.Value(), 55);
+}
+
+TEST_F(PlayerRecord, ChoicesThatTheCatalogueLacksFallBackToTheStarters)
+{
+    UserData& old = Record();
+    old.UnlockItem("ch99");
+    old._character.SetValue("ch99");
+    old._glove.SetValue("ch02");
+    old._accessoryList = {"ac99", "ac01"};
+    old._recentSpeedAreaIndex.SetValue(40);
+    old._recentMatchAreaIndex.SetValue(1);
+    old._recentOnlineMatchFeeIndex.SetValue(-1);
+    old._recnetRhythmCategoryIndex.SetValue(2);
+    old._recentRhythmAreaIndexArr = {};
+    old._recentRhythmAreaIndex.SetValue(3);
+    old._recentRhythmStageIndexArr = {9, 1};
+    GameCoreState::MarkChanged();
+    Restart();
+
+    const UserData& record = Record();
+    EXPECT_EQ(record._character.Value(), "ch01");
+    EXPECT_EQ(record._glove.Value(), "gv01");
+    EXPECT_TRUE(record.IsItemUnlocked("ch99"));
+    EXPECT_THAT(record._accessoryList, ElementsAre("ac01"));
+    EXPECT_EQ(record._recentSpeedAreaIndex.Value(), 0);
+    EXPECT_EQ(record._recentMatchAreaIndex.Value(), 1);
+    EXPECT_EQ(record._recentOnlineMatchFeeIndex.Value(), 0);
+    EXPECT_EQ(State()._selectedRhythmCategory.Value(), 0);
+    EXPECT_THAT(record._recentRhythmAreaIndexArr, ElementsAre(3, 0));
+    EXPECT_THAT(record._recentRhythmStageIndexArr, ElementsAre(0, 1));
+}
+
+TEST_F(PlayerRecord, AStageRecordIsOverwrittenOnlyWhenAsked)
+{
+    const StageRecord open(true);
+    const StageRecord closed;
+    Record().RegisterStageRecord("speed01", 3, open, false);
+    Record().RegisterStageRecord("speed01", 0, closed, false);
+    EXPECT_THAT(Record().GetAreaRecord("speed01")._records,
+                ElementsAre(open, closed, closed, open));
+}
+
+} // namespace
+} // namespace OrbPackage::Climbing
