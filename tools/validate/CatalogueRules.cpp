@@ -134,8 +134,12 @@ void CheckFixedEntries(RuleBook& rules)
     }
 }
 
-void CheckTextsAndSounds(RuleBook& rules)
+void CheckNamesThatCodeUses(RuleBook& rules)
 {
+    for (const std::string scene :
+         {"main", "gameSpeed", "gameMatch", "gameInfinity", "gameOnlineMatch", "gameRhythm"})
+        rules.Require(Engine::Scene::Exists(scene), Engine::ContentLocation{"Scenes"},
+                      "the scene '" + scene + "' is missing");
     const std::vector<std::string>& languages = OrbPackage::Localization::knownLanguages;
     rules.Require(languages.size() >= 2 && languages[0] == "korean" && languages[1] == "english",
                   Engine::ContentLocation{"Local"},
@@ -164,7 +168,7 @@ std::vector<std::string> FindCatalogueProblems()
     CheckBackgrounds(rules);
     CheckBalance(rules, *Game::PrefClimb::Instance());
     CheckFixedEntries(rules);
-    CheckTextsAndSounds(rules);
+    CheckNamesThatCodeUses(rules);
     return rules.problems;
 }
 

@@ -1,6 +1,7 @@
 #include "game/model/areas/AreaInfinity.h"
 
 #include "engine/content/TypeBuilder.h"
+#include "framework/ui/effects/RenderSettingGrab.h"
 
 namespace OrbPackage::Climbing {
 
@@ -13,6 +14,7 @@ void AreaInfinity::Describe(Engine::TypeBuilder<AreaInfinity>& type)
     type.Field("_rockThrowRatio", &AreaInfinity::_rockThrowRatio);
     type.Field("_goalTimePerPeriod", &AreaInfinity::_goalTimePerPeriod);
     type.Field("_snippetVar", &AreaInfinity::_snippetVar);
+    type.Field("_renderSettingGrab", &AreaInfinity::_renderSettingGrab);
 }
 
 } // namespace OrbPackage::Climbing

@@ -3,6 +3,7 @@
 #include "engine/base/Format.h"
 #include "engine/content/TypeBuilder.h"
 #include "framework/core/util/NumberExtensions.h"
+#include "framework/ui/effects/RenderSettingGrab.h"
 
 namespace OrbPackage::Climbing {
 
@@ -41,6 +42,7 @@ void MatchStage::Describe(Engine::TypeBuilder<MatchStage>& type)
     type.Field("_straightMinHeight", &MatchStage::_straightMinHeight);
     type.Field("_straightMaxHeight", &MatchStage::_straightMaxHeight);
     type.Field("_rockThrowRatio", &MatchStage::_rockThrowRatio);
+    type.Field("_renderSettingGrab", &MatchStage::_renderSettingGrab);
 }
 
 void AreaMatch::AIInfo::Describe(Engine::TypeBuilder<AIInfo>& type)
@@ -61,6 +63,7 @@ void AreaMatch::Describe(Engine::TypeBuilder<AreaMatch>& type)
     type.Field("_aiNum", &AreaMatch::_aiNum);
     type.Field("_stagePlaceMesh", &AreaMatch::_stagePlaceMesh);
     type.Field("_bonusTrophyPercent", &AreaMatch::_bonusTrophyPercent);
+    type.Field("_renderGrabAll", &AreaMatch::_renderGrabAll);
     type.Field("_stage", &AreaMatch::_stage);
 }
 

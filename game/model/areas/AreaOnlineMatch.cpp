@@ -1,6 +1,7 @@
 #include "game/model/areas/AreaOnlineMatch.h"
 
 #include "engine/content/TypeBuilder.h"
+#include "framework/ui/effects/RenderSettingGrab.h"
 
 namespace OrbPackage::Climbing {
 
@@ -13,6 +14,7 @@ void AreaOnlineMatch::Describe(Engine::TypeBuilder<AreaOnlineMatch>& type)
     type.Field("_straightMaxHeight", &AreaOnlineMatch::_straightMaxHeight);
     type.Field("_rockThrowRatio", &AreaOnlineMatch::_rockThrowRatio);
     type.Field("_showcasePrefab", &AreaOnlineMatch::_showcasePrefab);
+    type.Field("_renderSettingGrab", &AreaOnlineMatch::_renderSettingGrab);
 }
 
 } // namespace OrbPackage::Climbing

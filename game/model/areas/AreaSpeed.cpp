@@ -2,6 +2,7 @@
 
 #include "engine/content/TypeBuilder.h"
 #include "framework/core/util/NumberExtensions.h"
+#include "framework/ui/effects/RenderSettingGrab.h"
 #include "game/model/wall/HolderProperty.h"
 
 namespace OrbPackage::Climbing {
@@ -26,6 +27,7 @@ void SpeedStage::Describe(Engine::TypeBuilder<SpeedStage>& type)
     type.Field("_goalTime", &SpeedStage::_goalTime);
     type.Field("_rockFallRatio", &SpeedStage::_rockFallRatio);
     type.Field("_preDesignedHolder", &SpeedStage::_preDesignedHolder);
+    type.Field("_renderSettingGrab", &SpeedStage::_renderSettingGrab);
     type.Field("_snippetVar", &SpeedStage::_snippetVar);
     type.Setter("holds", &SpeedStage::SetHolds);
 }
@@ -54,6 +56,7 @@ void AreaSpeed::Describe(Engine::TypeBuilder<AreaSpeed>& type)
     type.Field("_bonusCoinPercent", &AreaSpeed::_bonusCoinPercent);
     type.Field("_makeProp", &AreaSpeed::_makeProp);
     type.Field("_makeSnippetVar", &AreaSpeed::_makeSnippetVar);
+    type.Field("_rsGrabs", &AreaSpeed::_rsGrabs);
     type.Field("_stage", &AreaSpeed::_stage);
 }
 

@@ -1,6 +1,7 @@
 #include "game/model/areas/RhythmStage.h"
 
 #include "engine/content/TypeBuilder.h"
+#include "framework/ui/effects/RenderSettingGrab.h"
 
 namespace OrbPackage::Climbing {
 
@@ -17,6 +18,7 @@ void RhythmStage::Describe(Engine::TypeBuilder<RhythmStage>& type)
     type.Field("_gradeReward", &RhythmStage::_gradeReward);
     type.Field("_firstClearReward", &RhythmStage::_firstClearReward);
     type.Field("_bgPartsRandSeed", &RhythmStage::_bgPartsRandSeed);
+    type.Field("_renderSettingGrab", &RhythmStage::_renderSettingGrab);
     type.Field("_unlockCost", &RhythmStage::_unlockCost);
     type.Setter("notes", &RhythmStage::SetNotes);
 }
