@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/DeviceServices.h"
 #include "engine/base/Format.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Scene.h"
@@ -19,6 +20,7 @@ constexpr int LargestSide = 8192;
 
 Game::Game(Engine::ApplicationOptions options) : _application(std::move(options))
 {
+    InstallDeviceServices(Engine::Application::Options());
     OrbPackage::RegisterFramework();
     OrbPackage::Climbing::RegisterGame();
     OrbPackage::Climbing::RegisterScreens();

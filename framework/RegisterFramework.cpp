@@ -1,6 +1,7 @@
 #include "framework/RegisterFramework.h"
 
 #include "framework/core/RegisterCore.h"
+#include "framework/services/RegisterDeviceServices.h"
 #include "framework/services/audio/RegisterAudioService.h"
 #include "framework/services/localization/RegisterLocalization.h"
 #include "framework/services/resources/RegisterResources.h"
@@ -17,6 +18,7 @@ void RegisterFramework()
     RegisterAudioService();
     RegisterLocalization();
     RegisterInterface();
+    RegisterDeviceServices();
 }
 
 } // namespace OrbPackage

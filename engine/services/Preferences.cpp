@@ -3,6 +3,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
+#include "engine/services/ChecksumLine.h"
 #include "engine/services/Storage.h"
 
 #include <map>
@@ -35,17 +36,8 @@ std::string Unescape(std::string_view text)
     return Text::Replace(Text::Replace(Text::Replace(text, "%3D", "="), "%0A", "\n"), "%25", "%");
 }
 
-std::string Checksum(std::string_view lines)
+Table Parse(std::string_view lines)
 {
-    return fmt::format("{:08x}", Codec::Crc32(lines));
-}
-
-Table Parse(std::string_view file)
-{
-    const auto [checksum, lines] = Text::SplitOnce(file, "\n");
-    if (checksum != Checksum(lines))
-        throw DataError(fmt::format("{} is damaged", FileName));
-
     Table parsed;
     for (const std::string& line : Text::Split(lines, "\n", Text::EmptyPieces::Drop)) {
         const auto [key, value] = Text::SplitOnce(line, "=");
@@ -70,7 +62,7 @@ void Save()
     for (const auto& [key, value] : table)
         lines += fmt::format("{}={}\n", Escape(key), Escape(value));
     try {
-        Storage::Write(FileName, Checksum(lines) + "\n" + lines);
+        Storage::Write(FileName, ChecksumLine::Add(lines));
     } catch (const StorageError& error) {
         Log::Error(fmt::format("The preferences were not saved: {}", error.what()));
     }
@@ -141,7 +133,7 @@ void Reload()
     table.clear();
     try {
         if (const std::optional<Bytes> file = Storage::Read(FileName))
-            table = Parse(*file);
+            table = Parse(ChecksumLine::Check(*file));
     } catch (const std::runtime_error& error) {
         Log::Error(fmt::format("Using the default preferences: {}", error.what()));
     }

@@ -9,20 +9,20 @@ Path currentFolder;
 FileSystem deviceFiles;
 FileSystem* currentFiles = &deviceFiles;
 
-Path AbsolutePathFromEnvironment(const char* variable)
+} // namespace
+
+std::optional<Path> PathFromEnvironment(const char* variable)
 {
     const char* value = std::getenv(variable);
-    return value && Path(value).is_absolute() ? Path(value) : Path();
+    return value && Path(value).is_absolute() ? std::optional<Path>(value) : std::nullopt;
 }
-
-} // namespace
 
 Path DefaultFolder()
 {
-    if (const Path data = AbsolutePathFromEnvironment("XDG_DATA_HOME"); !data.empty())
-        return data / "crimp";
-    if (const Path home = AbsolutePathFromEnvironment("HOME"); !home.empty())
-        return home / ".local/share/crimp";
+    if (const std::optional<Path> data = PathFromEnvironment("XDG_DATA_HOME"))
+        return *data / "crimp";
+    if (const std::optional<Path> home = PathFromEnvironment("HOME"))
+        return *home / ".local/share/crimp";
     return {};
 }
 

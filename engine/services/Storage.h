@@ -10,6 +10,8 @@ namespace Engine::Storage {
 
 using Path = std::filesystem::path;
 
+/// Nothing when the variable is unset or holds no absolute path.
+std::optional<Path> PathFromEnvironment(const char* variable);
 /// `$XDG_DATA_HOME/crimp`, else `~/.local/share/crimp`; empty for a user without a home.
 Path DefaultFolder();
 /// The folder is created by the first write.

@@ -4,6 +4,10 @@
 #include "engine/base/Random.h"
 #include "engine/content/Content.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/services/local/AnalyticsLog.h"
+#include "engine/services/local/Desktop.h"
+#include "engine/services/local/LocalAdvertisements.h"
+#include "engine/services/local/LocalGameServices.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -36,6 +40,10 @@ void EngineTest::SetUp()
 {
     Engine::Random::Shared().Seed(1);
     application.emplace(options);
+    Engine::Device::Install<Engine::Desktop>();
+    Engine::Analytics::Install<Engine::AnalyticsLog>();
+    Engine::Advertisements::Install<Engine::LocalAdvertisements>();
+    Engine::GameServices::Install<Engine::LocalGameServices>();
 }
 
 void EngineTest::UseGameContent()

@@ -118,13 +118,6 @@ public:
     /// 1 when the area's next stage is open, 2 when this was its last and the next area is, else 0.
     int GetNextStageStepType() const;
 
-    // For the device's services.
-    /// An event's name, and the name and the value of its parameter.
-    static inline OrbAction<std::string, std::string, std::string> OnAnalyticsEvent;
-    static inline OrbAction<std::string> OnAchievementEarned;
-    /// A score and its leaderboard.
-    static inline OrbAction<std::int64_t, std::string> OnScoreToReport;
-
     /// The rules and the builders work only while this is true.
     ObservableBool _isPlaying;
     /// The end has been booked: climbers and hazards stop reacting.

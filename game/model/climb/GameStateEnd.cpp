@@ -2,6 +2,8 @@
 
 #include "engine/base/Clock.h"
 #include "framework/core/util/NumberExtensions.h"
+#include "framework/services/account/GameServiceManager.h"
+#include "framework/services/account/GameServiceSettings.h"
 #include "framework/services/audio/Audio.h"
 #include "game/model/areas/AreaRhythm.h"
 #include "game/model/climb/PrefClimb.h"
@@ -62,7 +64,7 @@ void UnlockSongCountAchievement(const std::string& prefix, int songs)
 {
     for (int needed : {20, 10, 5}) {
         if (songs >= needed) {
-            GameState::OnAchievementEarned.Raise(prefix + std::to_string(needed));
+            GameServiceManager::Instance()->UnlockAchievement(prefix + std::to_string(needed));
             return;
         }
     }
@@ -87,7 +89,7 @@ int GameState::GetCurrentRhythmGrade() const
 
 std::string GameState::GetLeaderboardID()
 {
-    return "totalScore";
+    return GameServiceSettings::Instance()->totalScoreBoardId;
 }
 
 void GameState::GameEnd()
@@ -204,7 +206,8 @@ void GameState::RecordStage()
         AdvanceClearMissions(player);
     }
     if (record._bestScore > old._bestScore)
-        OnScoreToReport.Raise(userData.GetTotalRhythmScore(), GetLeaderboardID());
+        GameServiceManager::Instance()->ReportScore(userData.GetTotalRhythmScore(),
+                                                    GetLeaderboardID());
 }
 
 bool GameState::IsBestTime(float oldBest) const

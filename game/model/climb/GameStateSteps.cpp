@@ -1,6 +1,7 @@
 #include "game/model/climb/GameState.h"
 
 #include "engine/base/Clock.h"
+#include "engine/services/Analytics.h"
 #include "framework/services/localization/Localization.h"
 #include "game/model/areas/AreaInfinity.h"
 #include "game/model/areas/AreaRhythm.h"
@@ -196,7 +197,8 @@ void GameState::StageReadyRhythm()
 {
     Pose(&IPlayerControl::PlayerReady);
     const std::string& name = _currentArea->_nameCode;
-    OnAnalyticsEvent.Raise("MUSIC", Localization::GetEnglish(name), Localization::GetKorea(name));
+    Engine::Analytics::Current().Log("MUSIC", Localization::GetEnglish(name),
+                                     Localization::GetKorea(name));
 }
 
 void GameState::StageReadyMyMusic()
@@ -207,8 +209,8 @@ void GameState::StageReadyMyMusic()
 void GameState::ReportColumnClimb(const char* modeName) const
 {
     const UserData& record = *UserData::Instance();
-    OnAnalyticsEvent.Raise(modeName, _currentArea->id, std::to_string(_stageNum));
-    OnAnalyticsEvent.Raise("Char", record._character.Value(), record._glove.Value());
+    Engine::Analytics::Current().Log(modeName, _currentArea->id, std::to_string(_stageNum));
+    Engine::Analytics::Current().Log("Char", record._character.Value(), record._glove.Value());
 }
 
 void GameState::StageGoSpeed()

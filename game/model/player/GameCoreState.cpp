@@ -2,8 +2,10 @@
 
 #include "engine/content/TypeBuilder.h"
 #include "framework/core/Timer.h"
+#include "framework/services/account/GameServiceManager.h"
 #include "framework/services/save/FileManager.h"
 #include "game/model/Tools.h"
+#include "game/model/climb/GameState.h"
 
 namespace OrbPackage::Climbing {
 
@@ -21,6 +23,7 @@ void GameCoreState::SaveUserData()
 void GameCoreState::Init()
 {
     ModelStable::Init();
+    GameServiceManager::recordOwner = this;
     constexpr bool MakeBackup = true;
     const auto saved = FileManager::ReadFileBodyFromInternalPath<UserData>(SavePath, MakeBackup);
     InstallUserData(saved ? saved : userData);
@@ -49,6 +52,28 @@ void GameCoreState::mSaveUserData(bool ignoreDataChangeFlag)
 void GameCoreState::OnDayPass(int passDay)
 {
     Tools::DayPassOfDailyMission(passDay);
+}
+
+const Serializable& GameCoreState::RecordForCloud()
+{
+    SaveUserData();
+    userData->timerEntities = Timer::timerEntities;
+    return *userData;
+}
+
+void GameCoreState::AdoptRecord(const std::shared_ptr<Serializable>& record)
+{
+    auto adopted = std::dynamic_pointer_cast<UserData>(record);
+    if (!adopted)
+        throw Engine::DataError("it holds no player record");
+    InstallUserData(std::move(adopted));
+    MarkChanged();
+    SaveUserData();
+}
+
+void GameCoreState::OnCloudLoaded()
+{
+    GameState::Instance()->_useQuickStageSelect = true;
 }
 
 void GameCoreState::SaveToResourcesStorage(const std::string& path) const

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "framework/core/data/ModelStable.h"
+#include "framework/services/account/ICloudRecordOwner.h"
 #include "game/model/player/UserData.h"
 
 namespace OrbPackage::Climbing {
 
 /// Owns the player record: loads it at start-up, and writes it when asked to and when the game
 /// quits. Also connects the change of day and finished timers to the economy.
-class GameCoreState final : public ModelStable<GameCoreState> {
+class GameCoreState final : public ModelStable<GameCoreState>, public ICloudRecordOwner {
 public:
     /// The record's name among the save files.
     static constexpr const char* SavePath = "userData";
@@ -28,6 +29,11 @@ public:
     void InstallUserData(std::shared_ptr<UserData> record);
     /// Resets the daily missions.
     void OnDayPass(int passDay);
+
+    IWallet& Balances() override { return *userData; }
+    const Serializable& RecordForCloud() override;
+    void AdoptRecord(const std::shared_ptr<Serializable>& record) override;
+    void OnCloudLoaded() override;
 
     /// Authoring aids: the record to and from a save file anywhere. An empty path does nothing.
     void SaveToResourcesStorage(const std::string& path = {}) const;

@@ -1,0 +1,204 @@
+#include "engine/services/local/LocalGameServices.h"
+
+#include "engine/base/Log.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/services/FileSystem.h"
+
+#include <fmt/format.h>
+
+namespace Engine {
+namespace {
+
+constexpr const char* PlayerId = "local";
+
+template <class Result>
+void Reply(std::function<void(Result)> answer, std::type_identity_t<Result> result)
+{
+    if (answer)
+        FrameLoop::Post(std::bind_front(std::move(answer), std::move(result)));
+}
+
+} // namespace
+
+LocalGameServices::LocalGameServices(std::unique_ptr<AccountScreens> screens)
+    : _screens(std::move(screens))
+{}
+
+void LocalGameServices::SignIn(Done done)
+{
+    Reply(std::move(done), !failing.contains(Request::SignIn) && TrySignIn());
+}
+
+PlayerProfile LocalGameServices::Player() const
+{
+    return {.id = PlayerId, .name = AccountCatalogue::Current().playerName};
+}
+
+void LocalGameServices::CompleteAchievement(const std::string& id, Done done)
+{
+    AdvanceAchievement(id, std::numeric_limits<int>::max(), std::move(done));
+}
+
+void LocalGameServices::AdvanceAchievement(const std::string& id, int steps, Done done)
+{
+    Reply(std::move(done), Serves(Request::Achievement) && TryAdvance(id, steps));
+}
+
+void LocalGameServices::LoadAchievements(Answer<Achievements> answer)
+{
+    if (!Serves(Request::Achievement))
+        return Reply(std::move(answer), std::nullopt);
+    Achievements all;
+    for (const AccountCatalogue::Entry& entry : AccountCatalogue::Current().achievements)
+        all[entry.id] = StepsDone(entry.id) >= entry.steps;
+    Reply(std::move(answer), std::move(all));
+}
+
+void LocalGameServices::ShowAchievements()
+{
+    std::vector<AccountScreens::AchievementRow> rows;
+    for (const AccountCatalogue::Entry& entry : AccountCatalogue::Current().achievements)
+        rows.push_back({&entry, StepsDone(entry.id)});
+    if (_screens)
+        _screens->ShowAchievements(rows);
+}
+
+void LocalGameServices::ReportScore(const std::string& board, std::int64_t score, Done done)
+{
+    const auto keepBest = [&](LocalAccount& account) {
+        std::int64_t& best = account.bestScores.try_emplace(board, score).first->second;
+        best = std::max(best, score);
+    };
+    const bool isKnown = AccountCatalogue::Current().FindBoard(board);
+    Reply(std::move(done), Serves(Request::Score) && isKnown && TryChange(keepBest));
+}
+
+void LocalGameServices::LoadBoard(const std::string& board, int maxRows, Answer<BoardPage> answer)
+{
+    if (!Serves(Request::Board) || !AccountCatalogue::Current().FindBoard(board))
+        return Reply(std::move(answer), std::nullopt);
+    BoardPage page{.own = OwnRow(board)};
+    if (page.own && maxRows > 0)
+        page.rows.push_back(*page.own);
+    Reply(std::move(answer), std::move(page));
+}
+
+void LocalGameServices::ShowBoard(const std::string& board)
+{
+    std::vector<AccountScreens::BoardSummary> boards;
+    for (const AccountCatalogue::Entry& entry : AccountCatalogue::Current().boards)
+        if (board.empty() || entry.id == board)
+            boards.push_back({&entry, OwnRow(entry.id)});
+    if (_screens)
+        _screens->ShowBoards(boards);
+}
+
+void LocalGameServices::ChooseSavedGame(const SavedGameChoice& choice, Answer<SavedGame> answer)
+{
+    using Verdict = AccountScreens::Verdict;
+    if (!_account || !_screens)
+        return Reply(std::move(answer), std::nullopt);
+
+    const auto onVerdict = [this, choice, answer](Verdict verdict, const SavedGame& game) {
+        if (verdict == Verdict::Delete) {
+            TryChange([&](LocalAccount& account) { account.saves.erase(game.name); });
+            ChooseSavedGame(choice, answer);
+        } else {
+            Reply(answer, verdict == Verdict::Choose ? std::optional(game) : std::nullopt);
+        }
+    };
+    _screens->ShowSavedGames(choice, NewestSavedGames(choice.maxListed), onVerdict);
+}
+
+void LocalGameServices::OpenSavedGame(const std::string& name, Answer<SavedGame> answer)
+{
+    if (!Serves(Request::Open) || name.empty())
+        return Reply(std::move(answer), std::nullopt);
+    const auto found = _account->saves.find(name);
+    Reply(std::move(answer), found == _account->saves.end() ? SavedGame{name} : found->second.info);
+}
+
+void LocalGameServices::ReadSavedGame(const SavedGame& game, Answer<Bytes> answer)
+{
+    if (!Serves(Request::Read) || !_account->saves.contains(game.name))
+        return Reply(std::move(answer), std::nullopt);
+    Reply(std::move(answer), _account->saves.at(game.name).bytes);
+}
+
+void LocalGameServices::CommitSavedGame(const SavedGame& game, Bytes bytes, Done done)
+{
+    LocalAccount::Save save{game, std::move(bytes)};
+    save.info.savedAt = DateTime::Now();
+    const auto store = [&](LocalAccount& account) { account.saves[game.name] = std::move(save); };
+    Reply(std::move(done), Serves(Request::Commit) && TryChange(store));
+}
+
+bool LocalGameServices::TrySignIn()
+{
+    try {
+        _account = LocalAccount::Read();
+        return true;
+    } catch (const StorageError& error) {
+        Log::Error(fmt::format("The account was not read: {}", error.what()));
+        return false;
+    }
+}
+
+bool LocalGameServices::TryChange(const std::function<void(LocalAccount&)>& change)
+{
+    if (!_account)
+        return false;
+    try {
+        LocalAccount changed = *_account;
+        change(changed);
+        changed.Write();
+        _account = std::move(changed);
+        return true;
+    } catch (const StorageError& error) {
+        Log::Error(fmt::format("The account was not saved: {}", error.what()));
+        return false;
+    }
+}
+
+bool LocalGameServices::TryAdvance(const std::string& id, int steps)
+{
+    const AccountCatalogue::Entry* entry = AccountCatalogue::Current().FindAchievement(id);
+    if (!entry || steps < 1)
+        return false;
+    const int missing = entry->steps - StepsDone(id);
+    if (missing <= 0)
+        return true;
+
+    const int gained = std::min(steps, missing);
+    if (!TryChange([&](LocalAccount& account) { account.achievementSteps[id] += gained; }))
+        return false;
+    if (gained == missing && _screens)
+        _screens->AnnounceAchievement(*entry);
+    return true;
+}
+
+int LocalGameServices::StepsDone(const std::string& id) const
+{
+    const bool isBegun = _account && _account->achievementSteps.contains(id);
+    return isBegun ? _account->achievementSteps.at(id) : 0;
+}
+
+std::optional<BoardRow> LocalGameServices::OwnRow(const std::string& board) const
+{
+    if (!_account || !_account->bestScores.contains(board))
+        return std::nullopt;
+    return BoardRow{.playerId = PlayerId, .rank = 1, .score = _account->bestScores.at(board)};
+}
+
+std::vector<SavedGame> LocalGameServices::NewestSavedGames(int count) const
+{
+    std::vector<SavedGame> games;
+    for (const auto& [name, save] : _account->saves)
+        games.push_back(save.info);
+    std::ranges::stable_sort(games, std::greater(), &SavedGame::savedAt);
+    if (std::ssize(games) > count)
+        games.resize(count);
+    return games;
+}
+
+} // namespace Engine
