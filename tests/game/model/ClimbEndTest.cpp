@@ -1,4 +1,6 @@
 #include "engine/base/Clock.h"
+#include "engine/services/local/LocalAccount.h"
+#include "framework/services/account/GameServiceManager.h"
 #include "game/model/areas/AreaInfinity.h"
 #include "game/model/areas/AreaRhythm.h"
 #include "tests/support/ModelTest.h"
@@ -208,21 +210,23 @@ TEST_F(ClimbEnd, ASongsChallengeAndTriplesComeOnceWithItsLastStage)
 
 TEST_F(ClimbEnd, TheFifthTripleEarnsItsAchievementAndANewBestReportsTheTotal)
 {
-    std::vector<std::string> earned;
-    std::int64_t reported = 0;
-    GameState::OnAchievementEarned.Add(&State(),
-                                       [&](const std::string& id) { earned.push_back(id); });
-    GameState::OnScoreToReport.Add(
-        &State(), [&](std::int64_t score, const std::string&) { reported = score; });
+    const auto earned = [] {
+        std::vector<std::string> ids;
+        for (const auto& [id, steps] : Engine::LocalAccount::Read().achievementSteps)
+            ids.push_back(id);
+        return ids;
+    };
+    GameServiceManager::Instance()->SignIn({});
+    RunFrames(2);
     for (int song = 0; song < 5; ++song) {
-        EXPECT_TRUE(earned.empty());
+        EXPECT_TRUE(earned().empty());
         for (int stage = 0; stage < 3; ++stage) {
             Choose(GameType::Rhythm, Area::rhythmList[song]->id, stage);
             Play({.seconds = 0, .score = 100});
         }
     }
-    EXPECT_THAT(earned, ElementsAre("tripleA5", "tripleS5"));
-    EXPECT_EQ(reported, 1500);
+    EXPECT_THAT(earned(), ElementsAre("tripleA5", "tripleS5"));
+    EXPECT_EQ(Engine::LocalAccount::Read().bestScores["totalScore"], 1500);
 }
 
 TEST_F(ClimbEnd, OwnMusicKeepsItsResultsOnTheSong)
