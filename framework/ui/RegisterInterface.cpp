@@ -3,23 +3,75 @@
 #include "engine/content/TypeBuilder.h"
 #include "framework/ui/dialogs/ModalNormal.h"
 #include "framework/ui/dialogs/ToasterMessage.h"
+#include "framework/ui/effects/ParticleToPos.h"
 #include "framework/ui/effects/RenderSettingGrab.h"
 #include "framework/ui/flow/FsmEntity.h"
+#include "framework/ui/flow/FsmSenders.h"
+#include "framework/ui/flow/MenuActions.h"
+#include "framework/ui/flow/PMMethodAction.h"
+#include "framework/ui/flow/SceneActions.h"
+#include "framework/ui/flow/SimpleActions.h"
+#include "framework/ui/menu/MenuCompanions.h"
 #include "framework/ui/menu/MenuCoverSceneLoad.h"
 #include "framework/ui/menu/MenuImmediatly.h"
 #include "framework/ui/menu/MenuManager.h"
+#include "framework/ui/menu/MenuStartPage.h"
 #include "framework/ui/menu/MenuWithAnimator.h"
+#include "framework/ui/tabs/TabGroup.h"
+#include "framework/ui/tabs/TabLooks.h"
+#include "framework/ui/tabs/UIHelp.h"
+#include "framework/ui/touch/KeyToButton.h"
+#include "framework/ui/touch/TouchHandler.h"
+#include "framework/ui/widgets/MarkerUICamera.h"
 
 namespace OrbPackage {
+namespace {
+
+using Engine::Register;
+
+void RegisterMenus()
+{
+    Register<MenuManager, MenuPanel, MenuCoverSceneLoad, MenuStartPage>();
+    Register<MenuImmediatlyCommon, MenuWithAnimatorCommon, MenuWithTweenCommon, MenuTweenOpen>();
+    Register<MenuLink, MenuOptAudio, MenuOptFocusUI, TimeToCloseUpdatable, NamedUI>();
+    Register<ModalNormal, PauseGame, ToasterMessage, ToasterMessageWithImageText>();
+    Engine::Content::AddNameCheck("screen", &MenuManager::IsAuthored);
+}
+
+void RegisterFlow()
+{
+    Register<FsmEntity, PMPushFSM, PMPopFSM, PMAudio, PMBGM, PMLog, PMAssetBundle>();
+    Register<PMMenu, PMMenuPackage, PMMenuSwitch, PMMenuSwitchNum, PMMenuOption>();
+    Register<PMCallStaticMethod, PMBranchStaticMethod, PMCallMethod>();
+    Register<PMSceneLoad, PMWaitSceneComp, PMWaitSceneLoading>();
+    Register<MenuOptFsmBack, MenuOptFsmStateBack, OnButtonFsmEvent, OnButtonFsmStateBack>();
+    Engine::Content::AddNameCheck(
+        "machine", [](const std::string& name) { return Engine::Content::Exists("Fsm/" + name); });
+}
+
+void RegisterTabs()
+{
+    Register<TabSelect, TabMenu, TabPosition, TabPosVector, TabGroup, UIHelp>();
+    Register<TabImage, TabSprite, TabScale, TabCanvasAlpha, TabRectSize>();
+    Register<TabImageColor, TabSpriteColor, TabTextColor, TabTextMeshColor>();
+}
+
+void RegisterWidgets()
+{
+    Register<OnButtonAudio, OnButtonOpenUrl, OnButtonToggleMenu, OnButtonDebug, OnSelectAudio>();
+    Register<MarkerUICamera, UIBGScale>();
+    Register<TouchHandler, KeyToButton>();
+}
+
+} // namespace
 
 void RegisterInterface()
 {
-    Engine::Register<MenuManager, MenuPanel, MenuCoverSceneLoad>();
-    Engine::Register<MenuImmediatlyCommon, MenuWithAnimatorCommon, MenuWithTweenCommon,
-                     MenuTweenOpen>();
-    Engine::Register<ModalNormal, PauseGame, ToasterMessage, ToasterMessageWithImageText>();
-    Engine::Register<FsmEntity, RenderSettingGrab>();
-    Engine::Content::AddNameCheck("screen", &MenuManager::IsAuthored);
+    RegisterMenus();
+    RegisterFlow();
+    RegisterTabs();
+    RegisterWidgets();
+    Register<RenderSettingGrab, ParticleToPos>();
 }
 
 } // namespace OrbPackage

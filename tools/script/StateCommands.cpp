@@ -6,6 +6,8 @@
 #include "engine/content/TypeBuilder.h"
 #include "engine/content/ValueReader.h"
 #include "engine/scene/Scene.h"
+#include "framework/ui/flow/FsmEntity.h"
+#include "framework/ui/menu/Menu.h"
 #include "tools/script/RegisterCommands.h"
 #include "tools/script/ScriptCommand.h"
 
@@ -33,8 +35,18 @@ void Wait(ScriptContext& context, Arguments arguments)
     context.RunFor(NumberArgument(arguments[0]));
 }
 
+bool IsScreenLive(const std::string& name)
+{
+    return std::ranges::any_of(Engine::FindComponents<OrbPackage::Menu>(), [&](const auto* menu) {
+        return menu->Name() == name && menu->LifeStep() == OrbPackage::MenuLifeStep::Live;
+    });
+}
+
 void Until(ScriptContext& context, Arguments arguments)
 {
+    if (arguments[0] == "screen")
+        return context.RunUntil([&] { return IsScreenLive(arguments[1]); }, Patience(arguments, 2),
+                                "screen " + arguments[1]);
     if (arguments.size() < 3)
         throw std::runtime_error("usage: until PATH OP VALUE [SECONDS]");
     context.RunUntil([&] { return FieldPath::Holds(arguments[0], arguments[1], arguments[2]); },
@@ -73,6 +85,13 @@ void Load(ScriptContext&, Arguments arguments)
     Engine::Scene::Load(arguments[0]);
 }
 
+void SendEvent(ScriptContext&, Arguments arguments)
+{
+    if (!OrbPackage::FsmEntity::currentFsm)
+        throw std::runtime_error("no state machine is running");
+    OrbPackage::FsmEntity::SendEvent(arguments[0]);
+}
+
 } // namespace
 
 void RegisterStateCommands()
@@ -85,6 +104,7 @@ void RegisterStateCommands()
     AddScriptCommand({"set", "PATH VALUE", 2, Any, &Set});
     AddScriptCommand({"call", "CLASS.METHOD(ARGUMENTS)", 1, Any, &Call});
     AddScriptCommand({"load", "SCENE", 1, 1, &Load});
+    AddScriptCommand({"event", "NAME", 1, 1, &SendEvent});
 }
 
 } // namespace DevTool

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/machine/MachineAction.h"
+#include "engine/scene/Scene.h"
+
+// Actions that load a scene or wait for one.
+
+namespace OrbPackage {
+
+class AssetBundle;
+
+/// `PMSceneLoad: main`. Raises the cover, loads the scene (by way of an intermediate one, if there
+/// is any), swaps music and bundles, lets the scene prepare itself, ends every pause and lowers the
+/// cover. Its waits are in real time, and the back key is ignored throughout.
+class PMSceneLoad final : public Engine::MachineAction {
+public:
+    static void Describe(Engine::TypeBuilder<PMSceneLoad>& type);
+
+private:
+    enum class Step {
+        Start,
+        LoadingInterScene,
+        LoadingInterSceneEnd,
+        AwaitBundleLoadInterSceneStage,
+        LoadingScene,
+        LoadingSceneEnd,
+        AwaitBundleLoadSceneStage,
+        InitScene,
+        Complete,
+    };
+
+    /// Whether all of a bundle's assets are loaded before the scene prepares itself.
+    struct BundleChoice {
+        static void Describe(Engine::TypeBuilder<BundleChoice>& type);
+
+        bool loadsAll = false;
+    };
+
+    void OnEnter() override;
+    void OnUpdate() override;
+    void OnExit() override;
+
+    void LoadStart();
+    void LoadSene();
+    void LoadInterSceneIsEnd();
+    void LoadSceneIsEnd();
+    void SwitchMusic(float crossFadeSeconds) const;
+    /// True when bundles were asked for.
+    bool AssetBundleProcess();
+    void LoadedAssetBundle(AssetBundle*) { --_loadedCountdown; }
+    void InitScene();
+    void Complete();
+    void Uncover();
+
+    void GoTo(Step step);
+    bool IsStepOver() const;
+
+    std::string _sceneName;
+    std::string _interSceneName;
+    float _interSceneStayTime = 0;
+    std::vector<std::string> _unloadAssetBundleNames;
+    bool _unloadExceptAboveList = false;
+    std::vector<std::string> _loadAssetBundleNames;
+    std::vector<BundleChoice> _loadAllAsset;
+    bool _usePlayBgm = true;
+    std::string _bgmName;
+    bool _useInitSceneComp = false;
+    std::string _initSceneCompName;
+    std::string _finishEvent;
+
+    Step _step = Step::Complete;
+    float _triggerTime = 0;
+    std::shared_ptr<Engine::SceneLoad> _asyncLoad;
+    int _loadedCountdown = 0;
+    bool _isEndOFSceneInit = false;
+};
+
+/// Has the scene's InitSceneFromPM of that name, or the first, prepare itself, and waits for it.
+class PMWaitSceneComp final : public Engine::MachineAction {
+public:
+    static void Describe(Engine::TypeBuilder<PMWaitSceneComp>& type);
+
+private:
+    void OnEnter() override;
+
+    std::string _initSceneCompName;
+};
+
+/// `PMWaitSceneLoading: main` waits until that scene is the active one.
+class PMWaitSceneLoading final : public Engine::MachineAction {
+public:
+    static void Describe(Engine::TypeBuilder<PMWaitSceneLoading>& type);
+
+private:
+    void OnUpdate() override;
+
+    std::string _sceneName;
+    std::string _eventName;
+};
+
+} // namespace OrbPackage
