@@ -58,7 +58,7 @@ void RegisterTabs()
 
 void RegisterWidgets()
 {
-    Register<OnButtonAudio, OnButtonOpenUrl, OnButtonToggleMenu, OnButtonDebug, OnSelectAudio>();
+    Register<OnButtonAudio, OnButtonToggleMenu, OnButtonDebug, OnSelectAudio>();
     Register<MarkerUICamera, UIBGScale>();
     Register<TouchHandler, KeyToButton>();
 }

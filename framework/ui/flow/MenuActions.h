@@ -19,9 +19,9 @@ private:
     void Act() final;
 };
 
-/// `PMMenu: {open: [a, b]}`, `{close: a}`, `{actionType: CloseAll}`, or `{package: [a, b], depth: 1}`,
-/// which also closes every other screen. Against the depth of the PMMenu before, going deeper closes
-/// in reverse, and coming back opens in reverse.
+/// `PMMenu: {open: [a, b]}`, `{close: a}`, `{actionType: CloseAll}`, or `{package: [a, b], depth:
+/// 1}`, which also closes every other screen. Against the depth of the PMMenu before, going deeper
+/// closes in reverse, and coming back opens in reverse.
 class PMMenu final : public PMScreenAction {
 public:
     enum class ActionType { Open, Close, Package = 10, CloseAll = 20, DisableAll };

@@ -5,7 +5,8 @@
 
 namespace OrbPackage {
 
-/// A plain start screen: after a wait it offers a button, which loads a scene behind a progress bar.
+/// A plain start screen: after a wait it offers a button, which loads a scene behind a progress
+/// bar.
 class MenuStartPage final : public MenuOf<MenuStartPage> {
 public:
     static void Describe(Engine::TypeBuilder<MenuStartPage>& type);

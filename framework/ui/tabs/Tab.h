@@ -5,8 +5,9 @@
 
 namespace OrbPackage {
 
-/// A row of entries of which one is shown as selected, as a field of a screen. The kinds differ only
-/// in what being selected does to an entry. Nothing is shown either way until Select is called.
+/// A row of entries of which one is shown as selected, as a field of a screen. The kinds differ
+/// only in what being selected does to an entry. Nothing is shown either way until Select is
+/// called.
 class TabValue {
 public:
     virtual ~TabValue() = default;

@@ -38,10 +38,10 @@ protected:
     template <class T>
     static void DescribeFields(Engine::TypeBuilder<T>& type)
     {
-TabList<Engine::Handle<Target>>::DescribeFields(type);
-const std::string property = TabLookName<Look>;
-type.Field(("active" + property).c_str(), &TabLookValue::active);
-type.Field(("deactive" + property).c_str(), &TabLookValue::deactive);
+        TabList<Engine::Handle<Target>>::DescribeFields(type);
+        const std::string property = TabLookName<Look>;
+        type.Field(("active" + property).c_str(), &TabLookValue::active);
+        type.Field(("deactive" + property).c_str(), &TabLookValue::deactive);
     }
 
     void ActivateTab(int num) override { Show(num, active); }
@@ -72,12 +72,12 @@ protected:
     template <class T>
     static void DescribeFields(Engine::TypeBuilder<T>& type)
     {
-Base::DescribeFields(type);
-type.Field("atlas", &TabSpriteSwapValue::_atlas);
-type.Field("assetBundleName", &TabSpriteSwapValue::_assetBundleName);
-type.Field("atlasName", &TabSpriteSwapValue::_atlasName);
-type.Field("activeSprName", &TabSpriteSwapValue::_activeSprName);
-type.Field("deactiveSprName", &TabSpriteSwapValue::_deactiveSprName);
+        Base::DescribeFields(type);
+        type.Field("atlas", &TabSpriteSwapValue::_atlas);
+        type.Field("assetBundleName", &TabSpriteSwapValue::_assetBundleName);
+        type.Field("atlasName", &TabSpriteSwapValue::_atlasName);
+        type.Field("activeSprName", &TabSpriteSwapValue::_activeSprName);
+        type.Field("deactiveSprName", &TabSpriteSwapValue::_deactiveSprName);
     }
 
 private:

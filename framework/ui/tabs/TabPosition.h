@@ -17,9 +17,9 @@ protected:
     template <class T>
     static void DescribeFields(Engine::TypeBuilder<T>& type)
     {
-TabList<Slot>::DescribeFields(type);
-type.Field("target", &TabMarkerValue::target);
-type.Field("offset", &TabMarkerValue::offset);
+        TabList<Slot>::DescribeFields(type);
+        type.Field("target", &TabMarkerValue::target);
+        type.Field("offset", &TabMarkerValue::offset);
     }
 
 private:

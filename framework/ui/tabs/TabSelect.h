@@ -17,9 +17,9 @@ protected:
     template <class T>
     static void DescribeFields(Engine::TypeBuilder<T>& type)
     {
-TabValue::DescribeFields(type);
-type.Shorthand("objList");
-type.Field("objList", &TabSelectValue::objList);
+        TabValue::DescribeFields(type);
+        type.Shorthand("objList");
+        type.Field("objList", &TabSelectValue::objList);
     }
 
 private:
@@ -40,9 +40,9 @@ protected:
     template <class T>
     static void DescribeFields(Engine::TypeBuilder<T>& type)
     {
-TabValue::DescribeFields(type);
-type.Shorthand("menuList");
-type.Field("menuList", &TabMenuValue::menuList).Names("screen");
+        TabValue::DescribeFields(type);
+        type.Shorthand("menuList");
+        type.Field("menuList", &TabMenuValue::menuList).Names("screen");
     }
 
 private:

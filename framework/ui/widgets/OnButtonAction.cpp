@@ -1,7 +1,6 @@
 #include "framework/ui/widgets/OnButtonAction.h"
 
 #include "engine/content/TypeBuilder.h"
-#include "engine/services/Links.h"
 #include "engine/ui/Button.h"
 #include "framework/services/audio/Audio.h"
 #include "framework/ui/menu/MenuManager.h"
@@ -23,17 +22,6 @@ void OnButtonAudio::Describe(Engine::TypeBuilder<OnButtonAudio>& type)
 void OnButtonAudio::ButtonAct()
 {
     Audio::PlayOneShot(_soundName);
-}
-
-void OnButtonOpenUrl::Describe(Engine::TypeBuilder<OnButtonOpenUrl>& type)
-{
-    type.Shorthand("url");
-    type.Field("url", &OnButtonOpenUrl::_url);
-}
-
-void OnButtonOpenUrl::ButtonAct()
-{
-    Engine::Links::Open(_url);
 }
 
 void OnButtonToggleMenu::Describe(Engine::TypeBuilder<OnButtonToggleMenu>& type)
