@@ -1,6 +1,22 @@
 #include "framework/ui/RegisterInterface.h"
 
 #include "engine/content/TypeBuilder.h"
+#include "framework/ui/animators/ColorAnimators.h"
+#include "framework/ui/animators/Keepers.h"
+#include "framework/ui/animators/PlacementAnimators.h"
+#include "framework/ui/animators/TimeOuts.h"
+#include "framework/ui/effects/CameraFacing.h"
+#include "framework/ui/effects/Fragments.h"
+#include "framework/ui/effects/LightmapCoodiCache.h"
+#include "framework/ui/effects/MatColorAnimation.h"
+#include "framework/ui/effects/MeshVertexColor.h"
+#include "framework/ui/effects/PathMove.h"
+#include "framework/ui/lists/ScrollSnap.h"
+#include "framework/ui/touch/CamPinchZoom.h"
+#include "framework/ui/touch/DragGestures.h"
+#include "framework/ui/widgets/MarkerStartScreenCover.h"
+#include "framework/ui/widgets/OrbTouchKeyboard.h"
+#include "framework/ui/widgets/UILineImg.h"
 #include "framework/ui/dialogs/ModalNormal.h"
 #include "framework/ui/dialogs/ToasterMessage.h"
 #include "framework/ui/effects/ParticleToPos.h"
@@ -59,8 +75,30 @@ void RegisterTabs()
 void RegisterWidgets()
 {
     Register<OnButtonAudio, OnButtonToggleMenu, OnButtonDebug, OnSelectAudio>();
-    Register<MarkerUICamera, UIBGScale>();
-    Register<TouchHandler, KeyToButton>();
+    Register<MarkerUICamera, UIBGScale, MarkerStartScreenCover, UILineImg, OrbTouchKeyboard>();
+    Register<ScrollSnap, ScrollIndicator, ScrollSnapTween>();
+    Register<TouchHandler, KeyToButton, CamPinchZoom, CamTargetTextureRendering>();
+    Register<GestureDetector, UITouchSpin, DisableDragButtonClick, PhysicalDragThreshold>();
+}
+
+void RegisterAnimators()
+{
+    Register<LocalPosUpdatable, LocalAnchorPosUpdatable, LocalRotUpdatable, AngleUpdatable>();
+    Register<LocalScaleUpdatable, RectSizeUpdatable, SpinUpdatable>();
+    Register<ImageColorUpdatable, SpriteColorUpdatable, TextColorUpdatable>();
+    Register<TextMeshColorUpdatable, QuillColorUpdatable, QuillUIColorUpdatable>();
+    Register<QuillTextColorUpdatable, ImageColorWaveUpdate, SpriteColorWaveUpdate>();
+    Register<LocalScaleFixUpdatable, PostionLinkUpdatable, ToasterAnchor, QuillTextTextMatch>();
+    Register<Sibling, SiblingUpdatable>();
+    Register<TimeToDestroyUpdatable, TimeToDisableUpdatable, TimeToDespawnUpdatable>();
+}
+
+void RegisterEffects()
+{
+    Register<FaceToCam, SpriteFitToCam, PathMove, HoverMove, FragmentExplo, FragmentRigid>();
+    Register<MatColorAnimation, MatColorsAnimation, ParticleToPos>();
+    Register<MeshVertexColor, SkinMeshVertexColor, SkinMeshVertexColorDirect>();
+    Register<RenderSettingGrab, LightmapCoodiCache, RhythmBgMiscProvider>();
 }
 
 } // namespace
@@ -71,7 +109,8 @@ void RegisterInterface()
     RegisterFlow();
     RegisterTabs();
     RegisterWidgets();
-    Register<RenderSettingGrab, ParticleToPos>();
+    RegisterAnimators();
+    RegisterEffects();
 }
 
 } // namespace OrbPackage

@@ -30,7 +30,7 @@ public:
     std::string startFsmName;
     std::vector<std::string> allwaysLoadAssetBundle;
     Engine::Handle<MenuCreditBuyModal> notEnoughCreditModal;
-    /// A press that moves this many pixels is no click.
+    /// A press whose travel in pixels, squared, reaches this is no click.
     float preventDragClickRange = 30;
     /// The size for which the interface is laid out.
     Engine::Vec2 screenSize;

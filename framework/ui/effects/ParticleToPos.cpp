@@ -3,6 +3,7 @@
 #include "engine/base/Clock.h"
 #include "engine/content/TypeBuilder.h"
 #include "framework/services/audio/Audio.h"
+#include "framework/ui/effects/EffectRandom.h"
 
 namespace OrbPackage {
 namespace {
@@ -14,7 +15,7 @@ constexpr float QuietestVolume = 0.2f;
 
 void PlayArrival()
 {
-    static Engine::Random random;
+    Engine::Random& random = EffectRandom();
     if (random.Value() < SoundChance)
         Audio::PlayOneShot("coinCollect", random.Range(QuietestVolume, 1.0f));
 }

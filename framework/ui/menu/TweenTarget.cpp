@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Group.h"
+#include "framework/core/util/RectTransformExtension.h"
 #include "framework/ui/menu/Menu.h"
 
 #include <fmt/format.h>
@@ -18,6 +19,7 @@ using Engine::Color;
 using Engine::SceneObject;
 using Engine::Vec2;
 using Engine::Vec3;
+using RectTransformExtension::AnchoredPosition3D;
 
 /// Canvas units between the screen's edge and an element that waits beyond it.
 constexpr float OffScreenMargin = 100;
@@ -52,18 +54,12 @@ void Paint(const SceneObject& element, Color color, bool isFade)
         sprite->SetTint(color);
 }
 
-Vec3 AnchoredPosition3D(const AnchoredRect& rect)
-{
-    return {rect.AnchoredPosition(), rect.Owner().LocalPosition().z};
-}
-
 void SetPosition(SceneObject& element, Vec3 position, bool isAnchored)
 {
-    if (!isAnchored)
-        return element.SetLocalPosition(position);
-    if (const Vec3 local = element.LocalPosition(); local.z != position.z)
-        element.SetLocalPosition({Vec2(local), position.z});
-    AnchoredRect::Of(element)->SetAnchoredPosition(position);
+    if (isAnchored)
+        RectTransformExtension::SetAnchoredPosition3D(AnchoredRect::Of(element), position);
+    else
+        element.SetLocalPosition(position);
 }
 
 int AxisOf(ScreenEdge edge)
@@ -256,7 +252,7 @@ bool TweenTarget::UsesColor() const
 TransState TweenTarget::CurrentPlacement() const
 {
     const bool isAnchored = useRectTransform && AnchoredRect::Of(*mainTarget);
-    return {isAnchored ? AnchoredPosition3D(Rect()) : mainTarget->LocalPosition(),
+    return {isAnchored ? AnchoredPosition3D(&Rect()) : mainTarget->LocalPosition(),
             mainTarget->LocalEuler(), mainTarget->LocalScale()};
 }
 
@@ -269,7 +265,7 @@ AnchoredRect& TweenTarget::Rect() const
 
 void TweenTarget::SaveRectTransformState(TransState& state, const AnchoredRect& rect)
 {
-    state = {AnchoredPosition3D(rect), rect.Owner().LocalEuler(), rect.Owner().LocalScale()};
+    state = {AnchoredPosition3D(&rect), rect.Owner().LocalEuler(), rect.Owner().LocalScale()};
 }
 
 void TweenTarget::LoadRectTransformState(const TransState& state, AnchoredRect& rect)
