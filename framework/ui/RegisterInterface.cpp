@@ -5,21 +5,15 @@
 #include "framework/ui/animators/Keepers.h"
 #include "framework/ui/animators/PlacementAnimators.h"
 #include "framework/ui/animators/TimeOuts.h"
+#include "framework/ui/dialogs/ModalNormal.h"
+#include "framework/ui/dialogs/ToasterMessage.h"
 #include "framework/ui/effects/CameraFacing.h"
 #include "framework/ui/effects/Fragments.h"
 #include "framework/ui/effects/LightmapCoodiCache.h"
 #include "framework/ui/effects/MatColorAnimation.h"
 #include "framework/ui/effects/MeshVertexColor.h"
-#include "framework/ui/effects/PathMove.h"
-#include "framework/ui/lists/ScrollSnap.h"
-#include "framework/ui/touch/CamPinchZoom.h"
-#include "framework/ui/touch/DragGestures.h"
-#include "framework/ui/widgets/MarkerStartScreenCover.h"
-#include "framework/ui/widgets/OrbTouchKeyboard.h"
-#include "framework/ui/widgets/UILineImg.h"
-#include "framework/ui/dialogs/ModalNormal.h"
-#include "framework/ui/dialogs/ToasterMessage.h"
 #include "framework/ui/effects/ParticleToPos.h"
+#include "framework/ui/effects/PathMove.h"
 #include "framework/ui/effects/RenderSettingGrab.h"
 #include "framework/ui/flow/FsmEntity.h"
 #include "framework/ui/flow/FsmSenders.h"
@@ -27,6 +21,7 @@
 #include "framework/ui/flow/PMMethodAction.h"
 #include "framework/ui/flow/SceneActions.h"
 #include "framework/ui/flow/SimpleActions.h"
+#include "framework/ui/lists/ScrollSnap.h"
 #include "framework/ui/menu/MenuCompanions.h"
 #include "framework/ui/menu/MenuCoverSceneLoad.h"
 #include "framework/ui/menu/MenuImmediatly.h"
@@ -36,9 +31,14 @@
 #include "framework/ui/tabs/TabGroup.h"
 #include "framework/ui/tabs/TabLooks.h"
 #include "framework/ui/tabs/UIHelp.h"
+#include "framework/ui/touch/CamPinchZoom.h"
+#include "framework/ui/touch/DragGestures.h"
 #include "framework/ui/touch/KeyToButton.h"
 #include "framework/ui/touch/TouchHandler.h"
+#include "framework/ui/widgets/MarkerStartScreenCover.h"
 #include "framework/ui/widgets/MarkerUICamera.h"
+#include "framework/ui/widgets/OrbTouchKeyboard.h"
+#include "framework/ui/widgets/UILineImg.h"
 
 namespace OrbPackage {
 namespace {
@@ -74,7 +74,7 @@ void RegisterTabs()
 
 void RegisterWidgets()
 {
-    Register<OnButtonAudio, OnButtonToggleMenu, OnButtonDebug, OnSelectAudio>();
+    Register<OnButtonAudio, OnButtonOpenUrl, OnButtonToggleMenu, OnButtonDebug, OnSelectAudio>();
     Register<MarkerUICamera, UIBGScale, MarkerStartScreenCover, UILineImg, OrbTouchKeyboard>();
     Register<ScrollSnap, ScrollIndicator, ScrollSnapTween>();
     Register<TouchHandler, KeyToButton, CamPinchZoom, CamTargetTextureRendering>();

@@ -3,8 +3,8 @@
 #include "engine/ui/AnchoredRect.h"
 #include "framework/ui/animators/TimedUpdatable.h"
 
-// Animators that move, turn, scale or size their target between two values, as their curve goes from
-// 0 to 1. The Set... and Save... functions take a value from where the target stands now.
+// Animators that move, turn, scale or size their target between two values, as their curve goes
+// from 0 to 1. The Set... and Save... functions take a value from where the target stands now.
 
 namespace OrbPackage {
 

@@ -2,7 +2,8 @@
 
 #include "framework/core/UpdatableMonobehaviour.h"
 
-// Components that remove their object some seconds after each enabling: `TimeToDestroyUpdatable: 2`.
+// Components that remove their object some seconds after each enabling: `TimeToDestroyUpdatable:
+// 2`.
 
 namespace OrbPackage {
 

@@ -56,7 +56,8 @@ void SpriteFitToCam::Describe(Engine::TypeBuilder<SpriteFitToCam>& type)
 void SpriteFitToCam::OnEnabled()
 {
     const float distance = std::abs(_sprite->Owner().LocalPosition().z);
-    const float height = distance * std::tan(_cam->FieldOfView() / 2 * Engine::DegToRad) * _multiply;
+    const float height =
+        distance * std::tan(_cam->FieldOfView() / 2 * Engine::DegToRad) * _multiply;
     _sprite->SetSize({height * Engine::Screen::Aspect(), height});
 }
 

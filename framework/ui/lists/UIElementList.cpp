@@ -158,7 +158,8 @@ void UIElementList::HideOffScreenUI()
         return;
     const auto move = [this](SceneObject& from, SceneObject& to, bool ifVisible) {
         for (int i = from.ChildCount() - 1; i >= 0; --i)
-            if (SceneObject* child = from.Child(i); IsVisible(AnchoredRect::Of(*child)) == ifVisible)
+            if (SceneObject* child = from.Child(i);
+                IsVisible(AnchoredRect::Of(*child)) == ifVisible)
                 child->SetParent(&to);
     };
     move(Shown(), *hideElement.hideCanvas, false);

@@ -28,8 +28,8 @@ public:
 
     static void Describe(Engine::TypeBuilder<UIElementList>& type);
 
-    /// `addCallback` fills each element, new or not. `removeCallback` sees those that are left over,
-    /// unless the list becomes empty.
+    /// `addCallback` fills each element, new or not. `removeCallback` sees those that are left
+    /// over, unless the list becomes empty.
     template <class T>
     void UpdateList(const T* original, int count, const Visitor<T>& addCallback = {},
                     const Visitor<T>& removeCallback = {})
@@ -89,7 +89,10 @@ private:
         };
     }
 
-    Engine::SceneObject& Shown() const { return (elementRect ? elementRect : contentsRect)->Owner(); }
+    Engine::SceneObject& Shown() const
+    {
+        return (elementRect ? elementRect : contentsRect)->Owner();
+    }
     void Fill(int count, const Spawner& spawn, const ObjectVisitor& add,
               const ObjectVisitor& remove);
     /// Gives the corner opposite the top left one.

@@ -1,6 +1,7 @@
 #include "framework/ui/widgets/OnButtonAction.h"
 
 #include "engine/content/TypeBuilder.h"
+#include "engine/services/Device.h"
 #include "engine/ui/Button.h"
 #include "framework/services/audio/Audio.h"
 #include "framework/ui/menu/MenuManager.h"
@@ -22,6 +23,17 @@ void OnButtonAudio::Describe(Engine::TypeBuilder<OnButtonAudio>& type)
 void OnButtonAudio::ButtonAct()
 {
     Audio::PlayOneShot(_soundName);
+}
+
+void OnButtonOpenUrl::Describe(Engine::TypeBuilder<OnButtonOpenUrl>& type)
+{
+    type.Shorthand("url");
+    type.Field("url", &OnButtonOpenUrl::_url);
+}
+
+void OnButtonOpenUrl::ButtonAct()
+{
+    Engine::Device::Current().OpenLink(_url);
 }
 
 void OnButtonToggleMenu::Describe(Engine::TypeBuilder<OnButtonToggleMenu>& type)

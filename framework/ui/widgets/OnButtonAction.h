@@ -24,6 +24,15 @@ private:
     std::string _soundName;
 };
 
+class OnButtonOpenUrl final : public OnButtonAction {
+public:
+    static void Describe(Engine::TypeBuilder<OnButtonOpenUrl>& type);
+    void ButtonAct() override;
+
+private:
+    std::string _url;
+};
+
 /// Opens the screen, or closes it when it is open.
 class OnButtonToggleMenu final : public OnButtonAction {
 public:

@@ -5,6 +5,7 @@
 #include "framework/services/account/GameServiceManager.h"
 #include "framework/services/account/GameServiceSettings.h"
 #include "framework/services/audio/Audio.h"
+#include "framework/ui/effects/ParticleToPos.h"
 #include "game/model/areas/AreaRhythm.h"
 #include "game/model/climb/PrefClimb.h"
 #include "game/model/economy/MissionIds.h"
@@ -94,6 +95,7 @@ std::string GameState::GetLeaderboardID()
 
 void GameState::GameEnd()
 {
+    ParticleToPos::_enableParticleSound = true;
     if (!BookEnd())
         return;
     PlayEndSounds();

@@ -3,6 +3,7 @@
 #include "engine/base/Clock.h"
 #include "engine/services/Analytics.h"
 #include "framework/services/localization/Localization.h"
+#include "framework/ui/effects/ParticleToPos.h"
 #include "game/model/areas/AreaInfinity.h"
 #include "game/model/areas/AreaRhythm.h"
 #include "game/model/climb/PrefClimb.h"
@@ -123,6 +124,7 @@ void GameState::GameReady()
 
 void GameState::GameStart()
 {
+    ParticleToPos::_enableParticleSound = false;
     for (PlayerState* climber : PlayerState::list)
         climber->GameStart();
     _isPlaying.SetValue(true);
