@@ -2,6 +2,7 @@
 
 #include "framework/core/data/ModelOnScene.h"
 #include "game/model/GameType.h"
+#include "game/model/obstacles/ObstacleControl.h"
 
 #include <string>
 
@@ -16,6 +17,9 @@ namespace OrbPackage::Climbing {
 class PMControl final : public ModelOnScene<PMControl> {
 public:
     static void Describe(Engine::TypeBuilder<PMControl>& type);
+
+    /// Raised after each paid continue.
+    static inline OrbAction<>& OnGameRetry = ObstacleControl::OnGameRetry;
 
     // Branches and the way back to the lobby (PMControl.cpp).
 
@@ -82,6 +86,9 @@ public:
     static void ExitEquipShop();
     /// Moves the menu camera to a place such as "chaCenter". An unknown name does nothing.
     static void UICamToPos(const std::string& pos);
+
+private:
+    void OnCreated() override;
 };
 
 } // namespace OrbPackage::Climbing

@@ -6,6 +6,7 @@ void RegisterCommands()
 {
     RegisterStateCommands();
     RegisterInputCommands();
+    RegisterClimbCommand();
     RegisterPictureCommands();
 }
 

@@ -8,6 +8,8 @@ void RegisterCommands();
 void RegisterStateCommands();
 /// tap, drag, key, monkey and labels.
 void RegisterInputCommands();
+/// climb.
+void RegisterClimbCommand();
 /// `shot NAME`; `show TEMPLATE [TURN]`, which puts a template, model or scene file in front of
 /// everything else; and `view X Y Z [PITCH] [FOV]`, which moves the camera that frames it.
 void RegisterPictureCommands();

@@ -1,0 +1,143 @@
+#include "game/screens/PMControl.h"
+
+#include "framework/services/localization/Localization.h"
+#include "framework/ui/dialogs/ModalNormal.h"
+#include "framework/ui/flow/FsmEntity.h"
+#include "game/model/Tools.h"
+#include "game/model/climb/GameState.h"
+#include "game/model/climb/PrefClimb.h"
+#include "game/model/obstacles/RockFallControl.h"
+#include "game/model/player/GameCoreState.h"
+#include "game/model/player/PlayerState.h"
+#include "game/model/wall/HolderSearcher.h"
+#include "game/model/wall/SnippetState.h"
+
+namespace OrbPackage::Climbing {
+
+namespace {
+
+constexpr float MetresPerStep = 0.5f;
+
+void SendGameOver()
+{
+    FsmEntity::SendEvent("GAMEOVER");
+}
+
+void ReplaceRivals()
+{
+    Tools::RemoveRivalCharOnScene();
+    Tools::PlaceRivalCharOnScene();
+    Tools::PlaceGloveOnRivalCha();
+    Tools::PlaceAccOnRivalCha();
+}
+
+void ResumeClimb()
+{
+    GameState& state = *GameState::Instance();
+    PlayerState& player = *PlayerState::Main;
+    state._infinityPeriodStartTime = 0;
+    state._isRetryGame = true;
+    player._isRetired = false;
+    player.OnPlayerRetry.Raise();
+
+    // The hold may be the very one that broke.
+    if (Holder* held = player._playerControl->CurrentHolder())
+        held->OnHolderReset.Raise();
+    PMControl::OnGameRetry.Raise();
+    RockFallControl::DestroyAll();
+}
+
+} // namespace
+
+void PMControl::GameStandby()
+{
+    SnippetState::Instance()->Reset();
+    GameState::Instance()->Standby();
+}
+
+void PMControl::GameReady()
+{
+    GameState& state = *GameState::Instance();
+    state.GameReady();
+    Tools::ReplacePlayerChar();
+    if (state._gameType == GameType::Match || state._gameType == GameType::OnlineMatch)
+        ReplaceRivals();
+}
+
+void PMControl::SnapPlayerFinalStat()
+{
+    for (int i = 0; i < GameState::Instance()->_playerNumber; ++i)
+        PlayerState::list.at(i)->SnapEffectStructOfFinalStat();
+}
+
+void PMControl::StageElevatorInfinity()
+{
+    GameState& state = *GameState::Instance();
+    if (!state._isElevator)
+        return;
+    const PrefClimb& balance = *PrefClimb::Instance();
+    PlayerState& player = *PlayerState::Main;
+    state._headStartStep = balance._infinityElevatorStep;
+    player._score.SetValue(balance._infinityElevatorScore);
+    player._playerUpStep.SetValue(balance._infinityElevatorStep);
+    player._climbHeigh.SetValue(static_cast<float>(balance._infinityElevatorStep) * MetresPerStep);
+    if (state._currentInfinityField)
+        state._currentInfinityField->SetActive(false);
+    state._isElevator = false;
+}
+
+void PMControl::GameStart()
+{
+    GameState::Instance()->GameStart();
+}
+
+void PMControl::MatchAIStart() {}
+
+void PMControl::StageIsPlayingFalse()
+{
+    GameState::Instance()->_isPlaying.SetValue(false);
+}
+
+void PMControl::StageRetry()
+{
+    if (GameState::Instance()->_isRetryGame) {
+        SendGameOver();
+        return;
+    }
+    const std::string price = PrefClimb::Instance()->_continueCost.ToString(false, true);
+    ModalNormal::Show({.message = Localization::Get("continueGame"),
+                       .yesCaption = Localization::Get("yes") + " " + price,
+                       .noCaption = Localization::Get("no"),
+                       .yesCallback = &ButtonActRetry,
+                       .noCallback = &SendGameOver},
+                      "modalContinue");
+}
+
+void PMControl::ButtonActRetry()
+{
+    const Costs price{PrefClimb::Instance()->_continueCost};
+    if (!Wallet::Instance()->ConsumeCredit(price)) {
+        Wallet::Instance()->PopCreditShopModal({}, &SendGameOver, price);
+        return;
+    }
+    GameCoreState::MarkChanged();
+    ResumeClimb();
+    FsmEntity::SendEvent("RETRY");
+}
+
+void PMControl::GameEnd()
+{
+    GameState& state = *GameState::Instance();
+    if (state._gameType == GameType::MyMusic)
+        state.GameEndMyMusic();
+    else
+        state.GameEnd();
+}
+
+void PMControl::GameMusicStop() {}
+
+void PMControl::RhythmBgmFadeIn() {}
+
+void PMControl::RhythmBgmFadeOut() {}
+
+} // namespace OrbPackage::Climbing

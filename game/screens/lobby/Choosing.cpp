@@ -1,0 +1,133 @@
+#include "game/screens/lobby/Choosing.h"
+
+#include "engine/services/Device.h"
+#include "framework/services/account/GameServiceManager.h"
+#include "framework/services/localization/Localization.h"
+#include "framework/ui/dialogs/ModalNormal.h"
+#include "game/model/areas/AreaRhythm.h"
+#include "game/model/climb/GameState.h"
+#include "game/model/player/UserData.h"
+
+namespace OrbPackage::Climbing::Choosing {
+
+namespace {
+
+int IndexIn(const Area::ListOf<AreaRhythm>& songs, const AreaRhythm& song)
+{
+    return static_cast<int>(std::ranges::find(songs, song.id, &Area::id) - songs.begin());
+}
+
+void ChooseSong(const AreaRhythm& song)
+{
+    ChooseCategory(song._categoryCode);
+    const int index = IndexIn(Area::CurrentCategoryList(), song);
+    GameState::Instance()->_selectedRhythmAreaIndex.SetValue(index);
+    UserData::Instance()->SetRecentRhythmAreaIndex(index);
+}
+
+} // namespace
+
+void ChooseMode(GameType mode)
+{
+    GameState::Instance()->_gameType = mode;
+    UserData::Instance()->_recentSelectedGameType = mode;
+}
+
+void ChooseCategory(int category)
+{
+    GameState& state = *GameState::Instance();
+    UserData& record = *UserData::Instance();
+    record._recnetRhythmCategoryIndex.SetValue(category);
+    state._selectedRhythmCategory.SetValue(category);
+    state._selectedRhythmAreaIndex.SetValue(record.RecentRhythmAreaIndex());
+}
+
+void ChooseArea(GameType mode, int index)
+{
+    GameState& state = *GameState::Instance();
+    UserData& record = *UserData::Instance();
+    state._currentArea = Area::ListOfMode(mode).at(index);
+    switch (mode) {
+    case GameType::Speed:
+        state._selectedSpeedAreaIndex.SetValue(index);
+        record._recentSpeedAreaIndex.SetValue(index);
+        break;
+    case GameType::Match:
+        state._selectedMatchAreaIndex.SetValue(index);
+        record._recentMatchAreaIndex.SetValue(index);
+        break;
+    case GameType::Infinity:
+        state._selectedInfinityAreaIndex.SetValue(index);
+        record._recentInfinityAreaIndex.SetValue(index);
+        break;
+    case GameType::OnlineMatch:
+        record._recentOnlineMatchIndex.SetValue(index);
+        break;
+    default:
+        ChooseSong(*Area::rhythmList.at(index));
+    }
+}
+
+void ChooseStage(int index)
+{
+    GameState& state = *GameState::Instance();
+    Area& area = *state._currentArea;
+    if (const auto* speed = area.As<AreaSpeed>()) {
+        state._speedStage = speed->_stage.at(index);
+    } else if (const auto* match = area.As<AreaMatch>()) {
+        state._matchStage = match->_stage.at(index);
+    } else if (const auto* song = area.As<AreaRhythm>()) {
+        state._rhythmStage = song->_rhythmStage.at(index);
+        state._notes = state._rhythmStage->ParseNoteString();
+        UserData::Instance()->_areaRecord.at(song->id)._recentSelectedStage = index;
+    } else {
+        index = 0;
+    }
+    state._stageNum = index;
+    state._selectedStageIndex.SetValue(index);
+}
+
+int RecentAreaIndex(GameType mode)
+{
+    const UserData& record = *UserData::Instance();
+    switch (mode) {
+    case GameType::Speed:
+        return record._recentSpeedAreaIndex.Value();
+    case GameType::Match:
+        return record._recentMatchAreaIndex.Value();
+    case GameType::Infinity:
+        return record._recentInfinityAreaIndex.Value();
+    case GameType::OnlineMatch:
+        return record._recentOnlineMatchIndex.Value();
+    default:
+        return IndexIn(Area::rhythmList,
+                       *Area::CurrentCategoryList().at(record.RecentRhythmAreaIndex()));
+    }
+}
+
+int RecentStageIndex(const Area& area)
+{
+    const UserData& record = *UserData::Instance();
+    return Area::Find<AreaRhythm>(area.id) ? record.GetAreaRecord(area.id)._recentSelectedStage
+                                           : record.GetAvailableStageMaxIndex(area.id);
+}
+
+void Refuse(std::string_view titleKey, std::string_view messageKey)
+{
+    ModalNormal::Show({.title = Localization::Get(titleKey),
+                       .message = Localization::Get(messageKey),
+                       .yesCaption = Localization::Get("ok")});
+}
+
+bool CheckOnlineEntry()
+{
+    if (!Engine::Device::Current().IsOnline())
+        Refuse("noConnect", "checkConnect");
+    else if (!GameServiceManager::Instance()->IsAuthenticated())
+        Refuse("signIn", "pleaseLogin");
+    else
+        return true;
+    return false;
+}
+
+} // namespace OrbPackage::Climbing::Choosing

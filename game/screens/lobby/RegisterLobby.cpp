@@ -1,0 +1,16 @@
+#include "game/screens/lobby/RegisterLobby.h"
+
+#include "engine/content/TypeBuilder.h"
+#include "game/screens/lobby/UIModeCard.h"
+#include "game/screens/lobby/UIQuickStart.h"
+#include "game/screens/lobby/UISelectGame.h"
+#include "game/screens/lobby/UIStageInfoObj.h"
+
+namespace OrbPackage::Climbing {
+
+void RegisterLobby()
+{
+    Engine::Register<UISelectGame, UIQuickStart, UIStageInfoObj, UIModeCard>();
+}
+
+} // namespace OrbPackage::Climbing

@@ -1,0 +1,160 @@
+#include "game/screens/lobby/UIQuickStart.h"
+
+#include "engine/content/TypeBuilder.h"
+#include "framework/services/localization/Localization.h"
+#include "framework/ui/dialogs/ToasterMessage.h"
+#include "framework/ui/flow/FsmEntity.h"
+#include "framework/ui/menu/MenuManager.h"
+#include "game/model/Tools.h"
+#include "game/model/areas/AreaRhythm.h"
+#include "game/model/climb/GameState.h"
+#include "game/model/climb/PrefClimb.h"
+#include "game/model/player/UserData.h"
+#include "game/screens/lobby/Choosing.h"
+
+namespace OrbPackage::Climbing {
+
+namespace {
+
+constexpr int RhythmSongs = 0;
+constexpr int IndieSongs = 1;
+
+std::shared_ptr<MyMusicEntity> RecentDeviceSong()
+{
+    return MyMusicEntity::GetMusicEntity(UserData::Instance()->_recentMyMusicId.Value());
+}
+
+const char* RecentBadge(const UserData& record)
+{
+    if (record._recentSelectedGameType != GameType::Rhythm)
+        return "uBadge-rhythm-2";
+    return record._recnetRhythmCategoryIndex.Value() == RhythmSongs ? "uBadge-rhythm-1"
+                                                                    : "uBadge-rhythm-3";
+}
+
+std::string RecentTitle(const UserData& record)
+{
+    if (record._recentSelectedGameType == GameType::Rhythm)
+        return Localization::Get(
+            Area::CurrentCategoryList().at(record.RecentRhythmAreaIndex())->_nameCode);
+    const auto song = RecentDeviceSong();
+    return song ? song->GetTitle() : Localization::Get("gtMyMusic");
+}
+
+void SendQuickStart(const char* event)
+{
+    GameState::Instance()->_useQuickStageSelect = true;
+    GameState::Instance()->_useQuickGameTypeSelect = true;
+    FsmEntity::SendEvent(event);
+}
+
+} // namespace
+
+void UIQuickStart::Describe(Engine::TypeBuilder<UIQuickStart>& type)
+{
+    type.Field("_tLastSelectedMode", &UIQuickStart::_tLastSelectedMode);
+    type.Field("_iTypeBadge", &UIQuickStart::_iTypeBadge);
+    type.Method("OnButtonRhythm", &UIQuickStart::OnButtonRhythm);
+    type.Method("OnButtonIndie", &UIQuickStart::OnButtonIndie);
+    type.Method("OnButtonMyMusic", &UIQuickStart::OnButtonMyMusic);
+    type.Method("ButtonActStart", &UIQuickStart::ButtonActStart);
+    type.Method("ButtonActQuickStart", &UIQuickStart::ButtonActQuickStart);
+}
+
+void UIQuickStart::OnEnabled()
+{
+    if (!UserData::Instance())
+        return;
+    GameState::Instance()->_useQuickGameTypeSelect = false;
+    Localization::OnLocalize.Add(this, &UIQuickStart::UpdateRecentPlay);
+    UpdateRecentPlay();
+}
+
+void UIQuickStart::OnDisabled()
+{
+    Localization::OnLocalize.Remove(this, &UIQuickStart::UpdateRecentPlay);
+}
+
+void UIQuickStart::UpdateRecentPlay()
+{
+    const UserData& record = *UserData::Instance();
+    if (_iTypeBadge)
+        _iTypeBadge->SetSprite(PrefClimb::Instance()->_atlas->Get(RecentBadge(record)));
+    if (_tLastSelectedMode)
+        _tLastSelectedMode->SetText(RecentTitle(record));
+}
+
+void UIQuickStart::OnButtonRhythm()
+{
+    Choosing::ChooseMode(GameType::Rhythm);
+    Choosing::ChooseCategory(RhythmSongs);
+}
+
+void UIQuickStart::OnButtonIndie()
+{
+    Choosing::ChooseMode(GameType::Rhythm);
+    Choosing::ChooseCategory(IndieSongs);
+}
+
+void UIQuickStart::OnButtonMyMusic()
+{
+    Choosing::ChooseMode(GameType::MyMusic);
+}
+
+void UIQuickStart::ButtonActStart()
+{
+    if (UserData::Instance()->_recentSelectedGameType == GameType::OnlineMatch &&
+        !Choosing::CheckOnlineEntry())
+        return;
+    GameState::Instance()->_useQuickStageSelect = false;
+    FsmEntity::SendEvent("QUICK_START");
+}
+
+void UIQuickStart::ButtonActQuickStart()
+{
+    const GameType mode = UserData::Instance()->_recentSelectedGameType;
+    GameState::Instance()->_gameType = mode;
+    switch (mode) {
+    case GameType::Speed:
+        return StartRecentStage(mode, "RELOAD_SPEED");
+    case GameType::Match:
+        return StartRecentStage(mode, "RELOAD_MATCH");
+    case GameType::Infinity:
+        return StartRecentStage(mode, "RELOAD_INFINITY");
+    case GameType::Rhythm:
+        return StartRecentStage(mode, "RELOAD_RHYTHM");
+    case GameType::MyMusic:
+        return StartRecentDeviceSong();
+    case GameType::OnlineMatch:
+        if (Choosing::CheckOnlineEntry())
+            SendQuickStart("RE_ONLINE_MATCH_GAME");
+    }
+}
+
+void UIQuickStart::StartRecentStage(GameType mode, const char* event)
+{
+    const int areaIndex = Choosing::RecentAreaIndex(mode);
+    const Area& area = *Area::ListOfMode(mode).at(areaIndex);
+    const int stage = Choosing::RecentStageIndex(area);
+    if (mode == GameType::Rhythm && !UserData::Instance()->IsAreaUnlocked(area.id)) {
+        ToasterMessage::PopMessage(Localization::Get("stillLocked"), nullptr, "outClick");
+    } else if (stage < 0 && mode != GameType::Infinity) {
+        ButtonActStart();
+    } else {
+        Choosing::ChooseArea(mode, areaIndex);
+        Choosing::ChooseStage(stage);
+        SendQuickStart(event);
+    }
+}
+
+void UIQuickStart::StartRecentDeviceSong()
+{
+    const auto song = RecentDeviceSong();
+    if (!song) {
+        ButtonActStart();
+        return;
+    }
+    GameState::Instance()->_currentMusicEntity = song;
+}
+
+} // namespace OrbPackage::Climbing
