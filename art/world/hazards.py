@@ -132,7 +132,7 @@ def wall_crack():
             len(edges) * stage // CRACK_STAGES : len(edges) * (stage + 1) // CRACK_STAGES
         ]:
             model.add(tube([(*a, 0.14), (*b, 0.14)], 0.04 - stage * 0.005, "#17121a", 4))
-            model.add(tube([(*a, 0.105), (*b, 0.105)], 0.011, "#ff6a3a", 3).using("Glow"))
+            model.add(tube([(*a, 0.105), (*b, 0.105)], 0.014, "#ffffff", 3).using("Glow"))
         pieces[f"Stage{stage}"] = model
     for band in range(CRACK_BANDS):
         scar, rubble = Model(), Model()

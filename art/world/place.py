@@ -3,6 +3,7 @@
 A place derives from Place, states its colours and fills in what grows or stands there.
 """
 
+import math
 import random
 from dataclasses import dataclass
 
@@ -148,11 +149,13 @@ class Place:
         return model
 
     def wall(self, index):
-        """Segments meet along a level crack, so they can be stacked in any order."""
+        """All segments meet along the same winding crack, so they can be stacked in any order."""
 
         def undulate(point):
-            inside = min(point.y, SEGMENT_HEIGHT - point.y, 1)
-            return point + UP * self.undulation * inside * wave(point.x * 0.5, point.y * 0.4, index)
+            inside = min(point.y, SEGMENT_HEIGHT - point.y, 1.5) / 1.5
+            own = wave(point.x * 0.5, point.y * 0.4, index)
+            seam = -1.5 - math.sin(point.x * 2.1 + 0.6) - 0.5 * math.sin(point.x * 4.7)
+            return point + UP * self.undulation * (own * inside + seam * (1 - inside))
 
         def keep_clear(point):
             blocks = abs(point.x) < CLEAR_HALF_WIDTH
@@ -165,6 +168,9 @@ class Place:
         face = self.face((-HALF_WIDTH, 0, HALF_WIDTH, SEGMENT_HEIGHT))
         model = face.warp(undulate).add(self.flanks(index)).warp(keep_clear)
         occlude(model, 0.7)
+        # Slabs that meet across the seam do not share their corners, and would let the sky through.
+        behind_seam = rock.rectangle(-HALF_WIDTH, -0.8, HALF_WIDTH, 0.1)
+        model.add(plate(behind_seam, self.crack), (0, SEGMENT_HEIGHT, rock.CRACK_Z + 0.01))
         return model.keep(lambda face: face.normal.z < 0.8 or face.material == "Foliage")
 
     def clouds(self, index):

@@ -54,6 +54,16 @@ def crack(branches, length):
     return "".join(lines)
 
 
+def web():
+    """Dark cracks with pale lips, which show on any rock."""
+    kinks = ((16, 0.02), (22, -0.02), (29, 0.01))
+    path = "".join(
+        "M32 32" + "".join(f"L{polar(radius, i / 6 + 0.07 + turn)}" for radius, turn in kinks)
+        for i in range(6)
+    )
+    return line(path, 5, "#fff3dc") + line(path, 2.8, "#1c1420")
+
+
 def sprites():
     """{name: (pixels a side, drawing on a 64 by 64 canvas)}"""
     lumps = ((19, 37, 15), (33, 24, 17), (46, 36, 14), (33, 42, 15))
@@ -64,6 +74,12 @@ def sprites():
             fade("radial", [(0, 1), (0.3, 0.7), (0.65, 0.2), (1, 0)])
             + disc(32, 32, 32, "url(#fade)"),
         ),
+        "Band": (
+            64,
+            '<rect width="64" height="64" fill="#fff" fill-opacity="0.5"/>'
+            + shape("M0 0H64V4H0ZM0 60H64V64H0Z"),
+        ),
+        "Web": (128, web()),
         "Disc": (64, disc(32, 32, 30)),
         "Puff": (
             128,

@@ -22,6 +22,7 @@
 #include "game/model/player/PlayerState.h"
 #include "game/model/player/PrefStandard.h"
 #include "game/model/wall/HolderEventItem.h"
+#include "game/model/wall/RegisterWall.h"
 
 namespace OrbPackage::Climbing {
 
@@ -43,6 +44,7 @@ void RegisterGame()
 {
     RegisterCatalogues();
     Engine::Register<UserData, GameCoreState, PrefStandard, PlayerState, GameState, Tools>();
+    RegisterWall();
 }
 
 } // namespace OrbPackage::Climbing

@@ -3,8 +3,6 @@
 #include "framework/core/UpdatableMonobehaviour.h"
 #include "game/model/backgrounds/RhythmPartsInfo.h"
 
-#include <optional>
-
 namespace OrbPackage::Climbing {
 
 struct RhythmStage;

@@ -9,6 +9,7 @@
 #include "game/model/climb/PrefClimb.h"
 #include "game/model/player/PlayerState.h"
 #include "game/model/player/UserData.h"
+#include "game/play/field/MedalLineControl.h"
 
 namespace OrbPackage::Climbing {
 
@@ -143,6 +144,9 @@ void GameState::GameStart()
     _currentGameCoinFeverLength =
         stats.lengthOfFeverTime - balance._lengthOfFeverTime + balance._lengthOfCoinFeverTime;
     _currentGameMissStunTime = stats.lengthOfStunTime;
+
+    if (MedalLineControl* lines = MedalLineControl::Instance())
+        _isRetryGame ? lines->RestartLine() : lines->StartLine();
 }
 
 void GameState::StageInitSpeed()

@@ -19,23 +19,24 @@ public:
 
     /// Tripped, and not yet open again.
     bool IsCrushing() const { return IsSequenceRunning(_crush); }
+    std::string FindContentProblem() const override;
 
 private:
     void OnEnabled() override;
     void OnDisabled() override;
     Engine::Sequence WaitAndCrush();
     void MoveJaws(float distance, Engine::Ease ease);
-    void ShowWarning(bool isShown) const;
+    /// Null once it has broken on a climber.
+    Engine::SceneObject* Jaw(std::size_t index) const;
 
     float _limitTime = 0;
     float _closeTime = 0.5f;
     /// How far each open jaw is from the middle.
     float _openX = 0;
-    /// Shown from the trip until the jaws meet.
+    /// Shown from the trip until the jaws meet, and from then on.
     Engine::Handle<Engine::SceneObject> _oWarning;
+    Engine::Handle<Engine::SceneObject> _oImpact;
 
-    /// Left and right. A jaw that hits a climber may break.
-    std::array<Engine::Handle<Engine::SceneObject>, 2> _obsTrans;
     std::array<Engine::Tween, 2> _jawTween;
     Engine::SequenceId _crush{};
     bool _isActived = false;

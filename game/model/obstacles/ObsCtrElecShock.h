@@ -26,6 +26,8 @@ private:
     void OnDisabled() override;
     void OnFeverStart() override;
     void OnFeverEnd() override { _timePulse->Resume(); }
+    /// Sound has no place, so those far above and below have to keep quiet.
+    bool IsInView() const;
     void SetLive(bool isLive);
 
     Engine::Handle<ObsTimePulser> _timePulse;

@@ -16,7 +16,6 @@ public:
     virtual void HolderReset() { Owner().Destroy(); }
 
 protected:
-    void OnDisabled() override;
     void OnFeverEnd() override;
 
 private:

@@ -38,6 +38,8 @@ private:
     Objects _crackPos;
     Engine::Handle<Engine::SceneObject> _ptcPrefab;
     Engine::Handle<Engine::BoxCollider> _ptcArea;
+    /// Shown while it spreads.
+    Engine::Handle<Engine::SceneObject> _oWarning;
     /// From the first stage to the last.
     float _time = 0;
     bool _isComplete = false;

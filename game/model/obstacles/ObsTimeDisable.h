@@ -17,7 +17,6 @@ public:
 
 private:
     Engine::Sequence TimerForCrack();
-    void ShowWarning(bool isShown) const;
 
     Engine::Handle<Engine::SceneObject> _destroyEffectPrafab;
     /// Shown while the count runs.

@@ -34,6 +34,7 @@ protected:
     static void ShakeCamera(float seconds, float strength);
     /// An event's argument overrides the authored value when it is above 0.
     static void TakeArgument(float argument, float& value);
+    static void Show(Engine::SceneObject* optional, bool isShown);
 
 private:
     bool _isFever = false;

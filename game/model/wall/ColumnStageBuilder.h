@@ -47,9 +47,9 @@ protected:
     static constexpr int LastOpeningStep = 5;
 
     void OnCreated() override;
-    /// When created, and when enabled, in a climb. Overrides of the second call this one.
+    /// When created, and when enabled, in a climb.
     virtual void SetUp() {}
-    virtual void Begin();
+    virtual void Begin() = 0;
     virtual void StopListening();
 
     virtual HolderProperty PreDesignedStep(int /*index*/) { return {}; }

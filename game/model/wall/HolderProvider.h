@@ -30,6 +30,7 @@ public:
     Holder* GetGhostHolder() const;
     /// Puts a stump where a hold is about to be destroyed.
     Holder* AppendBoneHolder(const Engine::SceneObject* broken) const;
+    void ReplaceWithBone(Holder& holder) const;
 
     void OnCoinFeverTime(bool isCoinFever);
     /// To every free hold above the player.

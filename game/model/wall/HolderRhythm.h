@@ -1,10 +1,7 @@
 #pragma once
 
+#include "framework/ui/tabs/TabSelect.h"
 #include "game/model/wall/Holder.h"
-
-namespace OrbPackage {
-class TabSelectValue;
-}
 
 namespace OrbPackage::Climbing {
 
@@ -16,7 +13,7 @@ public:
     void SelectActive(int num);
 
 private:
-    Engine::Handle<TabSelectValue> _activeState;
+    TabSelectValue _activeState;
 };
 
 } // namespace OrbPackage::Climbing

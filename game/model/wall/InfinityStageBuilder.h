@@ -27,6 +27,8 @@ private:
     HolderProperty GenerateStep(int index) override;
     FieldItemType NextItem(int index);
     void OnPlayerGetItem(FieldItemType type);
+    /// The index on this wall of the hold that the player has reached.
+    int PlayerIndex() const;
 
     Engine::Handle<AreaInfinity> _area;
     int _nextFeverItem = 0;

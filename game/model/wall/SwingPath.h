@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Math.h"
 #include "game/model/areas/RhythmStage.h"
 
 namespace OrbPackage::Climbing {

@@ -1,0 +1,76 @@
+#include "game/model/backgrounds/BgControl.h"
+
+#include "engine/content/TypeBuilder.h"
+#include "engine/render/Camera.h"
+#include "game/model/climb/GameState.h"
+#include "game/model/wall/HolderProvider.h"
+
+#include <cmath>
+
+namespace OrbPackage::Climbing {
+
+namespace {
+
+/// How far the wall goes on above the goal hold, before `_heightOffset2`.
+constexpr float TopMargin = 0.05f;
+
+} // namespace
+
+void BgControl::Describe(Engine::TypeBuilder<BgControl>& type)
+{
+    type.Field("_endTransform", &BgControl::_endTransform);
+    type.Field("_tileTransform", &BgControl::_tileTransform);
+    type.Field("_cam", &BgControl::_cam);
+    type.Field("_tileHeight", &BgControl::_tileHeight);
+    type.Field("_heightOffset2", &BgControl::_heightOffset2);
+}
+
+void BgControl::OnUpdate(float /*deltaTime*/, float /*smoothDeltaTime*/, float /*currentTime*/,
+                         float /*currentRealTime*/)
+{
+    if (_index < _maxIndex)
+        PlaceTiles(std::max(0, IndexAtCamera()));
+}
+
+void BgControl::DoOnEnable()
+{
+    _heightOffset = 0;
+    if (GameState::Instance() && GameState::Instance()->_stageBuilder)
+        FitToGoal();
+    PlaceTiles(0);
+}
+
+int BgControl::IndexAtCamera()
+{
+    if (!_cam && Engine::Camera::Main())
+        _cam = &Engine::Camera::Main()->Owner();
+    return _cam ? Engine::RoundToInt((_cam->Position().y - _heightOffset) / _tileHeight) : _index;
+}
+
+void BgControl::PlaceTiles(int index)
+{
+    _index = index;
+    for (Engine::SceneObject* tile : _tileTransform)
+        tile->SetLocalPosition({0, _heightOffset + _tileHeight * index--, 0});
+}
+
+void BgControl::FitToGoal()
+{
+    const GameState& climb = *GameState::Instance();
+    Engine::Vec2 spread;
+    const float wallHeight = climb._stageBuilder->GetHolderDist(spread).y * climb.GetGoalStep();
+    const float wallFoot = HolderProvider::Instance()->Owner().Position().y - Owner().Position().y;
+    const float lastTile = _heightOffset2 + (wallHeight + TopMargin + wallFoot - _tileHeight);
+
+    if (lastTile < 0) {
+        _maxIndex = 0;
+        _heightOffset = lastTile;
+    } else {
+        _maxIndex = Engine::CeilToInt(lastTile / _tileHeight);
+        _heightOffset = std::fmod(lastTile, _tileHeight) - _tileHeight;
+    }
+    if (_endTransform)
+        _endTransform->SetLocalPosition({0, lastTile, 0});
+}
+
+} // namespace OrbPackage::Climbing

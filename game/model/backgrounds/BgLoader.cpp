@@ -1,0 +1,31 @@
+#include "game/model/backgrounds/BgLoader.h"
+
+#include "engine/scene/Scene.h"
+#include "game/model/climb/GameState.h"
+
+namespace OrbPackage::Climbing {
+
+void BgLoader::InitScene(std::function<void()> callback)
+{
+    _callback = std::move(callback);
+    Engine::Scene::Load(SceneName(), Engine::SceneLoadMode::Additive);
+    InitEnd();
+}
+
+void BgLoader::InitEnd() const
+{
+    if (_callback)
+        _callback();
+}
+
+std::string AreaBgLoader::SceneName() const
+{
+    return GameState::Instance()->_currentArea->sceneName;
+}
+
+std::string MyMusicBGLoader::SceneName() const
+{
+    return GameState::Instance()->_myMusicArea->_areaId;
+}
+
+} // namespace OrbPackage::Climbing

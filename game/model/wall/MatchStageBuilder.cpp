@@ -1,0 +1,96 @@
+#include "game/model/wall/MatchStageBuilder.h"
+
+#include "game/model/areas/AreaOnlineMatch.h"
+#include "game/model/climb/GameState.h"
+#include "game/model/climb/PrefClimb.h"
+#include "game/model/obstacles/RockFallControl.h"
+#include "game/model/player/PlayerState.h"
+#include "game/model/wall/HolderProvider.h"
+
+namespace OrbPackage::Climbing {
+
+namespace {
+
+/// The player first.
+std::span<const Engine::Handle<PlayerState>> Racers()
+{
+    return std::span(PlayerState::list).first(GameState::Instance()->_playerNumber);
+}
+
+} // namespace
+
+void MatchStageBuilder::GenerateRock(int xIndex)
+{
+    const Engine::SceneObject* highest = PlayerState::Main->Body();
+    for (const PlayerState* racer : Racers())
+        if (racer->Body() && racer->Body()->Position().y > highest->Position().y)
+            highest = racer->Body();
+    RockFallControl::GenerateRock(xIndex, highest, _aHolder);
+}
+
+void MatchStageBuilder::ResetHolderPropGetter()
+{
+    ColumnStageBuilder::ResetHolderPropGetter();
+    _buttonCount.assign(Racers().size(), 0);
+    _maxButtonCount = 0;
+    _nextTrophyItem = PrefClimb::Instance()->_trophyItemInterval;
+}
+
+Holder* MatchStageBuilder::BuildNextHolder(const HolderProperty& prop)
+{
+    Holder* holder = ColumnStageBuilder::BuildNextHolder(prop);
+    for (const PlayerState* rival : Racers().subspan(1)) {
+        Engine::SceneObject& ghost = HolderProvider::Instance()->GetGhostHolder()->Owner();
+        ghost.SetParent(_aHolder);
+        ghost.SetLocalScale(Engine::Vec3(1));
+        ghost.SetLocalPosition(holder->LocalPos() + Engine::Axis::Right * rival->_xOffset);
+    }
+    return holder;
+}
+
+void MatchStageBuilder::OnButtonTouchOfIndex(int index)
+{
+    if (++_buttonCount.at(index) <= _maxButtonCount)
+        return;
+    _maxButtonCount = _buttonCount[index];
+    GenerateToHeight(_currentGenCount + 1);
+}
+
+void MatchStageBuilder::Begin()
+{
+    const GameState& climb = *GameState::Instance();
+    if (climb._gameType == GameType::OnlineMatch) {
+        const AreaOnlineMatch& area = *climb._currentArea->As<AreaOnlineMatch>();
+        _isPreDesignedMode = area._isPreDesignedMode;
+        ApplyRenderSetting(area._renderSettingGrab);
+    } else {
+        _isPreDesignedMode = climb._matchStage._isPreDesignedMode;
+        ApplyRenderSetting(climb._matchStage._renderSettingGrab);
+    }
+
+    for (int i = 0; i < climb._playerNumber; ++i)
+        Racers()[i]->OnButtonTouched.Add(this, [this, i](int) { OnButtonTouchOfIndex(i); });
+}
+
+HolderProperty MatchStageBuilder::GenerateStep(int index)
+{
+    const PrefClimb& balance = *PrefClimb::Instance();
+    HolderProperty step{._xIndex = Walk(index)};
+    if (TakeTurn(index, _nextPowerItem, balance._powItemInterval))
+        step._itemType = FieldItemType::Power;
+    else if (GameState::Instance()->_gameType == GameType::Match &&
+             TakeTurn(index, _nextTrophyItem, balance._trophyItemInterval))
+        step._itemType = FieldItemType::Trophy;
+    return step;
+}
+
+float MatchStageBuilder::LowestClimberHeight() const
+{
+    float lowest = ColumnStageBuilder::LowestClimberHeight();
+    for (const PlayerState* racer : Racers())
+        if (const Engine::SceneObject* body = racer->Body())
+            lowest = std::min(lowest, body->Position().y);
+    return lowest;
+}
+
+} // namespace OrbPackage::Climbing

@@ -1,0 +1,75 @@
+#include "game/play/field/FeverEffectControl.h"
+
+#include "engine/content/TypeBuilder.h"
+#include "framework/services/audio/Audio.h"
+#include "game/model/climb/GameState.h"
+#include "game/model/player/PlayerState.h"
+
+namespace OrbPackage::Climbing {
+
+namespace {
+
+/// The share of the way to the player that the effects cover in a second.
+constexpr float FollowRate = 10;
+
+} // namespace
+
+void FeverEffectControl::Describe(Engine::TypeBuilder<FeverEffectControl>& type)
+{
+    type.Field("_aFever", &FeverEffectControl::_aFever);
+    type.Field("_aCoinFever", &FeverEffectControl::_aCoinFever);
+}
+
+void FeverEffectControl::OnUpdate(float deltaTime, float /*smoothDeltaTime*/, float /*currentTime*/,
+                                  float /*currentRealTime*/)
+{
+    if (!_playerTarget)
+        FindPlayer();
+    if (!_playerTarget)
+        return;
+
+    _lerpY = Engine::Lerp(_lerpY, _playerTarget->Position().y, deltaTime * FollowRate);
+    Engine::Vec3 place = _aFever->Position();
+    place.y = _lerpY;
+    _aFever->SetPosition(place);
+    _aCoinFever->SetPosition(place);
+}
+
+void FeverEffectControl::IsFeverChange(bool on)
+{
+    _aFever->SetActive(on);
+    if (on)
+        Audio::PlayBgm("bgm_fever");
+    else if (GameState::Instance()->_gameType == GameType::Infinity)
+        Audio::PlayBgm("bgm_infinite");
+}
+
+void FeverEffectControl::IsCoinFeverChange(bool on)
+{
+    _aCoinFever->SetActive(on);
+}
+
+void FeverEffectControl::DoOnEnable()
+{
+    if (GameState* climb = GameState::Instance()) {
+        climb->_isFeverTime.Add(this, &FeverEffectControl::IsFeverChange);
+        climb->_isCoinFeverTime.Add(this, &FeverEffectControl::IsCoinFeverChange);
+    }
+}
+
+void FeverEffectControl::DoOnDisable()
+{
+    if (GameState* climb = GameState::Instance()) {
+        climb->_isFeverTime.RemoveAllOf(this);
+        climb->_isCoinFeverTime.RemoveAllOf(this);
+    }
+}
+
+void FeverEffectControl::FindPlayer()
+{
+    _playerTarget = PlayerState::Main ? PlayerState::Main->Body() : nullptr;
+    if (_playerTarget)
+        _lerpY = _playerTarget->Position().y;
+}
+
+} // namespace OrbPackage::Climbing

@@ -1,0 +1,49 @@
+#include "game/play/field/FieldItemCheckPoint.h"
+
+#include "engine/base/Format.h"
+#include "engine/content/TypeBuilder.h"
+#include "framework/services/audio/Audio.h"
+#include "game/model/climb/GameState.h"
+#include "game/model/wall/Holder.h"
+
+namespace OrbPackage::Climbing {
+
+namespace {
+
+constexpr float MetresPerStep = 0.5f;
+
+} // namespace
+
+void FieldItemCheckPoint::Describe(Engine::TypeBuilder<FieldItemCheckPoint>& type)
+{
+    type.Field("_tHeight", &FieldItemCheckPoint::_tHeight);
+    type.Field("_oEffect", &FieldItemCheckPoint::_oEffect);
+}
+
+void FieldItemCheckPoint::OnEnter(Holder* holder)
+{
+    FieldItemComp::OnEnter(holder);
+    ShowEffects(false);
+    const Engine::Vec3 place = Owner().Position();
+    Owner().SetPosition({0, place.y, place.z});
+
+    const GameState& climb = *GameState::Instance();
+    Engine::Vec2 spread;
+    const float stepHeight = climb._stageBuilder->GetHolderDist(spread).y;
+    const int steps = Engine::RoundToInt(holder->LocalPos().y / stepHeight) + climb._headStartStep;
+    _tHeight->SetText(Engine::Format("{0}m", steps * MetresPerStep));
+}
+
+void FieldItemCheckPoint::OnExit(Holder* /*holder*/)
+{
+    Audio::PlayOneShot("cheer");
+    ShowEffects(true);
+}
+
+void FieldItemCheckPoint::ShowEffects(bool isShown) const
+{
+    for (Engine::SceneObject* effect : _oEffect)
+        effect->SetActive(isShown);
+}
+
+} // namespace OrbPackage::Climbing
