@@ -29,6 +29,7 @@ void ModalNormal::Describe(Engine::TypeBuilder<ModalNormal>& type)
 {
     type.Field("icon", &ModalNormal::icon);
     type.Field("titleText", &ModalNormal::titleText);
+    type.Field("titleFrame", &ModalNormal::titleFrame);
     type.Field("messageText", &ModalNormal::messageText);
     type.Field("yesText", &ModalNormal::yesText);
     type.Field("noText", &ModalNormal::noText);
@@ -52,6 +53,8 @@ void ModalNormal::Init(const ModalContents& modalContents)
 {
     ModalMenu::Init(modalContents);
     Write(titleText, modalContents.title);
+    if (titleFrame)
+        titleFrame->SetActive(!modalContents.title.empty());
     Write(messageText, modalContents.message);
     if (icon && modalContents.contents) {
         icon->SetSprite(dynamic_cast<Engine::Sprite*>(modalContents.contents.Get()));

@@ -21,6 +21,8 @@ public:
 
     Engine::Handle<Engine::Image> icon;
     Engine::Handle<Engine::Label> titleText;
+    /// Hidden when there is no title.
+    Engine::Handle<Engine::SceneObject> titleFrame;
     Engine::Handle<Engine::Label> messageText;
     Engine::Handle<Engine::Label> yesText;
     Engine::Handle<Engine::Label> noText;

@@ -15,6 +15,7 @@ public:
     /// After a continue: the lines still arrive at their times, counted from the climb's start.
     void RestartLine();
     void PauseLine();
+    const std::vector<Engine::Handle<Engine::SceneObject>>& Lines() const { return _aMedalLine; }
 
 private:
     void OnEnabled() override;
