@@ -3,6 +3,7 @@
 #include "engine/base/Assert.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/platform/SoundSystemLog.h"
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
@@ -48,6 +49,7 @@ std::shared_ptr<AudioDevice> AudioDevice::Current()
         constexpr ALCint MixesPerSecond = 100;
         constexpr std::array<ALCint, 5> Attributes{ALC_REFRESH, MixesPerSecond, ALC_HRTF_SOFT,
                                                    ALC_FALSE, 0};
+        SilenceSoundSystem();
         if (auto handles = Handles::Activate(alcOpenDevice(nullptr), Attributes.data()))
             return std::shared_ptr<AudioDevice>(new AudioDevice(std::move(handles)));
         Log::Error("No sound card could be opened: the game runs silently.");
