@@ -32,7 +32,8 @@ public:
     virtual void EndAniEvent();
 
 protected:
-    /// Moves the player's character, which waits in front of the wall, to the wall's origin.
+    /// Moves the player's character, which waits in front of the wall, to the origin. Its cloth and
+    /// trails rest for a moment.
     static void StepUpToWall();
 
     /// Takes the weights that the playing clip asks for.

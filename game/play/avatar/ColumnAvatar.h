@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/model/obstacles/IObstacleDetect.h"
+#include "game/model/obstacles/ObstacleDetect.h"
 #include "game/model/wall/HolderSearcher.h"
 #include "game/play/avatar/Avatar.h"
 
@@ -53,21 +53,25 @@ protected:
     /// The body's turn about z, in degrees, and the point that it hangs from.
     virtual float BodyRoll() const;
     virtual Engine::Vec3 BodyTarget() const { return BetweenHands(); }
-    /// Steps that count as climbed although the wall doesn't have them.
-    virtual int HeadStart() const { return 0; }
 
     // Listeners on the climber's state.
     virtual void OnButtonTouch(int controlNum) = 0;
     virtual void IsInMissDelay(bool isin);
-    virtual void OnPlayerIsRetire();
-    /// A fall has ended at this height.
-    virtual void OnLanded(float /*height*/) {}
+
+    /// A fall has ended on a hold at this height.
+    virtual void OnLanded(float height) = 0;
+    /// The fall without an end has begun.
+    virtual void OnRetired() = 0;
 
     void DoOnEnable() override;
     void DoOnDisable() override;
     /// Becomes the avatar of State() and listens to it.
     void Bind();
 
+    /// Null until the goal is built.
+    static Engine::SceneObject* Buzzer();
+
+    bool HasLeftFirstHold() const { return _playerYIndex > 1; }
     bool IsOnLastHold() const;
     /// Takes the hold that the button asks for, or in a fever any, without moving a hand yet. Null,
     /// with nothing changed, when there is none.
@@ -105,14 +109,16 @@ private:
     void IsInFallState(bool isIn) { _isFallState = isIn; }
     void PlaceHands(Engine::Vec3 holding, Engine::Vec3 other);
     void Hang(float deltaTime);
-    void RollBody(float deltaTime);
+    void RollBody(float share);
     void TraceHand(bool isRight, float share);
+    void SnapTraces();
     void PuffAt(bool isRight) const;
 
-    Holder* HoldBelow(bool isRight, float& distance) const;
+    // Falling (ColumnAvatarFall.cpp).
+    void OnPlayerIsRetire();
     void FallToHold(float deltaTime);
     void PlayerFallEnd();
-    Holder* HoldLeftAtLanding() const;
+    /// With the head start.
     float StepAt(float height) const;
 
     // Shares of the remaining way that are covered each second.
@@ -132,8 +138,7 @@ private:
 
     bool _isFallState = false;
     bool _isBuzzerTouch = false;
-    /// The hold that a fall aims at may break on the way, so its place is kept as well.
-    Engine::Handle<Holder> _fallGrabHolder;
+    /// A place rather than a hold, since that may break on the way.
     Engine::Vec3 _fallDestination;
 };
 

@@ -19,15 +19,13 @@ private:
     PlayerState& State() const override;
     float BodyRoll() const override { return _bodySpinMultiplier * ColumnAvatar::BodyRoll(); }
     Engine::Vec3 BodyTarget() const override;
-    int HeadStart() const override;
 
-    void OnCreated() override;
     void DoOnEnable() override;
     void DoOnDisable() override;
 
     void OnButtonTouch(int controlNum) override;
     void IsInMissDelay(bool isin) override;
-    void OnPlayerIsRetire() override;
+    void OnRetired() override;
     void OnLanded(float height) override;
     void OnPlayerRetry();
 

@@ -26,7 +26,8 @@ private:
     Engine::Vec3 LaneOffset() const override;
 
     void OnButtonTouch(int controlNum) override;
-    void OnPlayerIsRetire() override;
+    void OnLanded(float height) override;
+    void OnRetired() override;
 
     int _rivalIndex = 0;
 };

@@ -1,0 +1,195 @@
+#include "framework/core/util/TransformExtension.h"
+#include "game/model/Tools.h"
+#include "game/model/climb/GameState.h"
+#include "game/model/items/Character.h"
+#include "game/model/items/Glove.h"
+#include "game/model/player/UserData.h"
+#include "game/play/avatar/PlayerRivalControl.h"
+#include "game/play/rig/CharComp.h"
+
+namespace OrbPackage::Climbing {
+
+using Engine::SceneObject;
+
+namespace {
+
+/// Where the player's character waits until the count.
+const Engine::Vec3 WaitingPlace{0, 0, -11};
+
+int RivalCount()
+{
+    return GameState::Instance()->_playerNumber - 1;
+}
+
+void RemoveCharacters(bool ofRivals)
+{
+    for (const Avatar* avatar : Engine::FindComponents<Avatar>())
+        if ((dynamic_cast<const PlayerRivalControl*>(avatar) != nullptr) == ofRivals)
+            avatar->Owner().Parent()->DestroyNow();
+}
+
+void WearPlayerGlove(CharComp* character, const Glove* glove)
+{
+    if (character && glove)
+        character->WearGlove(*glove, glove->_playerGloveMat);
+}
+
+void WearRivalGlove(CharComp* character, const Glove* glove)
+{
+    if (character && glove)
+        character->WearGlove(*glove, glove->_rivalGloveMat);
+}
+
+void WearRivalAccessories(CharComp* character, const AIPlayerInfo& rival)
+{
+    if (character && !rival._accessory.empty())
+        character->AttachAccessory(rival._accessory);
+}
+
+} // namespace
+
+Character* Tools::SelectedChar()
+{
+    return Item::Find<Character>(UserData::Instance()->_character.Value());
+}
+
+Glove* Tools::SelectedGlove()
+{
+    return Item::Find<Glove>(UserData::Instance()->_glove.Value());
+}
+
+Glove* Tools::SelectedPreviewGlove()
+{
+    const GameState& game = *GameState::Instance();
+    const int index = game._selectedItemIndex.Value();
+    const bool isPreviewed = game._selectedItemType == ItemType::Glove && index >= 0 &&
+                             index < std::ssize(Item::gloveList);
+    return isPreviewed ? Item::gloveList[index]->As<Glove>() : SelectedGlove();
+}
+
+Character* Tools::RivalCharOf(int aiIndex)
+{
+    return Item::Find<Character>(GameState::Instance()->_aiPlayer.at(aiIndex)._charId);
+}
+
+Glove* Tools::RivalGloveOf(int aiIndex)
+{
+    return Item::Find<Glove>(GameState::Instance()->_aiPlayer.at(aiIndex)._gloveID);
+}
+
+void Tools::ReplacePlayerChar()
+{
+    RemovePlayerCharOnScene();
+    PlacePlayerCharOnScene();
+    PlaceGloveOnPlayerCha();
+    PlaceAccOnPlayerCha();
+}
+
+void Tools::RemovePlayerCharOnScene()
+{
+    RemoveCharacters(false);
+}
+
+void Tools::RemoveRivalCharOnScene()
+{
+    RemoveCharacters(true);
+}
+
+void Tools::PlacePlayerCharOnScene()
+{
+    const Character& character = *SelectedChar();
+    const bool isSong = IsRhythmic(GameState::Instance()->_gameType);
+    if (const SceneObject* model = isSong ? character._rhythmPrefab : character._speedPrafab)
+        Engine::Instantiate(model, WaitingPlace, {});
+}
+
+void Tools::PlaceRivalCharOnScene()
+{
+    for (int i = 0; i < RivalCount(); ++i) {
+        const SceneObject* rival = Engine::Instantiate(RivalCharOf(i)->_rivalPrefab.Get(), {}, {});
+        rival->Get<CharComp>()->BaseCharObj()->Get<PlayerRivalControl>()->SetRivalIndex(i);
+    }
+}
+
+void Tools::PlacePlayerShowcaseOnUI(SceneObject* anchor)
+{
+    const SceneObject* model = SelectedChar()->_showcasePrefab;
+    if (!model)
+        return;
+    TransformExtension::Clear(anchor);
+    Engine::Instantiate(model, {}, {}, anchor);
+    PlaceGloveOnPlayerCha();
+}
+
+void Tools::PlaceGloveOnPlayerCha()
+{
+    PlaceGloveOnPlayerCha(CharComp::GetPlayerCharComp());
+}
+
+void Tools::PlaceGloveOnPlayerCha(CharComp* playerComp)
+{
+    WearPlayerGlove(playerComp, SelectedGlove());
+}
+
+void Tools::PlaceGlovePreviewOnPlayerCha()
+{
+    PlaceGlovePreviewOnPlayerCha(CharComp::GetPlayerCharComp());
+}
+
+void Tools::PlaceGlovePreviewOnPlayerCha(CharComp* playerComp)
+{
+    WearPlayerGlove(playerComp, SelectedPreviewGlove());
+}
+
+void Tools::PlaceGloveOnRivalCha()
+{
+    for (int i = 0; i < RivalCount(); ++i)
+        PlaceGloveOnRivalCha(CharComp::GetRivalCharComp(i), i);
+}
+
+void Tools::PlaceGloveOnRivalCha(CharComp* rivalComp, int rivalIndex)
+{
+    WearRivalGlove(rivalComp, RivalGloveOf(rivalIndex));
+}
+
+void Tools::PlaceAccOnPlayerCha()
+{
+    PlaceAccOnPlayerCha(CharComp::GetPlayerCharComp());
+}
+
+void Tools::PlaceAccOnPlayerCha(CharComp* comp)
+{
+    if (comp)
+        comp->AttachAccessory(UserData::Instance()->_accessoryList);
+}
+
+void Tools::PlaceAccOnRivalCha()
+{
+    for (int i = 0; i < RivalCount(); ++i)
+        PlaceAccOnRivalCha(CharComp::GetRivalCharComp(i), i);
+}
+
+void Tools::PlaceAccOnRivalCha(CharComp* comp, int rivalIndex)
+{
+    WearRivalAccessories(comp, GameState::Instance()->_aiPlayer.at(rivalIndex));
+}
+
+void Tools::UpdateAIOutfit(CharComp* playerComp, const AIPlayerInfo& info)
+{
+    WearRivalGlove(playerComp, Item::Find<Glove>(info._gloveID));
+    WearRivalAccessories(playerComp, info);
+}
+
+SceneObject* Tools::AttachGloveToCha(SceneObject* chaTransform,
+                                     const Engine::SkinnedMeshRenderer& baseSkin,
+                                     const Engine::SkinnedMeshRenderer& gloveSkin,
+                                     Engine::Material* gloveMat)
+{
+    Engine::SkinnedMeshRenderer* glove = Engine::Instantiate(&gloveSkin, chaTransform);
+    glove->BindToBonesOf(baseSkin);
+    if (gloveMat)
+        glove->SetSharedMaterial(gloveMat);
+    return &glove->Owner();
+}
+
+} // namespace OrbPackage::Climbing
