@@ -23,6 +23,7 @@
 #include "game/model/player/PrefStandard.h"
 #include "game/model/wall/HolderEventItem.h"
 #include "game/model/wall/RegisterWall.h"
+#include "game/play/avatar/RegisterClimbers.h"
 
 namespace OrbPackage::Climbing {
 
@@ -43,6 +44,7 @@ void RegisterCatalogues()
 void RegisterGame()
 {
     RegisterCatalogues();
+    RegisterClimbers();
     Engine::Register<UserData, GameCoreState, PrefStandard, PlayerState, GameState, Tools>();
     RegisterWall();
 }

@@ -18,6 +18,12 @@ public:
                    Engine::Vec2 searchArea, std::span<const std::string> searchLayerName);
 
     void GrabHolder(Holder* holder);
+    /// Goes on from a place where there may be no hold any more.
+    void GrabAt(Holder* holder, Engine::Vec3 position)
+    {
+        _currentHolder = holder;
+        _currentHolderPos = position;
+    }
     /// Either may be null. Before the first grab, this gives the wall's first hold as the right
     /// one, and takes it as grabbed.
     void FindNext(Holder*& leftHandHolder, Holder*& rightHandHolder);

@@ -85,7 +85,8 @@ void ColumnAvatar::PlayerFallEnd()
 float ColumnAvatar::StepAt(float height) const
 {
     const float firstHeight = GameState::Instance()->_stageBuilder->GetFirstHolderHeight();
-    return (height - firstHeight) / _holderDist.y + static_cast<float>(State()._headStartSteps);
+    return (height - firstHeight) / _holderDist.y +
+           static_cast<float>(GameState::Instance()->_headStartStep);
 }
 
 void ColumnAvatar::OnPlayerIsRetire()

@@ -31,9 +31,12 @@ namespace OrbPackage::Climbing {
 void RegisterClimbers()
 {
     Engine::Register<PlayerControl, PlayerRivalControl>();
-    Engine::Register<CharComp, AccessoryCloth, AccessotyTrail, BodyScale, ChaTailAnim, CharOption>();
-    Engine::Register<CamAnimControl, CamFollowControl, CamLayerControl, CamRhythmControl, CamTrailToPlayerFront, CamUIControl>();
-    Engine::Register<BpmScalePulse, BuzzerAnim, ChaMapOpener, ChaPoolOpener, GoalCelebration, HeightToCoin, LagSimuator, LookAtTargetZ, PosFollow, TimeScaleChange>();
+    Engine::Register<CharComp, AccessoryCloth, AccessotyTrail, BodyScale, ChaTailAnim,
+                     CharOption>();
+    Engine::Register<CamAnimControl, CamFollowControl, CamLayerControl, CamRhythmControl,
+                     CamTrailToPlayerFront, CamUIControl>();
+    Engine::Register<BpmScalePulse, BuzzerAnim, ChaMapOpener, ChaPoolOpener, GoalCelebration,
+                     HeightToCoin, LagSimuator, LookAtTargetZ, PosFollow, TimeScaleChange>();
 }
 
 } // namespace OrbPackage::Climbing

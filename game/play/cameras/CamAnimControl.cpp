@@ -36,7 +36,8 @@ void CamAnimControl::ShakeCam(float shakeTime, float strength)
 void CamAnimControl::PopCam()
 {
     const auto zoom = [this](float degrees, float seconds) {
-        return Engine::Tweens::Property(_cam, &Engine::Camera::FieldOfView, &Engine::Camera::SetFieldOfView, degrees, seconds);
+        return Engine::Tweens::Property(_cam, &Engine::Camera::FieldOfView,
+                                        &Engine::Camera::SetFieldOfView, degrees, seconds);
     };
     _seq.Kill();
     _seq = Engine::Tween::Group(this)

@@ -100,12 +100,14 @@ void CamFollowControl::MoveViewRig(float deltaTime)
     if (_playState == Ready)
         MoveViewRigTowards(*_readyView, 0, ViewRate * deltaTime);
     else if (_playState == Climbing)
-        MoveViewRigTowards(IsFalling() ? *_fallViewRot : *_normalViewRot, _rotOnGround * Groundedness(), ViewRate * deltaTime);
+        MoveViewRigTowards(IsFalling() ? *_fallViewRot : *_normalViewRot,
+                           _rotOnGround * Groundedness(), ViewRate * deltaTime);
     else if (_playState == Ending)
         MoveViewRigTowards(*_endingView, 0, EndingViewRate * deltaTime);
 }
 
-void CamFollowControl::MoveViewRigTowards(const Engine::SceneObject& view, float extraPitch, float share)
+void CamFollowControl::MoveViewRigTowards(const Engine::SceneObject& view, float extraPitch,
+                                          float share)
 {
     const Engine::Quat rotation = Engine::FromEuler(view.Euler() + Vec3(extraPitch, 0, 0));
     _aRot->SetRotation(Engine::Lerp(_aRot->Rotation(), rotation, share));
@@ -120,7 +122,8 @@ void CamFollowControl::Follow(float deltaTime, float currentTime)
         goal.y += _heightOnGround * Groundedness();
 
     const float haste = IsFalling() ? FallHaste : 1;
-    const Vec3 shares = FollowRates * (haste * deltaTime * _lerpSpeed.Evaluate(currentTime) * _lerpScale);
+    const Vec3 shares =
+        FollowRates * (haste * deltaTime * _lerpSpeed.Evaluate(currentTime) * _lerpScale);
     Vec3 position = Owner().Position();
     for (int axis = 0; axis < 3; ++axis)
         position[axis] = Engine::Lerp(position[axis], goal[axis], shares[axis]);

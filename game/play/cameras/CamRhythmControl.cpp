@@ -129,7 +129,8 @@ void CamRhythmControl::Follow(float deltaTime)
 
     const Vec3 ahead = Engine::Normalized(_dirLerp);
     const float distance = _camDistByAngle.Evaluate(Engine::AngleBetween(Engine::Axis::Up, ahead));
-    _camRotTransform->SetRotation(Engine::LookRotation(ahead * _viewLength + Engine::Axis::Forward));
+    _camRotTransform->SetRotation(
+        Engine::LookRotation(ahead * _viewLength + Engine::Axis::Forward));
     _camDistTransform->SetLocalPosition({0, 0, distance});
     _camTransform->SetPosition(_lerpPos + _offset);
 }
@@ -148,9 +149,12 @@ void CamRhythmControl::StartEnding()
 
 void CamRhythmControl::CloseIn(float share)
 {
-    _camRotTransform->SetRotation(Engine::Lerp(_camRotTransform->Rotation(), Engine::FromEuler(_endRotLerp), share));
-    _camTransform->SetPosition(Engine::Lerp(_camTransform->Position(), BodyPosition() + _endOffsetLerp, share));
-    _camDistTransform->SetLocalPosition(Engine::Lerp(_camDistTransform->LocalPosition(), EndingDistance, share));
+    _camRotTransform->SetRotation(
+        Engine::Lerp(_camRotTransform->Rotation(), Engine::FromEuler(_endRotLerp), share));
+    _camTransform->SetPosition(
+        Engine::Lerp(_camTransform->Position(), BodyPosition() + _endOffsetLerp, share));
+    _camDistTransform->SetLocalPosition(
+        Engine::Lerp(_camDistTransform->LocalPosition(), EndingDistance, share));
 }
 
 } // namespace OrbPackage::Climbing

@@ -13,7 +13,8 @@ void CamTrailToPlayerFront::Describe(Engine::TypeBuilder<CamTrailToPlayerFront>&
 void CamTrailToPlayerFront::Follow()
 {
     if (!_target && PlayerState::Main && PlayerState::Main->_playerControl)
-        _target = PlayerState::Main->_playerControl->GetBodyTransform()->FindChild("Bip001/Bip001 Pelvis");
+        _target = PlayerState::Main->_playerControl->GetBodyTransform()->FindChild(
+            "Bip001/Bip001 Pelvis");
     if (_target)
         Owner().SetPosition(_target->Position());
 }

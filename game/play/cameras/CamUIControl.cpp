@@ -14,7 +14,8 @@ namespace {
 
 const ISelectionMap* FindMap(GameType mode)
 {
-    for (const ISelectionMap* map : Engine::FindComponents<ISelectionMap>(Engine::Inactive::Include))
+    for (const ISelectionMap* map :
+         Engine::FindComponents<ISelectionMap>(Engine::Inactive::Include))
         if (map->MapMode() == mode)
             return map;
     return nullptr;

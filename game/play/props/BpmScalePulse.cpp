@@ -22,7 +22,8 @@ void BpmScalePulse::DoOnEnable()
     if (!target)
         target = &Owner();
     if (const GameState* game = GameState::Instance())
-        timeScale = game->_currentRhythmBpm == 0 ? 1 : static_cast<float>(game->_currentRhythmBpm) / 60;
+        timeScale =
+            game->_currentRhythmBpm == 0 ? 1 : static_cast<float>(game->_currentRhythmBpm) / 60;
 }
 
 void BpmScalePulse::OnUpdate(float, float, float currentTime, float)

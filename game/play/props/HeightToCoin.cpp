@@ -10,6 +10,4 @@ void HeightToCoin::Describe(Engine::TypeBuilder<HeightToCoin>& type)
     type.Field("_rewardPerMeter", &HeightToCoin::_rewardPerMeter);
 }
 
-
-
 } // namespace OrbPackage::Climbing

@@ -1,3 +1,4 @@
+#include "engine/scene/Scene.h"
 #include "framework/core/util/TransformExtension.h"
 #include "game/model/Tools.h"
 #include "game/model/climb/GameState.h"
