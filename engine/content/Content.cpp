@@ -142,6 +142,12 @@ bool IsLoading(std::string_view path)
     return entry && entry->isLoading;
 }
 
+std::filesystem::path DiskPathOf(std::string_view path)
+{
+    const Entry* entry = FindEntry(path);
+    return entry ? entry->file.diskPath : std::filesystem::path();
+}
+
 std::vector<std::string> List(std::string_view folder)
 {
     const std::string prefix =

@@ -9,6 +9,8 @@ namespace Engine::Content {
 Object* FindFirst(std::string_view path, const std::function<bool(Object&)>& accept);
 /// Whether the file is being read further up the call stack.
 bool IsLoading(std::string_view path);
+/// Empty when there is no such file.
+std::filesystem::path DiskPathOf(std::string_view path);
 /// The file's name as errors show it.
 std::string DisplayName(const std::filesystem::path& diskPath);
 std::string ReadWholeFile(const std::filesystem::path& diskPath);

@@ -1,11 +1,14 @@
 // Turns a YAML file into assets or into a template.
 
+#include "engine/base/ScopedValue.h"
 #include "engine/base/Text.h"
 #include "engine/content/ContentStore.h"
 #include "engine/content/TypeBuilder.h"
 #include "engine/content/ValueReader.h"
 #include "engine/scene/LifeCycle.h"
 #include "engine/scene/TreeCopier.h"
+
+#include <deque>
 
 #include <fmt/format.h>
 
@@ -99,54 +102,88 @@ private:
 /// Builds the whole tree before it reads any component, so that references can point anywhere.
 class TemplateImporter {
 public:
-    TemplateImporter(ContentFile& file, ValueReader& reader) : _file(file), _reader(reader) {}
+    TemplateImporter(ContentFile& file, ValueReader& reader) : _file(file), _reader(&reader) {}
 
     void Import(const YamlNode& node)
     {
         auto root = SceneObject::CreateTemplate(_file.Name());
         Build(node, *root, true);
         if (_file.path.starts_with("Scenes/") && !root->Components().empty())
-            _reader.Fail(node, "a scene holds only children");
+            _reader->Fail(node, "a scene holds only children");
         _file.Add(std::move(root));
 
-        for (const auto& [component, fields] : _components) {
+        for (const auto& [component, fields, reader] : _components) {
             if (!component)
                 continue;
-            _reader.SetScope(&component->Owner());
-            _reader.Read(*fields, ValueRef::Of(*component));
+            reader->SetScope(&component->Owner());
+            reader->Read(*fields, ValueRef::Of(*component));
             component->OnFieldsWritten();
-            _reader.CheckLater(*component, *fields);
+            reader->CheckLater(*component, *fields);
         }
+        for (const Example& example : _examples)
+            example.reader.CheckObjects();
     }
 
 private:
+    struct UnreadComponent {
+        Handle<Component> component;
+        const YamlNode* fields;
+        ValueReader* reader;
+    };
+
+    /// A file that "like" names.
+    struct Example {
+        YamlNode root;
+        ValueReader reader;
+    };
+
     void Build(const YamlNode& node, SceneObject& object, bool isNew)
     {
         if (!node.IsMapping() && !node.IsNull())
-            _reader.Fail(node, "expected an object's fields");
+            _reader->Fail(node, "expected an object's fields");
         if (const YamlNode* base = node.Find("base")) {
-            if (!isNew)
-                _reader.Fail(*base, fmt::format("'{}' exists already and cannot take another base",
+            if (!isNew && !_isRepeating)
+                _reader->Fail(*base, fmt::format("'{}' exists already and cannot take another base",
                                                 object.Name()));
-            TreeCopier::CopyInto(ReadBase<SceneObject>(_reader, *base), object);
+            if (isNew)
+                TreeCopier::CopyInto(ReadBase<SceneObject>(*_reader, *base), object);
         }
         for (const YamlNode& member : node.children) {
             if (member.key == "children")
                 BuildChildren(member, object);
+            else if (member.key == "like")
+                RepeatChanges(member, object);
             else if (member.key.starts_with('$'))
                 ChangeDescendant(member, object);
             else if (std::isupper(static_cast<unsigned char>(member.key[0])))
                 BuildComponent(member, object);
             else if (member.key != "base")
-                _reader.ReadMember(member, ValueRef::Of(object));
+                _reader->ReadMember(member, ValueRef::Of(object));
         }
         object.OnFieldsWritten();
+    }
+
+    /// Does to `object` what another template does to its own base.
+    void RepeatChanges(const YamlNode& node, SceneObject& object)
+    {
+        ReadBase<SceneObject>(*_reader, node);
+        const std::string path = _reader->ReadPath(node);
+        const std::filesystem::path diskPath = Content::DiskPathOf(path);
+        if (diskPath.extension() != ".yaml")
+            _reader->Fail(node, fmt::format("'{}' is not a written template", path));
+
+        const std::string fileName = Content::DisplayName(diskPath);
+        Example& example = _examples.emplace_back(
+            YamlNode::Parse(Content::ReadWholeFile(diskPath), fileName), ValueReader(fileName, path));
+        const ScopedValue reading(_reader, &example.reader);
+        const ScopedValue repeating(_isRepeating, true);
+        Build(example.root, object, false);
     }
 
     void BuildChildren(const YamlNode& node, SceneObject& parent)
     {
         if (!node.IsMapping() && !node.IsNull())
-            _reader.Fail(node, "expected children by name");
+            _reader->Fail(node, "expected children by name");
         for (const YamlNode& entry : node.children) {
             SceneObject* existing = parent.FindChild(entry.key);
             Build(entry, existing ? *existing : *SceneObject::Create(entry.key, &parent),
@@ -157,29 +194,29 @@ private:
     void ChangeDescendant(const YamlNode& node, SceneObject& root)
     {
         SceneObject* descendant =
-            _reader.FindBelow(node, root, std::string_view(node.key).substr(1));
+            _reader->FindBelow(node, root, std::string_view(node.key).substr(1));
         if (!descendant)
-            _reader.Fail(node, fmt::format("there is no object '{}'", node.key));
+            _reader->Fail(node, fmt::format("there is no object '{}'", node.key));
         Build(node, *descendant, false);
     }
 
     void BuildComponent(const YamlNode& node, SceneObject& object)
     {
         const auto [className, ordinal] = Text::SplitOnce(node.key, "#");
-        const TypeInfo& type = _reader.ReadTypeName(node, className);
+        const TypeInfo& type = _reader->ReadTypeName(node, className);
         if (!type.IsA(TypeOf<Component>()))
-            _reader.Fail(node, fmt::format("{} is no component", type.name));
+            _reader->Fail(node, fmt::format("{} is no component", type.name));
 
         Component* component = FindComponent(object, type, ordinal.empty() ? 1 : ordinal[0] - '0');
         if (node.IsScalar() && !node.isQuoted && node.text == "remove") {
             if (!component)
-                _reader.Fail(node, fmt::format("there is no {} to remove", type.name));
+                _reader->Fail(node, fmt::format("there is no {} to remove", type.name));
             return LifeCycle::Remove(*component);
         }
         if (!component)
             component =
                 object.Add(std::unique_ptr<Component>(static_cast<Component*>(type.create())));
-        _components.emplace_back(component, &node);
+        _components.push_back({component, &node, _reader});
     }
 
     static Component* FindComponent(SceneObject& object, const TypeInfo& type, int ordinal)
@@ -191,8 +228,11 @@ private:
     }
 
     ContentFile& _file;
-    ValueReader& _reader;
-    std::vector<std::pair<Handle<Component>, const YamlNode*>> _components;
+    /// That of the file whose nodes are being built.
+    ValueReader* _reader;
+    bool _isRepeating = false;
+    std::deque<Example> _examples;
+    std::vector<UnreadComponent> _components;
 };
 
 bool DescribesAssets(const YamlNode& root, const ValueReader& reader)

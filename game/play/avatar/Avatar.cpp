@@ -33,6 +33,7 @@ void Avatar::Describe(Engine::TypeBuilder<Avatar>& type)
     type.Field("_fallInitSpeed", &Avatar::_fallInitSpeed);
     type.State("_isRetire", &Avatar::_isRetire);
     type.Method("EndAniEvent", &Avatar::EndAniEvent);
+    type.Method("FaceAnim", &Avatar::FaceAnim);
 }
 
 void Avatar::SetHandWeight(float left, float right)

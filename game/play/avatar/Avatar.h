@@ -30,6 +30,8 @@ public:
 
     /// Animation event: the celebration is over, and the flow may go on.
     virtual void EndAniEvent();
+    /// Animation event: plays a state of the face's layer.
+    void FaceAnim(const std::string& animName) { _anim->Play(animName); }
 
 protected:
     /// Moves the player's character, which waits in front of the wall, to the origin. Its cloth and

@@ -63,6 +63,20 @@ protected:
     ContentTest() { Register<Gadget, Probe, Recipe>(); }
 };
 
+TEST_F(ContentTest, ATemplateRepeatsTheChangesOfAnotherOnItsOwnBase)
+{
+    WriteContent("Small.yaml", "children: {Part: {scale: 1}, OnlySmall: {}}");
+    WriteContent("Large.yaml", "children: {Part: {scale: 3}}");
+    WriteContent("Role.yaml", "{base: Small, Probe: {other: $Part, number: 1}, $Part: {Probe: {}}}");
+
+    SceneObject* root = Spawn("{base: Large, like: Role, Probe: {number: 2}}");
+
+    ASSERT_EQ(root->ChildCount(), 1);
+    EXPECT_EQ(root->Child(0)->LocalScale().x, 3);
+    EXPECT_EQ(root->Get<Probe>()->other, root->Child(0)->Get<Probe>());
+    EXPECT_EQ(root->Get<Probe>()->number, 2);
+}
+
 TEST_F(ContentTest, ATemplateChangesItsBaseAndEachCopyOfAWidgetRefersToItself)
 {
     WriteContent("Widget.yaml", R"(
