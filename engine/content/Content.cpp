@@ -145,7 +145,7 @@ bool IsLoading(std::string_view path)
 std::filesystem::path DiskPathOf(std::string_view path)
 {
     const Entry* entry = FindEntry(path);
-    return entry ? entry->file.diskPath : std::filesystem::path();
+    return entry ? entry->diskPath : std::filesystem::path();
 }
 
 std::vector<std::string> List(std::string_view folder)

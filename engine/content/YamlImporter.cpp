@@ -144,7 +144,7 @@ private:
         if (const YamlNode* base = node.Find("base")) {
             if (!isNew && !_isRepeating)
                 _reader->Fail(*base, fmt::format("'{}' exists already and cannot take another base",
-                                                object.Name()));
+                                                 object.Name()));
             if (isNew)
                 TreeCopier::CopyInto(ReadBase<SceneObject>(*_reader, *base), object);
         }
@@ -173,8 +173,9 @@ private:
             _reader->Fail(node, fmt::format("'{}' is not a written template", path));
 
         const std::string fileName = Content::DisplayName(diskPath);
-        Example& example = _examples.emplace_back(
-            YamlNode::Parse(Content::ReadWholeFile(diskPath), fileName), ValueReader(fileName, path));
+        Example& example =
+            _examples.emplace_back(YamlNode::Parse(Content::ReadWholeFile(diskPath), fileName),
+                                   ValueReader(fileName, path));
         const ScopedValue reading(_reader, &example.reader);
         const ScopedValue repeating(_isRepeating, true);
         Build(example.root, object, false);

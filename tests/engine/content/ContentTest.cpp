@@ -67,7 +67,8 @@ TEST_F(ContentTest, ATemplateRepeatsTheChangesOfAnotherOnItsOwnBase)
 {
     WriteContent("Small.yaml", "children: {Part: {scale: 1}, OnlySmall: {}}");
     WriteContent("Large.yaml", "children: {Part: {scale: 3}}");
-    WriteContent("Role.yaml", "{base: Small, Probe: {other: $Part, number: 1}, $Part: {Probe: {}}}");
+    WriteContent("Role.yaml",
+                 "{base: Small, Probe: {other: $Part, number: 1}, $Part: {Probe: {}}}");
 
     SceneObject* root = Spawn("{base: Large, like: Role, Probe: {number: 2}}");
 
