@@ -25,6 +25,8 @@
 #include "game/play/rig/ChaTailAnim.h"
 #include "game/play/rig/CharComp.h"
 #include "game/play/rig/CharOption.h"
+#include "game/play/cameras/CamPanOnAreaSelect.h"
+#include "game/play/props/ClimbHelp.h"
 
 namespace OrbPackage::Climbing {
 
@@ -33,9 +35,9 @@ void RegisterClimbers()
     Engine::Register<PlayerControl, PlayerRivalControl>();
     Engine::Register<CharComp, AccessoryCloth, AccessotyTrail, BodyScale, ChaTailAnim,
                      CharOption>();
-    Engine::Register<CamAnimControl, CamFollowControl, CamLayerControl, CamRhythmControl,
+    Engine::Register<CamAnimControl, CamFollowControl, CamLayerControl, CamPanOnAreaSelect, CamRhythmControl,
                      CamTrailToPlayerFront, CamUIControl>();
-    Engine::Register<BpmScalePulse, BuzzerAnim, ChaMapOpener, ChaPoolOpener, GoalCelebration,
+    Engine::Register<BpmScalePulse, BuzzerAnim, ChaMapOpener, ChaPoolOpener, ClimbHelp, GoalCelebration,
                      HeightToCoin, LagSimuator, LookAtTargetZ, PosFollow, TimeScaleChange>();
 }
 
