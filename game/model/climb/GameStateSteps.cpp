@@ -10,13 +10,10 @@
 #include "game/model/player/PlayerState.h"
 #include "game/model/player/UserData.h"
 #include "game/play/field/MedalLineControl.h"
-    =======
 #include "game/play/cameras/CamAnimControl.h"
-    >>>>>>> 3172baf (Direct the camera from a climb's steps)
 
     namespace OrbPackage::Climbing
 {
-
     namespace {
 
     /// What a continue gives back on the climb's clock.

@@ -14,7 +14,7 @@ bool GetReward(const std::string& id)
     if (!mission || !Mission::SetRewardGetFlag(id))
         return false;
     Wallet::Instance()->AddCredit(mission->reward.goodCost);
-    Tools::CheckTrophyAndUnlockItem();
+    Tools::CheckAndDisplayUnlockItem(Tools::CheckTrophyAndUnlockItem(), {});
     return true;
 }
 

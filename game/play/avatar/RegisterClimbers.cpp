@@ -6,6 +6,7 @@
 #include "game/play/cameras/CamAnimControl.h"
 #include "game/play/cameras/CamFollowControl.h"
 #include "game/play/cameras/CamLayerControl.h"
+#include "game/play/cameras/CamPanOnAreaSelect.h"
 #include "game/play/cameras/CamRhythmControl.h"
 #include "game/play/cameras/CamTrailToPlayerFront.h"
 #include "game/play/cameras/CamUIControl.h"
@@ -13,6 +14,7 @@
 #include "game/play/props/BuzzerAnim.h"
 #include "game/play/props/ChaMapOpener.h"
 #include "game/play/props/ChaPoolOpener.h"
+#include "game/play/props/ClimbHelp.h"
 #include "game/play/props/GoalCelebration.h"
 #include "game/play/props/HeightToCoin.h"
 #include "game/play/props/LagSimuator.h"
@@ -25,8 +27,6 @@
 #include "game/play/rig/ChaTailAnim.h"
 #include "game/play/rig/CharComp.h"
 #include "game/play/rig/CharOption.h"
-#include "game/play/cameras/CamPanOnAreaSelect.h"
-#include "game/play/props/ClimbHelp.h"
 
 namespace OrbPackage::Climbing {
 
@@ -35,10 +35,11 @@ void RegisterClimbers()
     Engine::Register<PlayerControl, PlayerRivalControl>();
     Engine::Register<CharComp, AccessoryCloth, AccessotyTrail, BodyScale, ChaTailAnim,
                      CharOption>();
-    Engine::Register<CamAnimControl, CamFollowControl, CamLayerControl, CamPanOnAreaSelect, CamRhythmControl,
-                     CamTrailToPlayerFront, CamUIControl>();
-    Engine::Register<BpmScalePulse, BuzzerAnim, ChaMapOpener, ChaPoolOpener, ClimbHelp, GoalCelebration,
-                     HeightToCoin, LagSimuator, LookAtTargetZ, PosFollow, TimeScaleChange>();
+    Engine::Register<CamAnimControl, CamFollowControl, CamLayerControl, CamPanOnAreaSelect,
+                     CamRhythmControl, CamTrailToPlayerFront, CamUIControl>();
+    Engine::Register<BpmScalePulse, BuzzerAnim, ChaMapOpener, ChaPoolOpener, ClimbHelp,
+                     GoalCelebration, HeightToCoin, LagSimuator, LookAtTargetZ, PosFollow,
+                     TimeScaleChange>();
 }
 
 } // namespace OrbPackage::Climbing

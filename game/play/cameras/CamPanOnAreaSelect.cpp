@@ -104,7 +104,8 @@ void CamPanOnAreaSelect::OnTouchMove(Vec2 pos)
 {
     if (!MayPan() || !isPanControlled)
         return;
-    lerpDeltaSpeed = Engine::Lerp(lerpDeltaSpeed, pos - recentPos, SpeedSmoothing * Engine::Clock::DeltaTime());
+    lerpDeltaSpeed =
+        Engine::Lerp(lerpDeltaSpeed, pos - recentPos, SpeedSmoothing * Engine::Clock::DeltaTime());
     Pan(camStartPos, pos - startPos);
     recentPos = pos;
 }
