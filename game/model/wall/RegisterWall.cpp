@@ -19,6 +19,7 @@
 #include "game/model/wall/HolderActive.h"
 #include "game/model/wall/HolderCracked.h"
 #include "game/model/wall/HolderProvider.h"
+#include "game/model/wall/HolderRhythm.h"
 #include "game/model/wall/InfinityStageBuilder.h"
 #include "game/model/wall/MatchStageBuilder.h"
 #include "game/model/wall/SnippetState.h"
@@ -33,7 +34,7 @@ namespace OrbPackage::Climbing {
 
 void RegisterWall()
 {
-    Engine::Register<Holder, HolderBone, HolderCracked, HolderLine>();
+    Engine::Register<Holder, HolderBone, HolderCracked, HolderRhythm, HolderLine>();
     Engine::Register<HolderProvider, HolderActive, HolderActiveSprColor>();
     Engine::Register<SpeedStageBuilder, InfinityStageBuilder, MatchStageBuilder>();
     Engine::Register<HolderEventSnippet, SnippetState>();
