@@ -1,5 +1,7 @@
 #include "game/screens/RegisterScreens.h"
 
+#include "engine/content/TypeBuilder.h"
+#include "game/screens/PrefLinks.h"
 #include "game/screens/play/display/RegisterDisplay.h"
 #include "game/screens/play/ready/RegisterReady.h"
 
@@ -7,6 +9,7 @@ namespace OrbPackage::Climbing {
 
 void RegisterScreens()
 {
+    Engine::Register<PrefLinks>();
     RegisterReady();
     RegisterDisplay();
 }
