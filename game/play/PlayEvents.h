@@ -13,6 +13,8 @@ struct PlayEvents {
     static inline OrbAction<JudgeType> OnJudged;
     /// With the rival's name in the player's language.
     static inline OrbAction<std::string> OnRivalEliminated;
+    /// The climb has come to what the tip of that name explains, such as "Fever".
+    static inline OrbAction<std::string> OnTipDue;
 };
 
 } // namespace OrbPackage::Climbing

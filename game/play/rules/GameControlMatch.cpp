@@ -1,0 +1,75 @@
+#include "game/play/rules/GameControlMatch.h"
+
+#include "engine/base/Clock.h"
+#include "engine/content/TypeBuilder.h"
+#include "framework/core/util/NumberExtensions.h"
+#include "game/model/climb/GameState.h"
+#include "game/model/climb/PrefClimb.h"
+
+namespace OrbPackage::Climbing {
+
+void GameControlMatch::Describe(Engine::TypeBuilder<GameControlMatch>& type)
+{
+    type.State("_remainRivalPlayer", &GameControlMatch::_remainRivalPlayer);
+    type.State("_maxRivalRetireStep", &GameControlMatch::_maxRivalRetireStep);
+}
+
+void GameControlMatch::Listen()
+{
+    PlayerColumnRules::Listen();
+    _remainRivalPlayer = GameState::Instance()->_playerNumber - 1;
+    _maxRivalRetireStep = -1;
+    _lastRockTime = 0;
+}
+
+void GameControlMatch::OnUpHolderEvent(bool success, float duration)
+{
+    BookStep(Judge(success, duration, PerfectSeconds));
+    if (success && Advance())
+        Win();
+    ThrowRockByChance();
+}
+
+void GameControlMatch::ThrowRockByChance()
+{
+    const GameState& game = *GameState::Instance();
+    if (game._isPreDesignedStage || IsFever())
+        return;
+    const float now = Engine::Clock::Time();
+    if (IntExtension::ToCoinFlipping(game.GetRockThrowRatio()) &&
+        now > _lastRockTime + PrefClimb::Instance()->_rockThrowMinInerval) {
+        game._stageBuilder->GenerateRock(static_cast<int>(HolderEvent::AnyValue));
+        _lastRockTime = now;
+    }
+}
+
+void GameControlMatch::OnUpdate(float deltaTime, float, float, float)
+{
+    if (!IsUnderway())
+        return;
+    LiftCheckPointBlockIfDue();
+    DrainPower(deltaTime);
+    if (IsExhausted())
+        GameOver();
+    else
+        EndStunIfDue();
+}
+
+void GameControlMatch::GameOver()
+{
+    if (GameState::Instance()->_isGameEnd)
+        return;
+    if (_remainRivalPlayer == 0 && Climber()._playerUpStep.Value() >= _maxRivalRetireStep)
+        Win();
+    else
+        Lose();
+    Climber().OnPlayerIsRetire.Raise();
+}
+
+void GameControlMatch::RivalIsRetired(int retireStep)
+{
+    --_remainRivalPlayer;
+    _maxRivalRetireStep = std::max(_maxRivalRetireStep, retireStep);
+}
+
+} // namespace OrbPackage::Climbing
