@@ -24,6 +24,7 @@
 #include "game/model/wall/HolderEventItem.h"
 #include "game/model/wall/RegisterWall.h"
 #include "game/play/avatar/RegisterClimbers.h"
+#include "game/play/rules/RegisterRules.h"
 
 namespace OrbPackage::Climbing {
 
@@ -44,6 +45,7 @@ void RegisterCatalogues()
 void RegisterGame()
 {
     RegisterCatalogues();
+    RegisterRules();
     RegisterClimbers();
     Engine::Register<UserData, GameCoreState, PrefStandard, PlayerState, GameState, Tools>();
     RegisterWall();

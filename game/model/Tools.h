@@ -30,6 +30,8 @@ struct AIPlayerInfo;
 /// object, so that its sequences survive a scene load. Each concern has a source file of its own.
 class Tools final : public ModelOnScene<Tools> {
 public:
+    static void Describe(Engine::TypeBuilder<Tools>& type);
+
     // The economy (economy/ToolsEconomy.cpp). These change the player record and leave saving to
     // the caller.
 

@@ -5,6 +5,7 @@
 #include "framework/ui/flow/FsmEntity.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/player/UserData.h"
+#include "game/play/PlayEvents.h"
 
 namespace OrbPackage::Climbing {
 
@@ -97,6 +98,7 @@ void PMControl::OnCreated()
 {
     ModelOnScene::OnCreated();
     GameState::Instance()->_onFirstSwitchHolderAppear.Add(this, [] { CheckAndOpenTip("Switch"); });
+    PlayEvents::OnTipDue.Add(&CheckAndOpenTip);
 }
 
 int PMControl::MenuVarSubCategory()

@@ -11,6 +11,7 @@
 #include "game/model/player/PlayerState.h"
 #include "game/model/wall/HolderSearcher.h"
 #include "game/model/wall/SnippetState.h"
+#include "game/play/rivals/GameControlMatchRival.h"
 
 namespace OrbPackage::Climbing {
 
@@ -91,7 +92,11 @@ void PMControl::GameStart()
     GameState::Instance()->GameStart();
 }
 
-void PMControl::MatchAIStart() {}
+void PMControl::MatchAIStart()
+{
+    for (GameControlMatchRival* rival : Engine::FindComponents<GameControlMatchRival>())
+        rival->StartAI();
+}
 
 void PMControl::StageIsPlayingFalse()
 {
