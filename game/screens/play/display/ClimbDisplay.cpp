@@ -49,6 +49,9 @@ void ClimbDisplay::Attach()
     player._climbHeigh.Add(this, &ClimbDisplay::UpdateHeigh);
     player._power.Add(this, &ClimbDisplay::UpdatePow);
     GameState::Instance()->_isFeverTime.Add(this, &ClimbDisplay::IsFeverChange);
+    // The power is filled only when the count has ended.
+    if (!GameState::Instance()->_isPlaying.Value())
+        UpdatePow(player._finalStat.strength);
 }
 
 void ClimbDisplay::Detach()

@@ -3,6 +3,7 @@
 #include "engine/content/TypeBuilder.h"
 #include "engine/render/Camera.h"
 #include "framework/ui/menu/MenuManager.h"
+#include "game/model/climb/GameState.h"
 #include "game/model/climb/PrefClimb.h"
 #include "game/model/player/PlayerState.h"
 
@@ -40,7 +41,10 @@ void UIPlayerTrail::OnUpdate(float, float, float, float)
 void UIPlayerTrail::OnPowerChange(float pow)
 {
     const float penalty = PrefClimb::Instance()->_missPanaltyPower;
-    _oPowWarning->SetActive(PlayerState::Main->_finalStat.strength > penalty && pow <= penalty);
+    // During the count the power is still that of the climb before.
+    const bool isPlaying = GameState::Instance()->_isPlaying.Value();
+    _oPowWarning->SetActive(isPlaying && PlayerState::Main->_finalStat.strength > penalty &&
+                            pow <= penalty);
 }
 
 } // namespace OrbPackage::Climbing
