@@ -57,7 +57,7 @@ void EngineTest::WriteContent(const std::filesystem::path& path, std::string_vie
     const std::filesystem::path file = folder / "content" / path;
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;
-    if (application)
+    if (IsEngineRunning())
         Engine::Content::AddRoot(folder / "content");
 }
 

@@ -34,6 +34,8 @@ protected:
     /// False when the condition did not hold in time.
     static bool RunUntil(const std::function<bool()>& condition, float realSeconds = 10);
 
+    virtual bool IsEngineRunning() const { return application.has_value(); }
+
     const std::filesystem::path folder;
     Engine::ApplicationOptions options;
     std::optional<Engine::Application> application;

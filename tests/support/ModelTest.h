@@ -37,6 +37,8 @@ protected:
     static auto& Balance() { return *OrbPackage::Climbing::PrefClimb::Instance(); }
     static auto& Player() { return *OrbPackage::Climbing::PlayerState::Main; }
 
+    bool IsEngineRunning() const override { return game.has_value(); }
+
     std::optional<App::Game> game;
 
 private:

@@ -3,6 +3,7 @@
 #include "engine/content/TypeBuilder.h"
 #include "framework/services/audio/Audio.h"
 #include "game/model/climb/GameState.h"
+#include "game/play/cameras/CamAnimControl.h"
 
 namespace OrbPackage::Climbing {
 
@@ -53,7 +54,11 @@ void ObstacleControl::PlaySound(std::string_view name) const
     Audio::PlayOneShotSpawning(name, Owner().Position());
 }
 
-void ObstacleControl::ShakeCamera(float, float) {}
+void ObstacleControl::ShakeCamera(float seconds, float strength)
+{
+    if (CamAnimControl* camera = CamAnimControl::Instance())
+        camera->ShakeCam(seconds, strength);
+}
 
 void ObstacleControl::TakeArgument(float argument, float& value)
 {
