@@ -112,6 +112,7 @@ TEST_F(Account, OnlyBetterScoresAreReportedAndAFailedOneMayBeTriedAgain)
     EXPECT_EQ(Manager().GetLeaderboardRankData(Board, rank).at(0)._score, 1500);
     Manager().ShowLeaderboardUI();
     EXPECT_TRUE(Shows("1,500"));
+    EXPECT_THAT(Engine::Label::FindOverflowing(), testing::IsEmpty());
 
     Restart();
     SignIn();
