@@ -51,6 +51,11 @@ std::vector<const SceneObject*> FindShown(std::string_view path)
     return found;
 }
 
+Vec2 CenterOf(const SceneObject& object)
+{
+    return Engine::AnchoredRect::Around(&object)->ScreenBounds().Center();
+}
+
 /// Empty when a touch there reaches the object, a part of it, or the control that it is a part of.
 std::string FindObstacle(const SceneObject& object, Vec2 point)
 {
@@ -91,15 +96,21 @@ void PressKey(ScriptContext& context, Engine::Key key)
     }
 }
 
+std::optional<Vec2> TryFindTouchPoint(const std::string& path)
+{
+    for (const SceneObject* object : FindShown(path))
+        if (FindObstacle(*object, CenterOf(*object)).empty())
+            return CenterOf(*object);
+    return std::nullopt;
+}
+
 Vec2 FindTouchPoint(const std::string& path)
 {
-    std::string obstacle = "no such object is shown";
-    for (const SceneObject* object : FindShown(path)) {
-        const Vec2 center = Engine::AnchoredRect::Around(object)->ScreenBounds().Center();
-        obstacle = FindObstacle(*object, center);
-        if (obstacle.empty())
-            return center;
-    }
+    if (const std::optional<Vec2> point = TryFindTouchPoint(path))
+        return *point;
+    const std::vector<const SceneObject*> shown = FindShown(path);
+    const std::string obstacle = shown.empty() ? "no such object is shown"
+                                               : FindObstacle(*shown.back(), CenterOf(*shown.back()));
     throw std::runtime_error(fmt::format("cannot touch {}: {}", path, obstacle));
 }
 

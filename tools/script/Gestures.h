@@ -4,6 +4,8 @@
 #include "engine/input/Key.h"
 #include "tools/script/ScriptCommand.h"
 
+#include <optional>
+
 /// Acts as a player would, through the input queue, running the game while it does.
 /// Points are screen pixels.
 namespace DevTool::Gestures {
@@ -15,5 +17,7 @@ void PressKey(ScriptContext& context, Engine::Key key);
 /// Where to touch an active object, named by itself or after some of its ancestors ("Pause/Ok").
 /// Throws when there is no such object, or when something else would take the touch.
 Engine::Vec2 FindTouchPoint(const std::string& path);
+/// Gives nothing where that would throw.
+std::optional<Engine::Vec2> TryFindTouchPoint(const std::string& path);
 
 } // namespace DevTool::Gestures

@@ -7,6 +7,7 @@ void RegisterCommands()
     RegisterStateCommands();
     RegisterInputCommands();
     RegisterClimbCommand();
+    RegisterAutoplayCommand();
     RegisterPictureCommands();
 }
 

@@ -10,6 +10,8 @@ void RegisterStateCommands();
 void RegisterInputCommands();
 /// climb.
 void RegisterClimbCommand();
+/// autoplay.
+void RegisterAutoplayCommand();
 /// `shot NAME`; `show TEMPLATE [TURN]`, which puts a template, model or scene file in front of
 /// everything else; and `view X Y Z [PITCH] [FOV]`, which moves the camera that frames it.
 void RegisterPictureCommands();

@@ -51,6 +51,7 @@ void ObsCtrWallCrack::GetTrigger(TriggerComp* /*trigger*/, Engine::Collider* /*o
 {
     if (_isComplete)
         return;
+    _isTripped = true;
     ShakeCamera(TripShakeSeconds, TripShakeStrength);
     StartSequence(WaitAndFrag());
 }
@@ -69,7 +70,7 @@ void ObsCtrWallCrack::OnEnabled()
         for (Engine::SceneObject* piece : *pieces)
             piece->SetActive(false);
     _crackObj.front()->SetActive(true);
-    _isComplete = false;
+    _isTripped = _isComplete = false;
     ObsCtrStd::OnEnabled();
 }
 

@@ -16,6 +16,8 @@ public:
     void HolderReset() override;
     void GetTrigger(TriggerComp* trigger, Engine::Collider* other) override;
 
+    /// Tripped, and not yet collapsed.
+    bool IsGivingWay() const { return _isTripped && !_isComplete; }
     bool IsComplete() const { return _isComplete; }
     std::string FindContentProblem() const override;
 
@@ -42,6 +44,7 @@ private:
     Engine::Handle<Engine::SceneObject> _oWarning;
     /// From the first stage to the last.
     float _time = 0;
+    bool _isTripped = false;
     bool _isComplete = false;
 };
 
