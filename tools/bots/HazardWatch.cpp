@@ -99,7 +99,8 @@ void HazardWatch::Look(const Engine::SceneObject& wall, float sightHeight)
     for (const Engine::SceneObject* object : wall.Children()) {
         ObstacleControl* hazard = object->Get<ObstacleControl>();
         const auto isKnown = [&](const Sighting& known) { return known.hazard.Get() == hazard; };
-        if (hazard && object->Position().y < sightHeight && std::ranges::none_of(_sightings, isKnown))
+        if (hazard && object->Position().y < sightHeight &&
+            std::ranges::none_of(_sightings, isKnown))
             _sightings.push_back({hazard});
     }
 
@@ -161,7 +162,8 @@ void HazardWatch::MarkSaw(const Sighting& saw, Route& route)
         if (!Covers(BodyZone, *saw.hazard, stop))
             continue;
         for (float time = 0; time < ForesightSeconds; time += SawSampleSeconds)
-            if (std::abs(SawPosition(phase + time * phasePerSecond) - stop.feet.x) < SawHarmDistance)
+            if (std::abs(SawPosition(phase + time * phasePerSecond) - stop.feet.x) <
+                SawHarmDistance)
                 stop.dangers.push_back({time - BodyLagSeconds, time + SawSampleSeconds});
     }
 }

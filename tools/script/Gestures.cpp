@@ -109,8 +109,9 @@ Vec2 FindTouchPoint(const std::string& path)
     if (const std::optional<Vec2> point = TryFindTouchPoint(path))
         return *point;
     const std::vector<const SceneObject*> shown = FindShown(path);
-    const std::string obstacle = shown.empty() ? "no such object is shown"
-                                               : FindObstacle(*shown.back(), CenterOf(*shown.back()));
+    const std::string obstacle = shown.empty()
+                                     ? "no such object is shown"
+                                     : FindObstacle(*shown.back(), CenterOf(*shown.back()));
     throw std::runtime_error(fmt::format("cannot touch {}: {}", path, obstacle));
 }
 
