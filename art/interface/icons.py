@@ -149,7 +149,7 @@ ARROW_UP = join(arrow_head(64, 44, 0, 1.4), rect(47, 50, 81, 114, 7))
 CHEVRON = stroke("M46 22 L88 62 L46 102", 26)
 ENDLESS = stroke("M64 62 C40 24 16 42 16 62 C16 82 40 100 64 62 C88 24 112 42 112 62 C112 82 88 100 64 62", 17)
 SHIELD = area("M64 8 Q88 22 110 22 C112 76 94 102 64 118 C34 102 16 76 18 22 Q40 22 64 8", 4)
-FORK = join(stroke("M64 104 C64 66 58 64 36 44", 24), arrow_head(30, 39, -45, 1.02))
+SIDESTEP = join(stroke("M28 35 L88 35", 21), arrow_head(93, 35, 90, 0.86))
 COIN = disc("gold", star(64, 64, 34, 17, radius=3))
 PERSON = join(circle(64, 38, 26), area("M18 114 C18 56 110 56 110 114", 6))
 
@@ -220,7 +220,7 @@ ICONS = {
     "Info": white(circle(64, 24, 14), stroke("M64 60 L64 102", 25)),
     "Exit": white(stroke("M56 18 L20 18 L20 106 L56 106", 16), stroke("M52 62 L88 62", 20), arrow_head(96, 62, 90, 0.9)),
     "Straight": white(ARROW_UP),
-    "Switch": white(both_sides(FORK)),
+    "Switch": white(SIDESTEP, turn(SIDESTEP, 180, (64, 62))),
     "Tap": [(circle(64, 62, 48), "white"), (circle(64, 62, 30), "blue")],
     "Accent": [(STAR, "white"), (scale(STAR, 0.56, (64, 66)), "orange")],
 }

@@ -97,7 +97,6 @@ void PMControl::Describe(Engine::TypeBuilder<PMControl>& type)
 void PMControl::OnCreated()
 {
     ModelOnScene::OnCreated();
-    GameState::Instance()->_onFirstSwitchHolderAppear.Add(this, [] { CheckAndOpenTip("Switch"); });
     PlayEvents::OnTipDue.Add(&CheckAndOpenTip);
 }
 

@@ -8,6 +8,7 @@
 #include "game/model/climb/GameState.h"
 #include "game/model/player/PlayerState.h"
 #include "game/model/wall/HolderProvider.h"
+#include "game/play/PlayEvents.h"
 #include "game/play/props/BuzzerAnim.h"
 
 namespace OrbPackage::Climbing {
@@ -111,8 +112,11 @@ void PlayerControl::TakeItem(const Holder& hold) const
 void PlayerControl::AnnounceFirstSwitch() const
 {
     const GameState& game = *GameState::Instance();
-    if (game._firstSwitchHolderAppearHeight == static_cast<float>(_playerYIndex))
-        game._onFirstSwitchHolderAppear.Raise();
+    if (game._firstSwitchHolderAppearHeight != static_cast<float>(_playerYIndex))
+        return;
+    // In this order, since the tip points at the button that the first event shows.
+    game._onFirstSwitchHolderAppear.Raise();
+    PlayEvents::OnTipDue.Raise("Switch");
 }
 
 void PlayerControl::PlayerBreakCheckPointBlock()
