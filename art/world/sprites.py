@@ -54,14 +54,15 @@ def crack(branches, length):
     return "".join(lines)
 
 
-def web():
-    """Dark cracks with pale lips, which show on any rock."""
-    kinks = ((16, 0.02), (22, -0.02), (29, 0.01))
-    path = "".join(
-        "M32 32" + "".join(f"L{polar(radius, i / 6 + 0.07 + turn)}" for radius, turn in kinks)
-        for i in range(6)
-    )
-    return line(path, 5, "#fff3dc") + line(path, 2.8, "#1c1420")
+def fracture():
+    """A dark, splintered hollow with a glaring lip, which shows on any rock."""
+    rng = random.Random(3)
+    corners = [
+        polar(rng.uniform(13, 16) if i % 2 else rng.uniform(21, 30), (i + rng.random() * 0.5) / 18)
+        for i in range(18)
+    ]
+    path = f"M{'L'.join(corners)}Z"
+    return line(path, 4, "#ff9a3c") + shape(path, "#1c1420")
 
 
 def sprites():
@@ -76,10 +77,10 @@ def sprites():
         ),
         "Band": (
             64,
-            '<rect width="64" height="64" fill="#fff" fill-opacity="0.5"/>'
-            + shape("M0 0H64V4H0ZM0 60H64V64H0Z"),
+            '<rect width="64" height="64" fill="#ff2a1e" fill-opacity="0.55"/>'
+            + shape("M0 0H64V3H0ZM0 61H64V64H0Z", "#fff0c8"),
         ),
-        "Web": (128, web()),
+        "Fracture": (128, fracture()),
         "Disc": (64, disc(32, 32, 30)),
         "Puff": (
             128,
