@@ -94,7 +94,7 @@ std::string UIModeCard::StageText(const Area& area) const
     if (_mode != GameType::Infinity)
         return UIStageInfoObj::StageText(stage);
     const float best = UserData::Instance()->GetStageRecord(area.id, 0)._bestHeigh;
-    return Engine::Format("{0:n0}m", best);
+    return Engine::Format(Localization::Get("bestMetres"), best);
 }
 
 } // namespace OrbPackage::Climbing
