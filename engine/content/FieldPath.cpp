@@ -42,6 +42,17 @@ ValueRef InstanceOf(const TypeInfo& type)
     return FirstOfType(FindComponents<Component>(Inactive::Include), type);
 }
 
+/// The x, y or z of a vector; empty for anything else.
+ValueRef Coordinate(ValueRef value, std::string_view name)
+{
+    const TypeKind kind = value.type->kind;
+    const std::string_view axes = kind == TypeKind::Vec2   ? "xy"
+                                  : kind == TypeKind::Vec3 ? "xyz"
+                                                           : "";
+    const std::size_t axis = name.size() == 1 ? axes.find(name) : axes.npos;
+    return axis == axes.npos ? ValueRef{} : ValueRef{&value.As<float>() + axis, &TypeOf<float>()};
+}
+
 ValueRef Member(const Place& place)
 {
     if (const StaticInfo* value = place.followsClass ? place.type->FindStatic(place.name) : nullptr)
@@ -61,6 +72,8 @@ ValueRef Member(const Place& place)
     }
     if (const ValueRef field = place.holder.Field(place.name))
         return field;
+    if (const ValueRef coordinate = Coordinate(place.holder, place.name))
+        return coordinate;
     if (const TypeInfo* wanted = type == &TypeOf<SceneObject>() ? Types::Find(place.name) : nullptr)
         return FirstOfType(place.holder.As<SceneObject>().GetAll<Component>(), *wanted);
     FailOn(*type, place.name);

@@ -65,8 +65,9 @@ children:
 
     std::string ShownToast()
     {
-        return Named("Shown").ChildCount() > 0 ? Named("Shown").GetInChildren<Engine::Label>()->Text()
-                                               : "-";
+        return Named("Shown").ChildCount() > 0
+                   ? Named("Shown").GetInChildren<Engine::Label>()->Text()
+                   : "-";
     }
 
     std::string answers;

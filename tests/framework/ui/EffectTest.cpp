@@ -108,9 +108,9 @@ TEST_F(EffectTest, VertexKeysTintACopyAndRepeatAlike)
 
     painter->UpdateColor({1, 0, 0}, {0, 0, 1});
     painter->UpdateColor({1, 0, 0}, {0, 0, 1});
-    EXPECT_THAT(object->Get<Engine::MeshRenderer>()->SharedMesh()->Colors(),
-                testing::ElementsAre(Color{1, 0, 0, 0.46f}, Color{0, 0, 0.5f, 0.8f * 0.4f},
-                                     original[2]));
+    EXPECT_THAT(
+        object->Get<Engine::MeshRenderer>()->SharedMesh()->Colors(),
+        testing::ElementsAre(Color{1, 0, 0, 0.46f}, Color{0, 0, 0.5f, 0.8f * 0.4f}, original[2]));
     EXPECT_EQ(source.Colors(), original);
 }
 

@@ -28,7 +28,10 @@ public:
     static inline std::function<void()> endInit;
 
 private:
-    void Note(const char* sign) { said += sign + Owner().Name() + (Menu::isReverseOpen ? "< " : " "); }
+    void Note(const char* sign)
+    {
+        said += sign + Owner().Name() + (Menu::isReverseOpen ? "< " : " ");
+    }
 };
 
 class FlowTest : public Testing::ScreenTest {
@@ -152,8 +155,9 @@ TEST_F(FlowTest, CallsThatFitNoMethodDoNotLoad)
         {"PMMenu: {open: a, close: b}", "only one of"},
     };
     for (const auto& [action, message] : cases)
-        EXPECT_THAT([&] { Spawn(fmt::format("StateMachine: {{states: {{A: {{do: [{}]}}}}}}", action)); },
-                    testing::ThrowsMessage<Engine::ContentError>(HasSubstr(message)));
+        EXPECT_THAT(
+            [&] { Spawn(fmt::format("StateMachine: {{states: {{A: {{do: [{}]}}}}}}", action)); },
+            testing::ThrowsMessage<Engine::ContentError>(HasSubstr(message)));
 }
 
 TEST_F(FlowTest, ValidationFindsUnknownScreens)
@@ -203,7 +207,9 @@ TEST_F(FlowTest, LoadThatIsInterruptedLeavesNoCoverBehind)
     Push("flow", 0, R"(
   on: {RELOAD: Load, EXIT: Idle}
   states: {Load: {do: [PMSceneLoad: crag], on: {FINISHED: Play}}, Play: {}, Idle: {}})");
-    const auto isCovered = [] { return MenuCoverSceneLoad::Instance()->LifeStep() == MenuLifeStep::Live; };
+    const auto isCovered = [] {
+        return MenuCoverSceneLoad::Instance()->LifeStep() == MenuLifeStep::Live;
+    };
     ASSERT_TRUE(RunUntil(isCovered));
     FsmEntity::SendEvent("RELOAD");
     EXPECT_TRUE(RunUntil([] { return State() == "Play"; }));

@@ -97,8 +97,9 @@ TEST_F(MenuTest, ScreenDisabledWhileOpeningStaysDeadAndOpensAgain)
 TEST_F(MenuTest, FolderScreensAreCopiedOnceUnlessTheyAreInstant)
 {
     WriteContent("Menu/kept.yaml", "MenuImmediatlyCommon: {}");
-    WriteContent("Menu/Sub/once.yaml",
-                 "{Group: {}, MenuWithTweenCommon: {menuLifeType: Instant, menuTarget: {fade: $.}}}");
+    WriteContent(
+        "Menu/Sub/once.yaml",
+        "{Group: {}, MenuWithTweenCommon: {menuLifeType: Instant, menuTarget: {fade: $.}}}");
     ShowScreens("");
 
     const Menu* kept = manager->OpenMenu("kept");

@@ -54,9 +54,9 @@ TEST_F(TouchTest, SwipesMustBeStraightAndCountOnce)
     Hear(detector.OnSlideLeft, "left");
     Hear(detector.OnSlideRight, "right");
 
-    const std::pair<Vec2, const char*> cases[] = {
-        {{5, 7}, "up"}, {{0, -60}, "down"}, {{20, 7}, "right"},
-        {{-60, 0}, "left"}, {{20, 20}, ""}, {{10, 3}, ""}};
+    const std::pair<Vec2, const char*> cases[] = {{{5, 7}, "up"},     {{0, -60}, "down"},
+                                                  {{20, 7}, "right"}, {{-60, 0}, "left"},
+                                                  {{20, 20}, ""},     {{10, 3}, ""}};
     for (const auto& [travel, word] : cases) {
         detector.OnBeginDrag({});
         detector.OnDrag({.position = travel});
