@@ -102,6 +102,14 @@ TEST_F(HazardTest, SawsAndCrushersHitOnlyThoseWhoHangWithinThem)
     }
 }
 
+TEST_F(HazardTest, OpenJawsClearAClimberWhoSwingsOutInTheOutermostColumn)
+{
+    BuildWallWith("4 5 0.4");
+    Player().Body()->SetPosition({1.6f, HoldHeight(HazardStep) - 0.7f, 0});
+    RunFor(1);
+    EXPECT_EQ(Touches(), 0);
+}
+
 TEST_F(HazardTest, ACrusherClosesOnlyOnceAndNeverIfFeverIsOnWhenItIsDue)
 {
     for (bool isFever : {false, true}) {
