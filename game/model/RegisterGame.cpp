@@ -24,6 +24,7 @@
 #include "game/model/wall/HolderEventItem.h"
 #include "game/model/wall/RegisterWall.h"
 #include "game/play/avatar/RegisterClimbers.h"
+#include "game/play/rhythm/RegisterRhythm.h"
 #include "game/play/rules/RegisterRules.h"
 
 namespace OrbPackage::Climbing {
@@ -49,6 +50,7 @@ void RegisterGame()
     RegisterClimbers();
     Engine::Register<UserData, GameCoreState, PrefStandard, PlayerState, GameState, Tools>();
     RegisterWall();
+    RegisterRhythm();
 }
 
 } // namespace OrbPackage::Climbing

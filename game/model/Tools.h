@@ -7,15 +7,23 @@
 #include "framework/core/meta/RewardPack.h"
 #include "game/model/FieldItemType.h"
 #include "game/model/GameType.h"
+#include "game/model/rhythm/NoteWriter.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace Engine {
+class AudioClip;
 class Material;
+class RhythmFeed;
 class SkinnedMeshRenderer;
+class SongAnalyzer;
 } // namespace Engine
+
+namespace OrbPackage {
+class AudioPlayer;
+}
 
 namespace OrbPackage::Climbing {
 
@@ -25,6 +33,7 @@ class CharComp;
 class Glove;
 class Item;
 struct AIPlayerInfo;
+struct MyMusicEntity;
 
 /// Work that screens, state machines and climbs share across scenes. It lives on a persistent
 /// object, so that its sequences survive a scene load. Each concern has a source file of its own.
@@ -122,7 +131,33 @@ public:
     static inline OrbAction<> OnCompleteConnecting;
     static inline OrbAction<> OnShowRivalShowcase;
 
+    // Songs from the device (rhythm/ToolsDeviceSongs.cpp). Reading and previewing stop every
+    // sequence that runs on Tools, and replace `GameState::_myMusicStage`.
+
+    enum SongResult { SongMissing, SongRefused, SongReady };
+    using SongCallback = std::function<void(int result)>;
+
+    /// Makes a stage of the song. One that is too short, or gives no note, is refused.
+    static void ReadMyMusic(const std::shared_ptr<MyMusicEntity>& entity, SongCallback callback);
+    /// Loads only the song's clip, for listening.
+    static void PreviewListening(const std::shared_ptr<MyMusicEntity>& entity,
+                                 SongCallback callback);
+    /// Chooses `GameState::_myMusicArea`.
+    static void SetMyMusicBG(const std::shared_ptr<MyMusicEntity>& entity);
+
 private:
+    void OnStarted() override;
+
+    Engine::Sequence ReadMyMusicCor(std::shared_ptr<MyMusicEntity> entity, SongCallback callback);
+    static Engine::Sequence PreviewMyMusic(std::shared_ptr<MyMusicEntity> entity,
+                                           SongCallback callback);
+    void InitMyMusic(Engine::AudioClip& clip);
+    void RhythmDataLoad(Engine::AudioClip& clip);
+    void OnBeat(const Engine::Beat& beat) { _noteWriter.OnBeat(beat); }
+    void OnOnset(const Engine::Onset& onset) { _noteWriter.OnOnset(onset); }
+    void OnInitialized();
+    std::string RegenNewNoteFromHolderList() const;
+
     Engine::Sequence TimeBoostEnd();
 
     void CheckAndDisplayUnlockItemCallback();
@@ -133,6 +168,14 @@ private:
     std::vector<std::string> _trophyUnlockItemList;
     Action _trophyUnlockEndAction;
     Action _areaUnlockEndAction;
+
+    Engine::Handle<Engine::RhythmFeed> _eventProvider;
+    Engine::Handle<Engine::SongAnalyzer> _analyzer;
+    /// Never plays: it only leads the feed through the analysis.
+    Engine::Handle<AudioPlayer> _player;
+    NoteWriter _noteWriter;
+    /// The analysis has been delivered, and the notes are complete.
+    bool _initialized = false;
 };
 
 } // namespace OrbPackage::Climbing

@@ -11,6 +11,7 @@
 #include "game/model/player/PlayerState.h"
 #include "game/model/wall/HolderSearcher.h"
 #include "game/model/wall/SnippetState.h"
+#include "game/play/rhythm/GameControlRhythm.h"
 #include "game/play/rivals/GameControlMatchRival.h"
 
 namespace OrbPackage::Climbing {
@@ -139,10 +140,22 @@ void PMControl::GameEnd()
         state.GameEnd();
 }
 
-void PMControl::GameMusicStop() {}
+void PMControl::GameMusicStop()
+{
+    if (GameControlRhythm* song = GameControlRhythm::Instance())
+        song->StopGame();
+}
 
-void PMControl::RhythmBgmFadeIn() {}
+void PMControl::RhythmBgmFadeIn()
+{
+    if (GameControlRhythm* song = GameControlRhythm::Instance())
+        song->FadeInMusic();
+}
 
-void PMControl::RhythmBgmFadeOut() {}
+void PMControl::RhythmBgmFadeOut()
+{
+    if (GameControlRhythm* song = GameControlRhythm::Instance())
+        song->FadeOutMusic();
+}
 
 } // namespace OrbPackage::Climbing

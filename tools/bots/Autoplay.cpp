@@ -5,6 +5,7 @@
 #include "game/model/climb/GameState.h"
 #include "game/model/player/PlayerState.h"
 #include "game/screens/play/display/MenuTip.h"
+#include "tools/bots/SongBot.h"
 #include "tools/bots/WallBot.h"
 #include "tools/script/Gestures.h"
 #include "tools/script/RegisterCommands.h"
@@ -35,7 +36,9 @@ void PressBack()
 
 class Autoplay {
 public:
-    Autoplay(const BotProfile& profile, std::uint32_t seed) : _wallBot(profile, seed) {}
+    Autoplay(const BotProfile& profile, std::uint32_t seed)
+        : _isBlind(profile.isBlind), _wallBot(profile, seed), _songBot(profile, seed)
+    {}
 
     void operator()()
     {
@@ -43,6 +46,8 @@ public:
         if (!game || !PlayerState::Main->_playerControl)
             return;
         const MenuTip* tip = MenuTip::Instance();
+        if (!game->_isPlaying.Value() || (tip && tip->IsOpen()))
+            _songBot.LosePlace();
         if (tip && tip->LifeStep() == OrbPackage::MenuLifeStep::Live)
             PressBack();
         else if (!game->_isPlaying.Value())
@@ -54,7 +59,8 @@ public:
 private:
     BotButton Decide()
     {
-        return IsRhythmic(GameState::Instance()->_gameType) ? BotButton::None : _wallBot.Decide();
+        const bool followsSong = IsRhythmic(GameState::Instance()->_gameType) && !_isBlind;
+        return followsSong ? _songBot.Decide() : _wallBot.Decide();
     }
 
     static void Press(BotButton button)
@@ -63,7 +69,9 @@ private:
             TapIfShown(button == BotButton::Climb ? "Climb" : "Switch");
     }
 
+    bool _isBlind;
     WallBot _wallBot;
+    SongBot _songBot;
 };
 
 void StartAutoplay(ScriptContext& context, Arguments arguments)

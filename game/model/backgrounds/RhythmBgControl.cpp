@@ -80,14 +80,11 @@ void RhythmBgControl::TraceHolds(const RhythmStage& stage)
     if (notes.empty() || !builder)
         return;
 
-    const auto timeOf = [](const HolderProperty& note) {
-        return note.GetHolderEventArg1(HolderEventType::TimeStamp);
-    };
-    SwingPath path(stage, builder->HandDist(), notes[0]._xIndex <= 0 ? timeOf(notes[0]) : 0);
+    SwingPath path(stage, builder->HandDist(), notes[0].IsNote() ? 0 : notes[0].NoteTime());
     for (const HolderProperty& note : std::span(notes).subspan(1)) {
-        if (note._xIndex <= 0)
+        if (!note.IsNote())
             continue;
-        path.SwingTo(timeOf(note));
+        path.SwingTo(note.NoteTime());
         _holderPos.push_back(path.Position());
     }
 }

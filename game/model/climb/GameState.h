@@ -53,6 +53,12 @@ public:
         return dynamic_cast<Kind&>(*_currentArea);
     }
 
+    /// The stage of a climb to music.
+    const RhythmStage& CurrentSong() const
+    {
+        return (_gameType == GameType::MyMusic ? _myMusicStage : _rhythmStage).value();
+    }
+
     /// The largest int in Infinity.
     int GetGoalStep() const;
     void GetHolderInfo(int& straightMinHeight, int& straightMaxHeight, int& goalHeight) const;

@@ -11,6 +11,7 @@
 #include "game/model/player/UserData.h"
 #include "game/play/cameras/CamAnimControl.h"
 #include "game/play/field/MedalLineControl.h"
+#include "game/play/rhythm/GameControlRhythm.h"
 
 namespace OrbPackage::Climbing {
 namespace {
@@ -154,6 +155,8 @@ void GameState::GameStart()
 
     if (MedalLineControl* lines = MedalLineControl::Instance())
         _isRetryGame ? lines->RestartLine() : lines->StartLine();
+    if (IsRhythmic(_gameType) && GameControlRhythm::Instance())
+        GameControlRhythm::Instance()->StartGame();
 }
 
 void GameState::StageInitSpeed()

@@ -147,6 +147,15 @@ void PrefClimb::Describe(Engine::TypeBuilder<PrefClimb>& type)
     type.Field("_effectUpgradeValue", &PrefClimb::_effectUpgradeValue);
 }
 
+float PrefClimb::ComboMultiplier(int combo) const
+{
+    float multiplier = 1;
+    for (const Range& bonus : comboScoreBonus)
+        if (static_cast<float>(combo) >= bonus.min)
+            multiplier = bonus.max;
+    return multiplier;
+}
+
 float PrefClimb::GetStandardStat(EffectType type) const
 {
     switch (type) {

@@ -53,6 +53,8 @@ public:
 
     /// A climber's stat before any item; 0 for None.
     float GetStandardStat(EffectType type) const;
+    /// What a Perfect in a song is multiplied by: the last entry of `comboScoreBonus` reached.
+    float ComboMultiplier(int combo) const;
 
     /// Icons that screens look up by name.
     Engine::Handle<Engine::SpriteAtlas> _atlas;

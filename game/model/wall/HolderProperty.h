@@ -35,6 +35,9 @@ struct HolderProperty {
     bool RemoveEvent(HolderEventType type);
     /// 0 when the step has no such event.
     float GetHolderEventArg1(HolderEventType type) const;
+    /// For an entry of a song: whether it has a hold, and when it is played.
+    bool IsNote() const { return _xIndex > 0; }
+    float NoteTime() const { return GetHolderEventArg1(HolderEventType::TimeStamp); }
     /// The events' editor labels.
     std::string GetEventString() const;
     std::string ToFormattedString() const;

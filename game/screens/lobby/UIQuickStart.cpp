@@ -2,6 +2,7 @@
 
 #include "engine/content/TypeBuilder.h"
 #include "framework/services/localization/Localization.h"
+#include "framework/ui/dialogs/ModalNormal.h"
 #include "framework/ui/dialogs/ToasterMessage.h"
 #include "framework/ui/flow/FsmEntity.h"
 #include "framework/ui/menu/MenuManager.h"
@@ -39,6 +40,22 @@ std::string RecentTitle(const UserData& record)
             Area::CurrentCategoryList().at(record.RecentRhythmAreaIndex())->_nameCode);
     const auto song = RecentDeviceSong();
     return song ? song->GetTitle() : Localization::Get("gtMyMusic");
+}
+
+void OnDeviceSongRead(int result)
+{
+    // The player may have left the lobby while the song was being read.
+    MenuManager* menus = MenuManager::Instance();
+    if (!menus || !menus->FindMenuFromActived(UIQuickStart::ReadingScreen))
+        return;
+    menus->CloseMenu(UIQuickStart::ReadingScreen);
+    if (result == Tools::SongReady)
+        return FsmEntity::SendEvent("RELOAD_MY_MUSIC");
+    ModalNormal::Show(
+        {.title = Localization::Get("mmErrorFile"),
+         .message = Localization::Get(result == Tools::SongRefused ? "mmDesc" : "mmErrorFile2"),
+         .yesCaption = Localization::Get("ok")},
+        "modal");
 }
 
 void SendQuickStart(const char* event)
@@ -154,7 +171,10 @@ void UIQuickStart::StartRecentDeviceSong()
         ButtonActStart();
         return;
     }
+    MenuManager::Instance()->OpenMenu(ReadingScreen);
     GameState::Instance()->_currentMusicEntity = song;
+    Tools::SetMyMusicBG(song);
+    Tools::ReadMyMusic(song, &OnDeviceSongRead);
 }
 
 } // namespace OrbPackage::Climbing

@@ -6,18 +6,6 @@
 #include "game/model/climb/PrefClimb.h"
 
 namespace OrbPackage::Climbing {
-namespace {
-
-float ScoreMultiplierAt(int combo)
-{
-    float multiplier = 1;
-    for (const Range& bonus : PrefClimb::Instance()->comboScoreBonus)
-        if (static_cast<float>(combo) >= bonus.min)
-            multiplier = bonus.max;
-    return multiplier;
-}
-
-} // namespace
 
 void UIRhythmGameState::Describe(Engine::TypeBuilder<UIRhythmGameState>& type)
 {
@@ -58,7 +46,7 @@ void UIRhythmGameState::UpdateScore(int score)
 void UIRhythmGameState::UpdateCombo(int combo)
 {
     ClimbDisplay::UpdateCombo(combo);
-    const float multiplier = ScoreMultiplierAt(combo);
+    const float multiplier = PrefClimb::Instance()->ComboMultiplier(combo);
     _aScoreMulty->SetActive(multiplier > 1);
     if (multiplier > 1)
         _tScoreMulty->SetText(Engine::Format("Score X {0:0}", multiplier));

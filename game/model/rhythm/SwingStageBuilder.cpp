@@ -1,0 +1,181 @@
+#include "game/model/rhythm/SwingStageBuilder.h"
+
+#include "engine/content/TypeBuilder.h"
+#include "framework/core/util/TransformExtension.h"
+#include "framework/ui/effects/RenderSettingGrab.h"
+#include "game/model/backgrounds/RhythmBgControl.h"
+#include "game/model/climb/GameState.h"
+#include "game/model/player/PlayerState.h"
+#include "game/model/wall/Holder.h"
+#include "game/model/wall/HolderLine.h"
+#include "game/model/wall/HolderProvider.h"
+
+namespace OrbPackage::Climbing {
+namespace {
+
+const Engine::Vec3 ParkingPlace{0, -1000, 0};
+constexpr int LinesKept = 1;
+constexpr int HoldsKept = 2;
+
+template <class Part>
+void HideAllButNewest(const std::vector<Engine::Handle<Part>>& parts, int newest, int keptCount)
+{
+    if (newest >= std::ssize(parts))
+        return;
+    for (int i = newest; i >= 0; --i) {
+        if (!parts[i] || keptCount-- > 0)
+            continue;
+        if (!parts[i]->Owner().IsActiveSelf())
+            return;
+        parts[i]->Owner().SetActive(false);
+    }
+}
+
+} // namespace
+
+void SwingStageBuilder::Describe(Engine::TypeBuilder<SwingStageBuilder>& type)
+{
+    type.Field("_holderTarget", &SwingStageBuilder::_holderTarget);
+    type.Field("_handDist", &SwingStageBuilder::_handDist);
+    type.Field("_initHeight", &SwingStageBuilder::_initHeight);
+    type.Field("_aHolder", &SwingStageBuilder::_aHolder);
+}
+
+void SwingStageBuilder::OnCreated()
+{
+    if (GameState* state = GameState::Instance()) {
+        _goalHeight = static_cast<int>(state->_notes.size());
+        state->_stageBuilder = this;
+    }
+}
+
+void SwingStageBuilder::OnEnabled()
+{
+    if (!GameState::Instance())
+        return;
+    _startMarkInstanced = false;
+    if (const RenderSettingGrab* snapshot = RenderSnapshot())
+        snapshot->AdjustSetting();
+    PlayerState::Main->_playerUpStep.Add(this, &SwingStageBuilder::OnNextNode);
+    MarkTarget(nullptr);
+}
+
+void SwingStageBuilder::OnDisabled()
+{
+    if (!GameState::Instance())
+        return;
+    GameState::Instance()->_stageBuilder = nullptr;
+    PlayerState::Main->_playerUpStep.Remove(this, &SwingStageBuilder::OnNextNode);
+}
+
+Holder* SwingStageBuilder::GetHolder(int index) const
+{
+    return index >= 0 && index < std::ssize(_holderList) ? _holderList[index].Get() : nullptr;
+}
+
+float SwingStageBuilder::GetFirstHolderHeight() const
+{
+    return GetFirstHolder() ? GetFirstHolder()->Pos().y : 0;
+}
+
+void SwingStageBuilder::GenerateStartHolder()
+{
+    _holderList.clear();
+    _holderLineList.clear();
+    TransformExtension::Clear(_aHolder);
+    _currentGenCount = 0;
+    _path = SwingPath(GameState::Instance()->CurrentSong(), _handDist, 0);
+    GenerateToHeight(_initHeight);
+}
+
+void SwingStageBuilder::GenerateToHeight(int height)
+{
+    while (_currentGenCount < std::min(height, _goalHeight))
+        BuildNextHolder(NextHolderProp());
+}
+
+void SwingStageBuilder::NextGenerateHolder()
+{
+    while (_currentGenCount < _goalHeight) {
+        const HolderProperty prop = NextHolderProp();
+        BuildNextHolder(prop);
+        if (prop.IsNote())
+            return;
+    }
+}
+
+HolderProperty SwingStageBuilder::NextHolderProp()
+{
+    return GameState::Instance()->_notes.at(_currentGenCount++);
+}
+
+void SwingStageBuilder::OnNextNode(int num)
+{
+    if (num <= 0 || !GameState::Instance()->_isPlaying.Value())
+        return;
+    MarkTarget(GetHolder(num + 1));
+    NextGenerateHolder();
+    HideHolderLine(num);
+    HideHolder(num);
+}
+
+void SwingStageBuilder::HideHolderLine(int num) const
+{
+    HideAllButNewest(_holderLineList, num, LinesKept);
+}
+
+void SwingStageBuilder::HideHolder(int num) const
+{
+    HideAllButNewest(_holderList, num, HoldsKept);
+}
+
+void SwingStageBuilder::MarkTarget(const Holder* hold) const
+{
+    _holderTarget->SetPosition(hold ? hold->Pos() : ParkingPlace);
+}
+
+void SwingStageBuilder::BuildNextHolder(HolderProperty prop)
+{
+    if (!prop.IsNote())
+        return BuildRest(prop);
+    // The first entry has nothing before it to swing from.
+    if (_currentGenCount <= 1)
+        return;
+
+    ChooseItem(prop);
+    Holder* hold = Engine::Instantiate(HolderProvider::Instance()->_holder);
+    hold->Init(prop, _aHolder);
+    const Engine::Vec2 pivot = _path.Position();
+    BuildLine(pivot, _path.SwingTo(prop.NoteTime()));
+    hold->Owner().SetLocalPosition({_path.Position(), 0});
+    _holderList.push_back(hold);
+    BuildMark(*hold);
+}
+
+void SwingStageBuilder::BuildRest(const HolderProperty& prop)
+{
+    if (_holderList.empty())
+        _path = SwingPath(GameState::Instance()->CurrentSong(), _handDist, prop.NoteTime());
+    _holderList.emplace_back();
+    _holderLineList.emplace_back();
+}
+
+void SwingStageBuilder::BuildLine(Engine::Vec2 from, float degrees)
+{
+    HolderLine* line = Engine::Instantiate(HolderProvider::Instance()->_holderLine, _aHolder);
+    line->SetColor(RhythmBgControl::holderLineColor);
+    line->Owner().SetLocalPosition({from, 0});
+    line->Owner().SetLocalEuler({0, 0, degrees});
+    _holderLineList.push_back(line);
+}
+
+void SwingStageBuilder::BuildMark(const Holder& hold)
+{
+    const HolderProvider& provider = *HolderProvider::Instance();
+    const bool isFirst = !std::exchange(_startMarkInstanced, true);
+    if (isFirst || _currentGenCount >= _goalHeight)
+        Engine::Instantiate(isFirst ? provider._holderStartMark : provider._holderEndMark, _aHolder)
+            ->SetLocalPosition(hold.LocalPos());
+}
+
+} // namespace OrbPackage::Climbing

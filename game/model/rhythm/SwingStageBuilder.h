@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/model/wall/HolderProperty.h"
+#include "game/model/wall/IStageBuilder.h"
+#include "game/model/wall/SwingPath.h"
+
+namespace OrbPackage {
+class RenderSettingGrab;
+}
+
+namespace OrbPackage::Climbing {
+
+class HolderLine;
+
+/// Builds the wall of a song from `GameState::_notes`: one hold for each note along a SwingPath,
+/// each joined to the one before by a line. Every step of the climber builds one hold further and
+/// hides what lies behind. The lists have an entry for each note, which is empty for a rest.
+class SwingStageBuilder : public Engine::Component, public IStageBuilder, public ISwingBuilder {
+public:
+    static void Describe(Engine::TypeBuilder<SwingStageBuilder>& type);
+
+    Engine::Vec2 GetHolderDist(Engine::Vec2& randSpread) const override { return randSpread = {}; }
+    void GenerateRock(int /*xIndex*/) override {}
+    void GenerateStartHolder() override;
+    Engine::SceneObject* GetHolderAnchor() const override { return _aHolder; }
+    Holder* GetFirstHolder() const override { return GetHolder(0); }
+    Holder* GetHolder(int index) const override;
+    float GetFirstHolderHeight() const override;
+    Engine::SceneObject* GetBuzzerObject() const override { return nullptr; }
+    std::span<const Engine::Handle<Holder>> GetHolderList() const override { return _holderList; }
+    float HandDist() const override { return _handDist; }
+
+    /// The climber has reached the step `num`.
+    void OnNextNode(int num);
+    /// Builds through the next note, and the rests before it.
+    void NextGenerateHolder();
+    void GenerateToHeight(int height);
+    /// Of the entries up to `num`, only the newest line and the two newest holds stay visible.
+    void HideHolderLine(int num) const;
+    void HideHolder(int num) const;
+    HolderProperty NextHolderProp();
+    void BuildNextHolder(HolderProperty prop);
+    float CalcAngle(float deltaTime) const { return _path.CalcAngle(deltaTime); }
+
+protected:
+    /// The look that the mode asks for, if any.
+    virtual const RenderSettingGrab* RenderSnapshot() const = 0;
+    /// May change the item of the note that is about to be built.
+    virtual void ChooseItem(HolderProperty& /*prop*/) {}
+
+    void OnCreated() override;
+
+    /// The number of notes, and how many of them have been built.
+    int _goalHeight = 0;
+    int _currentGenCount = 0;
+
+private:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    void BuildRest(const HolderProperty& prop);
+    void BuildLine(Engine::Vec2 from, float degrees);
+    void BuildMark(const Holder& hold);
+    void MarkTarget(const Holder* hold) const;
+
+    /// Sits on the hold of the next note.
+    Engine::Handle<Engine::SceneObject> _holderTarget;
+    /// From one hold to the next.
+    float _handDist = 0;
+    /// Notes and rests built at the start.
+    int _initHeight = 0;
+    Engine::Handle<Engine::SceneObject> _aHolder;
+
+    SwingPath _path;
+    bool _startMarkInstanced = false;
+    std::vector<Engine::Handle<Holder>> _holderList;
+    std::vector<Engine::Handle<HolderLine>> _holderLineList;
+};
+
+} // namespace OrbPackage::Climbing

@@ -1,0 +1,168 @@
+#include "game/model/Tools.h"
+
+#include "engine/audio/AudioClipLoad.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/analysis/RhythmFeed.h"
+#include "engine/audio/analysis/SongAnalyzer.h"
+#include "engine/base/Random.h"
+#include "engine/content/Content.h"
+#include "framework/services/audio/AudioPlayer.h"
+#include "framework/services/localization/Localization.h"
+#include "framework/ui/dialogs/ToasterMessage.h"
+#include "game/model/climb/GameState.h"
+#include "game/model/items/AreaUnlockItem.h"
+#include "game/model/player/UserData.h"
+
+namespace OrbPackage::Climbing {
+namespace {
+
+constexpr float ShortestSongSeconds = 30;
+constexpr float LongestPreviewSeconds = 600;
+constexpr float MissingPathDelaySeconds = 1;
+constexpr float BeatAngle = 60;
+constexpr float StartBeatAngle = -30;
+
+void ForgetLastSong()
+{
+    std::optional<RhythmStage>& stage = GameState::Instance()->_myMusicStage;
+    if (stage && stage->_musicClip)
+        stage->_musicClip->Destroy();
+    stage.reset();
+}
+
+/// Leaves `clip` null when there is no file that decodes.
+Engine::Sequence LoadSong(std::string path, Engine::Handle<Engine::AudioClip>* clip)
+{
+    if (path.empty()) {
+        co_await Engine::Seconds(MissingPathDelaySeconds);
+        co_return;
+    }
+    ForgetLastSong();
+    Engine::AudioClipLoad load(path);
+    co_await Engine::NextFrame();
+    co_await Engine::Until([&load] { return load.IsDone(); });
+    *clip = load.TakeClip();
+}
+
+} // namespace
+
+void Tools::OnStarted()
+{
+    const auto feeds = Engine::Content::LoadFolder<Engine::RhythmFeed>("Audio");
+    _eventProvider = feeds.empty() ? nullptr : feeds.front();
+
+    Engine::SceneObject* object = Engine::SceneObject::Create("[analyzer]");
+    object->KeepAcrossScenes();
+    _analyzer = object->Add<Engine::SongAnalyzer>();
+    _player = object->Add<AudioPlayer>();
+    _player->audioSource = object->Add<Engine::AudioSource>();
+    _player->targets = {_eventProvider};
+}
+
+void Tools::ReadMyMusic(const std::shared_ptr<MyMusicEntity>& entity, SongCallback callback)
+{
+    Instance()->StopAllSequences();
+    Instance()->StartSequence(Instance()->ReadMyMusicCor(entity, std::move(callback)));
+}
+
+void Tools::PreviewListening(const std::shared_ptr<MyMusicEntity>& entity, SongCallback callback)
+{
+    Instance()->StopAllSequences();
+    Instance()->StartSequence(PreviewMyMusic(entity, std::move(callback)));
+}
+
+Engine::Sequence Tools::ReadMyMusicCor(std::shared_ptr<MyMusicEntity> entity, SongCallback callback)
+{
+    Engine::Handle<Engine::AudioClip> clip;
+    co_await LoadSong(entity->_filePath, &clip);
+    if (!clip)
+        co_return callback(SongMissing);
+    if (clip->Length() < ShortestSongSeconds) {
+        ToasterMessage::PopMessage(Localization::Get("mmDesc"), nullptr, "outClick");
+        clip->Destroy();
+        co_return callback(SongRefused);
+    }
+
+    InitMyMusic(*clip);
+    co_await Engine::Until([this] { return _initialized; });
+    if (std::ranges::none_of(_noteWriter.Notes(), &HolderProperty::IsNote))
+        co_return callback(SongRefused);
+
+    GameState& state = *GameState::Instance();
+    state._myMusicStage = {._musicClip = clip,
+                           ._startWait = _noteWriter.StartWait(),
+                           ._bpm = _noteWriter.Bpm(),
+                           ._length = clip->Length(),
+                           ._noteString = RegenNewNoteFromHolderList(),
+                           ._beatAngle = BeatAngle,
+                           ._startBeatAngle = StartBeatAngle};
+    state._currentRhythmBpm = static_cast<int>(_noteWriter.Bpm());
+    callback(SongReady);
+}
+
+Engine::Sequence Tools::PreviewMyMusic(std::shared_ptr<MyMusicEntity> entity, SongCallback callback)
+{
+    Engine::Handle<Engine::AudioClip> clip;
+    co_await LoadSong(entity->_filePath, &clip);
+    if (!clip)
+        co_return callback(SongMissing);
+    if (clip->Length() < ShortestSongSeconds || clip->Length() > LongestPreviewSeconds) {
+        clip->Destroy();
+        co_return callback(SongRefused);
+    }
+    GameState::Instance()->_myMusicStage = {._musicClip = clip};
+    callback(SongReady);
+}
+
+void Tools::InitMyMusic(Engine::AudioClip& clip)
+{
+    _initialized = false;
+    _noteWriter = {};
+    _eventProvider->OnBeat.Add(this, &Tools::OnBeat);
+    _eventProvider->OnOnset.Add(this, &Tools::OnOnset);
+    _analyzer->OnAnalysed.Add(this, &Tools::OnInitialized);
+    RhythmDataLoad(clip);
+}
+
+void Tools::RhythmDataLoad(Engine::AudioClip& clip)
+{
+    // Looking ahead by the whole song, the feed announces all of it at once.
+    _eventProvider->lookAhead = std::floor(clip.Length());
+    if (Engine::AudioClip* lastSong = _player->audioClip())
+        lastSong->Destroy();
+    _player->SetAudioClip(&clip);
+    _player->rhythmData = _analyzer->Analyse(clip);
+}
+
+void Tools::OnInitialized()
+{
+    _player->LoadRhythmData();
+    _initialized = true;
+    _eventProvider->OnBeat.Remove(this, &Tools::OnBeat);
+    _eventProvider->OnOnset.Remove(this, &Tools::OnOnset);
+    _analyzer->OnAnalysed.Remove(this, &Tools::OnInitialized);
+    _noteWriter.SetMaxStrength();
+}
+
+std::string Tools::RegenNewNoteFromHolderList() const
+{
+    return HolderProperty::ToStageText(_noteWriter.Notes());
+}
+
+void Tools::SetMyMusicBG(const std::shared_ptr<MyMusicEntity>& entity)
+{
+    Engine::Handle<AreaUnlockItem>& background = GameState::Instance()->_myMusicArea;
+    if (!entity->_recentBgId.empty() && entity->_recentBgId != AreaUnlockItem::AnyBackgroundId) {
+        background = Item::Find<AreaUnlockItem>(entity->_recentBgId);
+        return;
+    }
+    std::vector<AreaUnlockItem*> owned;
+    for (Item* item : Item::areaUnlockList)
+        if (UserData::Instance()->IsItemUnlocked(item->id))
+            owned.push_back(item->As<AreaUnlockItem>());
+    // The first stands for "any", and is used only when there is no other.
+    const int count = static_cast<int>(owned.size());
+    background = owned.at(count > 1 ? Engine::Random::Shared().Range(1, count) : 0);
+}
+
+} // namespace OrbPackage::Climbing
