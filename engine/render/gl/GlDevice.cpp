@@ -234,9 +234,22 @@ void GlDevice::DrawBlended(const DrawList& list)
             DrawQuads(*quads);
         } else {
             Switch(GL_DEPTH_TEST, !_isDepthClear);
-            DrawMesh(std::get<DrawList::MeshDraw>(item.draw));
+            const auto& draw = std::get<DrawList::MeshDraw>(item.draw);
+            if (draw.material->blend == Blend::Opaque)
+                DrawDepthOnly(draw);
+            DrawMesh(draw);
         }
     }
+}
+
+/// Lets a solid that its tint makes see-through show its surface alone, and not its insides.
+void GlDevice::DrawDepthOnly(const DrawList::MeshDraw& draw)
+{
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthMask(GL_TRUE);
+    DrawMesh(draw);
+    glDepthMask(GL_FALSE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void GlDevice::DrawMesh(const DrawList::MeshDraw& draw)

@@ -34,6 +34,7 @@ private:
     void DrawShadows(const DrawList& list);
     void DrawSky(const Camera& camera, const Sky& sky);
     void DrawBlended(const DrawList& list);
+    void DrawDepthOnly(const DrawList::MeshDraw& draw);
     void DrawMesh(const DrawList::MeshDraw& draw);
     void DrawQuads(const DrawList::QuadDraw& draw);
     void Scissor(const Rect& rect);

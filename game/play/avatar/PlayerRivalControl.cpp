@@ -2,6 +2,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/content/TypeBuilder.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/model/player/PlayerState.h"
 
@@ -22,6 +23,7 @@ void PlayerRivalControl::Describe(Engine::TypeBuilder<PlayerRivalControl>& type)
 {
     type.Base<ColumnAvatar>();
     type.Field("_rivalIndex", &PlayerRivalControl::_rivalIndex);
+    type.Field("_tint", &PlayerRivalControl::_tint);
 }
 
 void PlayerRivalControl::SetRivalIndex(int rivalIndex)
@@ -87,6 +89,8 @@ void PlayerRivalControl::OnRetired()
 void PlayerRivalControl::SetVisible(bool b)
 {
     _offset.y = b ? HangingOffset : HiddenOffset;
+    for (Engine::MeshRenderer* part : Owner().GetAllInChildren<Engine::MeshRenderer>())
+        part->SetTint(_tint);
 }
 
 void PlayerRivalControl::PlayerIdle()

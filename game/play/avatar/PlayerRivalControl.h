@@ -15,6 +15,7 @@ public:
     void SetRivalIndex(int rivalIndex);
 
     bool UpHolder(int controlNum) override;
+    /// Showing also tints all that the rival wears by then.
     void SetVisible(bool b) override;
     void PlayerIdle() override;
     void PlayerReady() override;
@@ -30,6 +31,8 @@ private:
     void OnRetired() override;
 
     int _rivalIndex = 0;
+    /// See-through, so that a rival hides neither the player nor the holds.
+    Engine::Color _tint;
 };
 
 } // namespace OrbPackage::Climbing
