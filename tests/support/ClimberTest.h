@@ -20,6 +20,8 @@ protected:
     {
         ModelTest::SetUp();
         OrbPackage::ObjectDictionary::Init();
+        // There are no screens to show a tip.
+        OrbPackage::Flag::Instance()->SetFlag("tipSwitch", 1);
     }
 
     static Engine::SceneObject* Place(std::string_view templatePath)
