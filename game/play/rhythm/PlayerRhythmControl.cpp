@@ -129,6 +129,7 @@ void PlayerRhythmControl::PlayerGoalIn()
 void PlayerRhythmControl::FinishJump()
 {
     _isAniWeight = true;
+    ShowRhythmRing(false);
     StandUpright();
     _anim->CrossFade("finish", FinishFadeSeconds);
     if (RhythmLandControl* landing = RhythmLandControl::Instance())

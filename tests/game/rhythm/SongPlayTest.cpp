@@ -1,0 +1,72 @@
+// Songs played through the whole game, where a script alone will not do: at several frame rates,
+// and from files that the test makes.
+
+#include "tests/support/SoundFiles.h"
+#include "tools/TemporaryFolder.h"
+#include "tools/script/ScriptRunner.h"
+
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+namespace {
+
+constexpr const char* SkipTips = "until screen menuLobby\n"
+                                 "set UserData._flagEntity [[tipRhythm1, 1], [tipRhythm2, 1]]\n";
+constexpr const char* ExpectFlawless = "until GameState._stageIsClear == true\n"
+                                       "expect PlayerState.Main._judgePerfect > 30\n"
+                                       "expect PlayerState.Main._judgeGood == 0\n"
+                                       "expect PlayerState.Main._judgeMiss == 0\n";
+
+class SongPlayTest : public testing::Test {
+protected:
+    void Play(const std::string& script, int framesPerSecond = 60) const
+    {
+        const std::filesystem::path file = folder.Path() / "test.play";
+        std::ofstream(file) << script;
+        DevTool::RunScript(
+            {file}, {.display = Engine::DisplayMode::None, .framesPerSecond = framesPerSecond});
+    }
+
+    /// A drum on every beat at 120 a minute, up to the very end.
+    std::string WriteDrums(const std::string& name, float seconds, int rate, int channels = 1) const
+    {
+        std::vector<float> samples = Testing::Noise(seconds, rate);
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            samples[i] *= std::exp(
+                -40 * std::fmod(static_cast<float>(i) / static_cast<float>(rate) + 0.1f, 0.5f));
+        Testing::WriteSound(folder.Path() / name, samples, rate, channels);
+        return folder.Path() / name;
+    }
+
+    const DevTool::TemporaryFolder folder;
+};
+
+class FrameRateTest : public SongPlayTest, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(SongPlay, FrameRateTest, testing::Values(30, 144));
+
+TEST_P(FrameRateTest, APerfectPlayerGetsOnlyPerfectsAlsoAcrossAPause)
+{
+    Play(fmt::format(
+             "{}climb Rhythm 1 3\nautoplay perfect\nwait 20.1\nkey Escape\nwait 3\ntap Resume\n{}",
+             SkipTips, ExpectFlawless),
+         GetParam());
+}
+
+TEST_F(SongPlayTest, ADeviceSongWithAnAwkwardNamePlaysToItsResults)
+{
+    const std::string song = WriteDrums("my #1 노래 100%.mp3", 31, 8000);
+    Play(fmt::format(
+        "{}climb MyMusic \"{}\"\nautoplay perfect\n{}until screen menuResultMyMusic 10\n", SkipTips,
+        song, ExpectFlawless));
+}
+
+TEST_F(SongPlayTest, AnUntappedDeviceSongEndsAlthoughItsLastWindowOutlastsIt)
+{
+    Play(fmt::format(
+        "{}climb MyMusic {}\nuntil GameState._stageIsClear == true 35\n"
+        "expect GameControlRhythm.SongTime > 31.05\nexpect PlayerState.Main._power > 0\n",
+        SkipTips, WriteDrums("song.wav", 31.02f, 48000, 2)));
+}
+
+} // namespace
