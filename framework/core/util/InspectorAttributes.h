@@ -10,22 +10,23 @@ namespace OrbPackage {
 
 /// Where a tool should look for the component that fills a field.
 struct InjectComponentAttribute {
-    enum Options {
-        GameObjectOnly = 1,
-        GameObjectAndChildren = 2,
-        GameObjectAndParents = 4,
-        SearchAll = GameObjectAndChildren | GameObjectAndParents,
-        AllowDisabled = 8,
+    /// Bits, which may be combined.
+    struct Options {
+        static constexpr int GameObjectOnly = 1;
+        static constexpr int GameObjectAndChildren = 2;
+        static constexpr int GameObjectAndParents = 4;
+        static constexpr int SearchAll = GameObjectAndChildren | GameObjectAndParents;
+        static constexpr int AllowDisabled = 8;
     };
     enum class Order { ChildrenFirst = 1, ParentsFirst = 2 };
 
-    bool SearchesChildren() const { return options & GameObjectAndChildren; }
-    bool SearchesParents() const { return options & GameObjectAndParents; }
-    bool SearchesAll() const { return SearchesChildren() && SearchesParents(); }
-    bool AllowsDisabled() const { return options & AllowDisabled; }
+    bool SearchChildren() const { return options & Options::GameObjectAndChildren; }
+    bool SearchParents() const { return options & Options::GameObjectAndParents; }
+    bool SearchAll() const { return SearchChildren() && SearchParents(); }
+    bool AllowDisabled() const { return options & Options::AllowDisabled; }
 
-    int options = GameObjectOnly;
-    Order searchOrder = Order::ChildrenFirst;
+    int options = Options::GameObjectOnly;
+    Order SearchOrder = Order::ChildrenFirst;
 };
 
 /// The field takes only objects of this type.

@@ -53,6 +53,11 @@ std::string IntExtension::ToFormatted(int num)
     return Shortened<std::int64_t>(num);
 }
 
+void IntExtension::ToFormatted(int num, std::string& builder)
+{
+    builder = ToFormatted(num);
+}
+
 std::string IntExtension::ToOrdinal(int num, bool toUpper)
 {
     return Ordinal(num, toUpper);
@@ -83,6 +88,11 @@ std::string LongExtension::ToFormatted(std::int64_t num)
     return Shortened(num);
 }
 
+void LongExtension::ToFormatted(std::int64_t num, std::string& builder)
+{
+    builder = ToFormatted(num);
+}
+
 std::string LongExtension::ToOrdinal(std::int64_t num, bool toUpper)
 {
     return Ordinal(num, toUpper);
@@ -91,6 +101,11 @@ std::string LongExtension::ToOrdinal(std::int64_t num, bool toUpper)
 std::string FloatExtension::ToFormatted(float num)
 {
     return Shortened(num);
+}
+
+void FloatExtension::ToFormatted(float num, std::string& builder)
+{
+    builder = ToFormatted(num);
 }
 
 std::string FloatExtension::ToTimeFormatted(float seconds, int underDotLength)
@@ -142,6 +157,11 @@ Engine::Vec3 FloatExtension::Deg2Vector3(float degrees)
 std::string DoubleExtension::ToFormatted(double num)
 {
     return Shortened(num);
+}
+
+void DoubleExtension::ToFormatted(double num, std::string& builder)
+{
+    builder = ToFormatted(num);
 }
 
 std::string DoubleExtension::ToOrdinal(double num, bool toUpper)

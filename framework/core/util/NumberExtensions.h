@@ -6,12 +6,14 @@
 #include <iterator>
 #include <string>
 
-// ToFormatted gives the short form of a number: "999", "1.2K", "2.5G". ToOrdinal gives "1st",
-// "2nd", "3rd", and "th" after any other number. Random picks draw from Engine::Random::Shared().
+// ToFormatted gives the short form of a number, "999", "1.2K" or "2.5G", or puts it in place of
+// what a builder holds. ToOrdinal gives "1st", "2nd", "3rd", and "th" after any other number.
+// Random picks draw from Engine::Random::Shared().
 
 namespace OrbPackage::IntExtension {
 
 std::string ToFormatted(int num);
+void ToFormatted(int num, std::string& builder);
 std::string ToOrdinal(int num, bool toUpper);
 bool IsWithin(int value, int minimum, int maximum);
 /// In [0, max).
@@ -38,6 +40,7 @@ typename List::value_type PickOneOrDefault(int index, const List& list)
 namespace OrbPackage::LongExtension {
 
 std::string ToFormatted(std::int64_t num);
+void ToFormatted(std::int64_t num, std::string& builder);
 std::string ToOrdinal(std::int64_t num, bool toUpper);
 
 } // namespace OrbPackage::LongExtension
@@ -45,6 +48,7 @@ std::string ToOrdinal(std::int64_t num, bool toUpper);
 namespace OrbPackage::FloatExtension {
 
 std::string ToFormatted(float num);
+void ToFormatted(float num, std::string& builder);
 /// "01:15", "1:02:05" or "01:05.25". Without decimals the seconds are rounded up, with them cut.
 std::string ToTimeFormatted(float seconds, int underDotLength);
 bool IsWithin(float value, float minimum, float maximum);
@@ -63,6 +67,7 @@ Engine::Vec3 Deg2Vector3(float degrees);
 namespace OrbPackage::DoubleExtension {
 
 std::string ToFormatted(double num);
+void ToFormatted(double num, std::string& builder);
 std::string ToOrdinal(double num, bool toUpper);
 
 } // namespace OrbPackage::DoubleExtension

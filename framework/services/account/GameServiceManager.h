@@ -65,7 +65,9 @@ public:
     void CloudLoad();
     /// The saved game's own name; to save one that has none, a new name.
     static std::string GetFileName(const Engine::SavedGame& game, bool isSave);
+    /// `bytes` may as well be a UTF-8 text.
     void SaveGame(Engine::SavedGame game, Engine::Bytes bytes, std::chrono::seconds playedTime);
+    void SaveGame(Engine::SavedGame game, Engine::Bytes bytes, std::int64_t playedSeconds);
     /// Throws Engine::DataError for anything but a player record.
     void NewUserData(const std::shared_ptr<Serializable>& record);
 

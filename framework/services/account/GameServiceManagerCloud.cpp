@@ -59,10 +59,9 @@ void GameServiceManager::OnSavedGameOpened(const std::optional<SavedGame>& game)
     if (!game)
         return Toast("noCloud");
     if (isSaving) {
-        // Of versions in conflict the longest played is kept, so that is the one with most
-        // trophies.
-        const std::chrono::seconds playedTime(recordOwner->Balances().Point2().Value());
-        SaveGame(*game, FileManager::ToByteArray(recordOwner->RecordForCloud()), playedTime);
+        // Trophies count as played time: of versions in conflict, the longest played is kept.
+        const std::int64_t trophies = recordOwner->Balances().Point2().Value();
+        SaveGame(*game, FileManager::ToByteArray(recordOwner->RecordForCloud()), trophies);
     } else {
         GameServices::Current().ReadSavedGame(
             *game, Engine::Guarded(this, [this](const auto& bytes) { OnSavedGameRead(bytes); }));
@@ -77,6 +76,11 @@ void GameServiceManager::SaveGame(SavedGame game, Engine::Bytes bytes,
     GameServices::Current().CommitSavedGame(game, std::move(bytes), [](bool success) {
         Toast(success ? "cloudSaveOK" : "cloudSaveNO");
     });
+}
+
+void GameServiceManager::SaveGame(SavedGame game, Engine::Bytes bytes, std::int64_t playedSeconds)
+{
+    SaveGame(std::move(game), std::move(bytes), std::chrono::seconds(playedSeconds));
 }
 
 void GameServiceManager::OnSavedGameRead(const std::optional<Engine::Bytes>& bytes)

@@ -2,6 +2,7 @@
 
 #include "engine/services/Device.h"
 #include "framework/core/PersistentObject.h"
+#include "framework/core/YieldInstructionCache.h"
 #include "framework/services/ads/AdHandler.h"
 
 namespace OrbPackage {
@@ -40,7 +41,7 @@ void AdvertiseUpdatable::WaitCalBack(std::shared_ptr<RewardRequest> request)
 
 Engine::Sequence AdvertiseUpdatable::Perform(std::shared_ptr<RewardRequest> request)
 {
-    co_await Engine::RealSeconds(LateRewardSeconds);
+    co_await YieldInstructionCache::WaitForRealSeconds(LateRewardSeconds);
     request->rewardAction(request->isReward);
 }
 
