@@ -11,6 +11,7 @@
 #include "game/model/items/Accessory.h"
 #include "game/model/items/Character.h"
 #include "game/model/items/Glove.h"
+#include "game/model/wall/HolderEventItem.h"
 #include "tools/validate/RuleBook.h"
 
 #include <set>
@@ -59,7 +60,9 @@ void CheckList(RuleBook& rules, GameType mode)
 std::vector<HolderProperty> ReadSteps(RuleBook& rules, const Area& area, const std::string& text)
 {
     try {
-        return HolderProperty::GetHolderListFromFormattedString(text);
+        const auto steps = HolderProperty::GetHolderListFromFormattedString(text);
+        CheckSteps(rules, area, steps);
+        return steps;
     } catch (const Engine::DataError& error) {
         rules.Require(false, area, error.what());
         return {};
@@ -120,11 +123,9 @@ void CheckNotes(RuleBook& rules, const Area& song, const std::vector<HolderPrope
                   "a chart must be a rest followed by notes");
     float previous = -ClosestNotesSeconds;
     for (const HolderProperty& note : notes) {
-        const float time = note.GetHolderEventArg1(Game::HolderEventType::TimeStamp);
+        const float time = note.NoteTime();
         rules.Require(time - previous >= ClosestNotesSeconds, song,
                       Engine::Format("the note at {0} s follows the one before too closely", time));
-        rules.Require(note._itemType != Game::FieldItemType::Fever, song,
-                      "only Infinity ends a fever, so a chart cannot hold a Fever item");
         previous = time;
     }
 }
@@ -152,6 +153,19 @@ void CheckCategories(RuleBook& rules)
 }
 
 } // namespace
+
+void CheckSteps(RuleBook& rules, const Engine::Object& owner,
+                const std::vector<HolderProperty>& steps)
+{
+    for (const HolderProperty& step : steps) {
+        rules.Require(step._itemType != Game::FieldItemType::Fever, owner,
+                      "only Infinity ends a fever, so no authored step can hold a Fever item");
+        for (const Game::HolderEvent& event : step._event)
+            rules.Require(
+                Game::HolderEventItem::_of.contains(event._type), owner,
+                Engine::Format("{0} is not a kind of hold event", static_cast<int>(event._type)));
+    }
+}
 
 void CheckAreas(RuleBook& rules)
 {

@@ -1,7 +1,7 @@
 #include "tools/validate/CatalogueRules.h"
 
+#include "engine/base/Codec.h"
 #include "engine/base/Format.h"
-#include "engine/scene/Scene.h"
 #include "framework/services/audio/Audio.h"
 #include "framework/services/localization/Localization.h"
 #include "game/model/climb/GameState.h"
@@ -9,6 +9,7 @@
 #include "game/model/player/PlayerState.h"
 #include "game/model/player/UserData.h"
 #include "game/model/wall/HolderEventItem.h"
+#include "game/model/wall/HolderEventSnippet.h"
 #include "tools/validate/RuleBook.h"
 
 #include <cmath>
@@ -39,15 +40,16 @@ void CheckItem(RuleBook& rules, const Item& item)
     rules.RequirePrice(item.cost, item);
     rules.RequirePrice(item.cost2, item);
     for (const Game::EffectOption& effect : item._boost)
-        rules.Require(effect.type != EffectType::ItemSlot || IsWhole(effect.magnitude), item,
-                      "item slots must be whole");
+        rules.Require(effect.type != EffectType::ItemSlot ||
+                          (IsWhole(effect.magnitude) && effect.magnitude >= 0),
+                      item, "an item can add only whole item slots");
 }
 
 /// Ids of one length and letter case sort as their numbers do, which makes the first the starter.
 void CheckStarterList(RuleBook& rules, const Item::List& items)
 {
     rules.Require(!items.empty(), CatalogueFolder,
-                  "there must be a character, a glove and a consumable");
+                  "there must be a character, a glove, an accessory and a consumable");
     for (const Item* item : items)
         rules.Require(item->id.size() == items.front()->id.size() &&
                           item->id == Engine::Text::ToLower(item->id),
@@ -64,7 +66,6 @@ void CheckBackgrounds(RuleBook& rules)
     int owned = 0;
     for (Item* item : backgrounds) {
         const std::string& name = item->As<Game::AreaUnlockItem>()->_areaId;
-        rules.Require(Engine::Scene::Exists(name), *item, "there is no scene '" + name + "'");
         const Game::Area* area = Game::Area::Find(name);
         rules.Require(!item->_unlockWithTrophy || (area && area->sceneName == name), *item,
                       "the area that an item opens must have its scene's name as its id");
@@ -113,6 +114,18 @@ void CheckBalance(RuleBook& rules, const Game::PrefClimb& balance)
     rules.Require(!balance._onlineMatchFee.empty(), balance, "a duel must have a fee");
 }
 
+void CheckSnippet(RuleBook& rules, const Game::HolderEventSnippet& snippet)
+{
+    try {
+        CheckSteps(rules, snippet, snippet.ParseToHolderProperty());
+    } catch (const Engine::DataError& error) {
+        rules.Require(false, snippet, error.what());
+    }
+    for (const Game::RandomEvent& event : snippet._randomEvents)
+        rules.Require(Game::HolderEventItem::_of.contains(event._type), snippet,
+                      "a random event must be of a known kind");
+}
+
 void CheckFixedEntries(RuleBook& rules)
 {
     rules.Require(Game::PlayerState::list.size() == MostRivals + 1, CatalogueFolder,
@@ -121,8 +134,9 @@ void CheckFixedEntries(RuleBook& rules)
     rules.Require(state._aiPlayer.size() == MostRivals, state,
                   "`_aiPlayer` must have four entries");
 
-    rules.Require(Game::HolderEventItem::_of.size() == HoldEventKinds, CatalogueFolder,
-                  "there must be seven kinds of HolderEventItem");
+    rules.Require(Game::HolderEventItem::_of.size() == HoldEventKinds &&
+                      !Game::HolderEventItem::_of.contains(Game::HolderEventType::None),
+                  CatalogueFolder, "there must be seven kinds of HolderEventItem");
     for (const Game::HolderEventItem* kind : Game::HolderEventItem::list)
         rules.Require(kind->_arg.size() == 2, *kind,
                       "a kind of hold event must have two arguments");
@@ -136,10 +150,6 @@ void CheckFixedEntries(RuleBook& rules)
 
 void CheckNamesThatCodeUses(RuleBook& rules)
 {
-    for (const std::string scene :
-         {"main", "gameSpeed", "gameMatch", "gameInfinity", "gameOnlineMatch", "gameRhythm"})
-        rules.Require(Engine::Scene::Exists(scene), Engine::ContentLocation{"Scenes"},
-                      "the scene '" + scene + "' is missing");
     const std::vector<std::string>& languages = OrbPackage::Localization::knownLanguages;
     rules.Require(languages.size() >= 2 && languages[0] == "korean" && languages[1] == "english",
                   Engine::ContentLocation{"Local"},
@@ -161,13 +171,17 @@ std::vector<std::string> FindCatalogueProblems()
         return rules.problems;
 
     CheckAreas(rules);
+    CheckScenes(rules);
     for (const Item* item : Item::list)
         CheckItem(rules, *item);
-    for (const Item::List* items : {&Item::characterList, &Item::gloveList, &Item::consumableList})
+    for (const Item::List* items :
+         {&Item::characterList, &Item::gloveList, &Item::accessoryList, &Item::consumableList})
         CheckStarterList(rules, *items);
     CheckBackgrounds(rules);
     CheckBalance(rules, *Game::PrefClimb::Instance());
     CheckFixedEntries(rules);
+    for (const Game::HolderEventSnippet* snippet : Game::HolderEventSnippet::list)
+        CheckSnippet(rules, *snippet);
     CheckNamesThatCodeUses(rules);
     return rules.problems;
 }

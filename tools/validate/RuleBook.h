@@ -2,6 +2,7 @@
 
 #include "engine/content/Content.h"
 #include "framework/core/meta/Cost.h"
+#include "game/model/wall/HolderProperty.h"
 
 #include <algorithm>
 #include <string>
@@ -40,5 +41,9 @@ public:
 inline const Engine::ContentLocation CatalogueFolder{"Model"};
 
 void CheckAreas(RuleBook& rules);
+void CheckScenes(RuleBook& rules);
+/// For the authored steps of a stage, a chart or a snippet.
+void CheckSteps(RuleBook& rules, const Engine::Object& owner,
+                const std::vector<OrbPackage::Climbing::HolderProperty>& steps);
 
 } // namespace DevTool

@@ -27,6 +27,18 @@ void LoadEveryFile(Problems& problems)
     }
 }
 
+/// A new record takes its starters from the catalogues. When one is missing, the rules say which.
+bool Start(App::Game& game, Problems& problems)
+{
+    try {
+        game.Start();
+        return true;
+    } catch (const std::out_of_range&) {
+        problems.insert("the catalogues lack something that a new player starts with");
+        return false;
+    }
+}
+
 void CheckNames(Problems& problems)
 {
     for (const std::string& problem : Engine::Content::FindUnknownNames())
@@ -45,8 +57,8 @@ void Validate(Engine::ApplicationOptions options)
     LoadEveryFile(problems);
     // The later checks ask the game's own services, which need content that loads.
     if (problems.empty()) {
-        game.Start();
-        CheckNames(problems);
+        if (Start(game, problems))
+            CheckNames(problems);
         std::ranges::copy(FindCatalogueProblems(), std::inserter(problems, problems.end()));
     }
 

@@ -1,5 +1,6 @@
 #include "game/model/areas/Area.h"
 
+#include "engine/content/Content.h"
 #include "engine/content/TypeBuilder.h"
 #include "game/model/areas/AreaInfinity.h"
 #include "game/model/areas/AreaMatch.h"
@@ -97,6 +98,9 @@ void Area::Init()
     });
     rhythmCatrgoryList.clear();
     for (AreaRhythm* song : rhythmList) {
+        if (song->_categoryCode < 0)
+            throw Engine::ContentError(Engine::Content::LocationOf(*song),
+                                       "a song's category cannot be negative");
         rhythmCatrgoryList.resize(song->_categoryCode + 1);
         rhythmCatrgoryList.back().emplace_back(song);
     }

@@ -30,8 +30,7 @@ std::string AreaRhythm::CheckNoteLengthRatio() const
     std::string report = id + "\n";
     for (size_t i = 0; i < _rhythmStage.size(); ++i) {
         const RhythmStage& stage = _rhythmStage[i];
-        const auto notes = std::ranges::count_if(
-            stage.ParseNoteString(), [](const HolderProperty& note) { return note._xIndex > 0; });
+        const auto notes = std::ranges::count_if(stage.ParseNoteString(), &HolderProperty::IsNote);
         report += Engine::Format("[{0}] - <color=cyan>{1:0.000}</color>  ({2}/{3})\n", i,
                                  static_cast<float>(notes) / stage._length, notes, stage._length);
     }

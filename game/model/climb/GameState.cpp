@@ -180,7 +180,7 @@ float GameState::GetFirstNoteTime(const std::vector<HolderProperty>& notes, int 
 {
     float previousTime = 0;
     for (const HolderProperty& note : notes) {
-        const float time = note.GetHolderEventArg1(HolderEventType::TimeStamp);
+        const float time = note.NoteTime();
         if (note._xIndex == type)
             return searchPrevNoteTime ? previousTime : time;
         if (note._xIndex != 0)

@@ -34,6 +34,17 @@ void Direct(void (CamAnimControl::*shot)())
         (camera->*shot)();
 }
 
+void StartMedalLines(bool isContinued)
+{
+    MedalLineControl* lines = MedalLineControl::Instance();
+    if (!lines)
+        return;
+    if (isContinued)
+        lines->RestartLine();
+    else
+        lines->StartLine();
+}
+
 std::vector<IPlayerControl*> RivalAvatars()
 {
     std::vector<IPlayerControl*> avatars;
@@ -153,8 +164,8 @@ void GameState::GameStart()
         stats.lengthOfFeverTime - balance._lengthOfFeverTime + balance._lengthOfCoinFeverTime;
     _currentGameMissStunTime = stats.lengthOfStunTime;
 
-    if (MedalLineControl* lines = MedalLineControl::Instance())
-        _isRetryGame ? lines->RestartLine() : lines->StartLine();
+    if (_gameType == GameType::Speed)
+        StartMedalLines(_isRetryGame);
     if (IsRhythmic(_gameType) && GameControlRhythm::Instance())
         GameControlRhythm::Instance()->StartGame();
 }
@@ -248,14 +259,14 @@ void GameState::StageGoMatch()
 
 void GameState::StartCount() const
 {
-    _onGameReadyCountStart.Raise();
     Direct(&CamAnimControl::PlayCam);
+    _onGameReadyCountStart.Raise();
 }
 
 void GameState::StageEndSpeed()
 {
-    Pose(&IPlayerControl::PlayerGoalIn);
     Direct(&CamAnimControl::EndCam);
+    Pose(&IPlayerControl::PlayerGoalIn);
 }
 
 void GameState::OnPlayerGetItem(FieldItemType type)

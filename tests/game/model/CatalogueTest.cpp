@@ -1,4 +1,6 @@
+#include "engine/content/Content.h"
 #include "game/model/areas/AreaRhythm.h"
+#include "game/play/rules/GameControl.h"
 #include "tests/support/ModelTest.h"
 #include "tools/validate/CatalogueRules.h"
 
@@ -10,6 +12,12 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 using Catalogue = Testing::ModelTest;
+
+template <class T>
+T& InScene(const std::string& name)
+{
+    return *Engine::Content::Find<Engine::SceneObject>("Scenes/" + name)->GetInChildren<T>();
+}
 
 /// What is wrong now and was not before.
 std::vector<std::string> NewProblems(const std::vector<std::string>& known)
@@ -34,6 +42,11 @@ TEST_F(Catalogue, ValidationNamesTheFileThatBreaksARule)
         {[] { Item::Find("gv02")->cost.resize(3); }, "Gloves.yaml.*each currency once"},
         {[] { Balance()._effectUpgradeValue._strength.pop_back(); }, "PrefClimb.yaml.*training"},
         {[] { Balance()._continueCost = Cost::RewardAd; }, "PrefClimb.yaml.*continue"},
+        {[] { Area::speedList[0]->_stage[0].SetHolds("0,2,0,{}"); }, "Speed.yaml.*Fever item"},
+        {[] { Area::speedList[0]->_stage[1].SetHolds("0,0,0,{9 0 0}"); }, "Speed.yaml.*9 is not"},
+        {[] { InScene<GameControl>("gameSpeed")._useFeverMode = 2; }, "gameSpeed.*at most 1"},
+        {[] { Item::Find<AreaUnlockItem>("myMusicArea-00")->_areaId = "main"; },
+         "main.yaml.*RhythmLandControl"},
     };
     for (const auto& [commit, message] : faults) {
         const auto known = DevTool::FindCatalogueProblems();

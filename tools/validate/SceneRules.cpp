@@ -1,0 +1,87 @@
+#include "engine/scene/SceneObject.h"
+#include "framework/ui/menu/MenuCoverSceneLoad.h"
+#include "game/model/areas/AreaRhythm.h"
+#include "game/model/backgrounds/BgLoader.h"
+#include "game/model/backgrounds/RhythmBgControl.h"
+#include "game/model/backgrounds/RhythmLandControl.h"
+#include "game/model/items/AreaUnlockItem.h"
+#include "game/model/rhythm/MyMusicStageBuilder.h"
+#include "game/model/rhythm/RhythmStageBuilder.h"
+#include "game/play/rules/GameControl.h"
+#include "tools/validate/RuleBook.h"
+
+namespace DevTool {
+namespace {
+
+namespace Game = OrbPackage::Climbing;
+using Engine::Inactive;
+using Engine::SceneObject;
+
+const Engine::ContentLocation SceneFolder{"Scenes"};
+
+/// The scene as it is authored; null when there is none.
+const SceneObject* FindScene(const std::string& name)
+{
+    return Engine::Content::Find<SceneObject>(Engine::Content::PathOf("Scenes", name));
+}
+
+template <class... Components>
+bool Holds(const SceneObject& scene)
+{
+    return (scene.GetInChildren<Components>(Inactive::Include) && ...);
+}
+
+void CheckFeverMode(RuleBook& rules, const std::string& name, int highest, const char* rule)
+{
+    const SceneObject* scene = FindScene(name);
+    if (!scene)
+        return;
+    const auto* control = scene->GetInChildren<Game::GameControl>(Inactive::Include);
+    if (rules.Require(control, *scene, "the scene must have a GameControl"))
+        rules.Require(control->_useFeverMode <= highest, *scene, rule);
+}
+
+/// Both builders would claim the wall, so the scene switches on the pair for its mode as it loads.
+template <class Builder, class Loader>
+void CheckSongWall(RuleBook& rules, const SceneObject& scene)
+{
+    rules.Require(Holds<Builder, Loader>(scene) && !scene.GetInChildren<Builder>() &&
+                      !scene.GetInChildren<Loader>(),
+                  scene,
+                  "each song mode must have a builder and a background loader, switched off");
+}
+
+void CheckSongBackground(RuleBook& rules, const Engine::Object& owner, const std::string& name)
+{
+    const SceneObject* scene = FindScene(name);
+    if (rules.Require(scene, owner, "there is no scene '" + name + "'"))
+        rules.Require(Holds<Game::RhythmBgControl, Game::RhythmLandControl>(*scene), *scene,
+                      "a scene behind a song must have a RhythmBgControl and a RhythmLandControl");
+}
+
+} // namespace
+
+void CheckScenes(RuleBook& rules)
+{
+    for (const std::string name :
+         {"main", "gameSpeed", "gameMatch", "gameInfinity", "gameOnlineMatch", "gameRhythm"})
+        rules.Require(FindScene(name), SceneFolder, "the scene '" + name + "' is missing");
+    rules.Require(!Engine::Content::LoadFolder<OrbPackage::MenuCoverSceneLoad>("Cover").empty(),
+                  Engine::ContentLocation{"Cover"}, "scene loads need a cover");
+
+    CheckFeverMode(rules, "gameSpeed", Game::GameControl::CoinFever,
+                   "only Infinity ends a fever, so `_useFeverMode` can be at most 1 here");
+    CheckFeverMode(rules, "gameInfinity", Game::GameControl::Fever,
+                   "`_useFeverMode` can be at most 2");
+
+    if (const SceneObject* scene = FindScene("gameRhythm")) {
+        CheckSongWall<Game::RhythmStageBuilder, Game::AreaBgLoader>(rules, *scene);
+        CheckSongWall<Game::MyMusicStageBuilder, Game::MyMusicBGLoader>(rules, *scene);
+    }
+    for (const Game::AreaRhythm* song : Game::Area::rhythmList)
+        CheckSongBackground(rules, *song, song->sceneName);
+    for (Game::Item* item : Game::Item::areaUnlockList)
+        CheckSongBackground(rules, *item, item->As<Game::AreaUnlockItem>()->_areaId);
+}
+
+} // namespace DevTool
