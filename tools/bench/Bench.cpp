@@ -16,9 +16,9 @@ struct Benchmark {
 };
 
 constexpr Benchmark Benchmarks[] = {
-    {"scene", BenchScene},
-    {"drawing", BenchDrawing},
-    {"analysis", BenchAnalysis},
+    {"scene", BenchScene}, {"drawing", BenchDrawing}, {"match", BenchMatch},
+    {"fever", BenchFever}, {"launch", BenchLaunch},   {"modes", BenchModes},
+    {"tap", BenchTap},     {"height", BenchHeight},   {"analysis", BenchAnalysis},
     {"save", BenchSave},
 };
 

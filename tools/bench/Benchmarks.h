@@ -13,6 +13,24 @@ void BenchScene(Engine::ApplicationOptions options);
 /// interface elements.
 void BenchDrawing(Engine::ApplicationOptions options);
 
+/// Frames of the last Match, among the rivals, with and without drawing.
+void BenchMatch(Engine::ApplicationOptions options);
+
+/// Frames of Infinity's fevers, with and without drawing.
+void BenchFever(Engine::ApplicationOptions options);
+
+/// From starting the program to the first picture.
+void BenchLaunch(Engine::ApplicationOptions options);
+
+/// One climb in each mode, all drawn: the slowest load, and the memory that the tour needed.
+void BenchModes(Engine::ApplicationOptions options);
+
+/// How many frames after the one that reads a tap the climber's step is seen.
+void BenchTap(Engine::ApplicationOptions options);
+
+/// Objects, memory and frame time after 10,000 steps of Infinity, against those at step 500.
+void BenchHeight(Engine::ApplicationOptions options);
+
 /// Decoding and analysing an mp3, and the longest frame while an analysis is started, abandoned,
 /// started again and delivered.
 void BenchAnalysis(Engine::ApplicationOptions options);

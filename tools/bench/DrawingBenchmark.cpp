@@ -1,11 +1,10 @@
 #include "engine/base/Random.h"
 #include "engine/content/Content.h"
-#include "engine/render/Display.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "tools/bench/Benchmarks.h"
 #include "tools/bench/Figures.h"
+#include "tools/bench/FrameTimer.h"
 
 namespace DevTool {
 
@@ -46,12 +45,6 @@ std::unique_ptr<Engine::Mesh> MakeWall()
     return wall;
 }
 
-void RunAndDrawFrame()
-{
-    Engine::FrameLoop::RunFrame();
-    Engine::Display::DrawAndWait();
-}
-
 } // namespace
 
 void BenchDrawing(Engine::ApplicationOptions options)
@@ -67,9 +60,15 @@ void BenchDrawing(Engine::ApplicationOptions options)
     for (int i = 1; i < CellCount; ++i)
         Engine::Instantiate(cell, cell->Parent());
 
-    MedianMilliseconds(WarmUpFrames, RunAndDrawFrame);
+    FrameTimer timer;
+    for (int frame = 0; frame < WarmUpFrames + TimedFrames; ++frame) {
+        timer.RunFrame();
+        if (frame >= WarmUpFrames)
+            timer.KeepLatest();
+    }
     Report("Frame of 30,000 triangles, 5 figures and 100 elements",
-           MedianMilliseconds(TimedFrames, RunAndDrawFrame), "ms", 8);
+           timer.Percentile(&FrameTimer::Frame::whole, 0.5), "ms", 8);
+    timer.ReportProcessorTime();
 }
 
 } // namespace DevTool

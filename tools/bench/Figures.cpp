@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <new>
 
 #include <fmt/format.h>
@@ -10,6 +11,15 @@ namespace DevTool {
 namespace {
 
 thread_local long allocationCount = 0;
+
+double MebibytesInStatus(std::string_view label)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;)
+        if (double kibibytes = 0; word == label && status >> kibibytes)
+            return kibibytes / 1024;
+    throw std::runtime_error("the system does not tell this process's memory");
+}
 
 } // namespace
 
@@ -24,6 +34,16 @@ double Percentile(std::vector<double> samples, double share)
 {
     std::ranges::sort(samples);
     return samples.at(static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1)));
+}
+
+double ResidentMemory()
+{
+    return MebibytesInStatus("VmRSS:");
+}
+
+double PeakMemory()
+{
+    return MebibytesInStatus("VmHWM:");
 }
 
 long AllocationCount()

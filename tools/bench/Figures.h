@@ -30,6 +30,10 @@ double MedianMilliseconds(int runs, Work work)
     return Percentile(std::move(times), 0.5);
 }
 
+/// Of this process, in MiB.
+double ResidentMemory();
+double PeakMemory();
+
 /// How often this thread has called operator new; always 0 under the sanitizers.
 long AllocationCount();
 

@@ -10,6 +10,8 @@ namespace DevTool {
 /// What a command of a script can do to the running game.
 class ScriptContext {
 public:
+    /// Runs commands, one a line.
+    virtual void Follow(const std::string& script) = 0;
     /// Runs the game for one frame. Throws when the game asked for content that does not exist.
     virtual void RunFrame() = 0;
     virtual void RunFor(float realSeconds) = 0;

@@ -5,7 +5,6 @@
 #include "engine/base/Format.h"
 #include "engine/base/Random.h"
 #include "engine/content/Content.h"
-#include "engine/scene/FrameLoop.h"
 #include "tools/TemporaryFolder.h"
 #include "tools/script/RegisterCommands.h"
 #include "tools/script/ScriptCommand.h"
@@ -28,10 +27,9 @@ struct Line {
 };
 
 /// Words are separated by spaces unless they stand in double quotes; a word may not begin with "#".
-std::vector<Line> ReadLines(const std::filesystem::path& file)
+std::vector<Line> ReadLines(std::istream&& stream)
 {
     std::vector<Line> lines;
-    std::ifstream stream(file);
     std::string text;
     for (int number = 1; std::getline(stream, text); ++number) {
         std::vector<std::string> words;
@@ -74,6 +72,12 @@ public:
         FailOnMissingContent();
     }
 
+    void Follow(const std::string& script) override
+    {
+        for (const Line& line : ReadLines(std::istringstream(script)))
+            Run(line);
+    }
+
     void RunFrame() override
     {
         if (Engine::Application::IsQuitRequested())
@@ -81,7 +85,7 @@ public:
         for (const auto& [name, work] : _everyFrame)
             if (work)
                 work();
-        Engine::FrameLoop::RunFrame();
+        _script.runFrame();
         if (_ignoresQuitRequests)
             Engine::Application::CancelQuit();
         FailOnMissingContent();
@@ -155,7 +159,7 @@ float NumberArgument(const std::string& text)
 
 void RunScript(const ScriptOptions& script, Engine::ApplicationOptions options)
 {
-    const std::vector<Line> lines = ReadLines(script.file);
+    const std::vector<Line> lines = ReadLines(std::ifstream(script.file));
     const TemporaryFolder data;
     if (options.dataFolder.empty())
         options.dataFolder = data.Path();
@@ -176,6 +180,15 @@ void RunScript(const ScriptOptions& script, Engine::ApplicationOptions options)
             throw Engine::ContentError({script.file, line.number}, error.what());
         }
     }
+}
+
+void RunScenario(const ScriptOptions& script, const Engine::ApplicationOptions& options,
+                 const std::function<void(ScriptContext&)>& scenario)
+{
+    RegisterCommands();
+    Engine::Random::Shared().Seed(script.seed);
+    Runner runner(script, options);
+    scenario(runner);
 }
 
 } // namespace DevTool

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/platform/Application.h"
+#include "engine/scene/FrameLoop.h"
+#include "tools/script/ScriptCommand.h"
 
 #include <cstdint>
 
@@ -10,9 +12,15 @@ struct ScriptOptions {
     std::filesystem::path file;
     std::filesystem::path outFolder = ".";
     std::uint64_t seed = 1;
+    /// Benchmarks put their clocks round it.
+    std::function<void()> runFrame = &Engine::FrameLoop::RunFrame;
 };
 
 /// Starts the game and follows a script. Throws "FILE:LINE: what" at the first command that fails.
 void RunScript(const ScriptOptions& script, Engine::ApplicationOptions options);
+
+/// The same with code in place of the file. The game starts at the first line that it follows.
+void RunScenario(const ScriptOptions& script, const Engine::ApplicationOptions& options,
+                 const std::function<void(ScriptContext&)>& scenario);
 
 } // namespace DevTool
