@@ -136,6 +136,24 @@ def coins(*places):
             for layer in [(circle(64 + x, 63 + y, 33), "ink", FLAT), *placed(COIN, 0.56, x, y)]]
 
 
+def heap(factor, *rows):
+    """Coins in rows from the top down, each row given as (y, number of coins)."""
+    places = [((i - (count - 1) / 2) * 88 * factor, y) for y, count in rows for i in range(count)]
+    return [layer for x, y in places
+            for layer in [(circle(64 + x, 63 + y, 59 * factor), "ink", FLAT), *placed(COIN, factor, x, y)]]
+
+
+def sack():
+    cloth = join(ellipse(64, 84, 48, 34), area("M44 62 L34 40 L94 40 L84 62", 5))
+    return [*heap(0.32, (-36, 2)), (cloth, "bronze", EDGED), (stroke("M44 57 L84 57", 7), "red", FLAT),
+            *heap(0.36, (26, 1))]
+
+
+def chest(wood, *treasure):
+    return [*treasure, (rect(10, 66, 118, 116, 8), wood, EDGED), (both_sides(rect(22, 66, 34, 116)), "gold"),
+            (rect(54, 62, 74, 90, 5), "gold", EDGED)]
+
+
 STAR = star(64, 66, 64, 32, radius=6)
 BOLT = area("M78 2 L20 72 L56 72 L46 124 L108 48 L70 48", 3)
 NOTE = join(ellipse(36, 96, 20, 16, -20), ellipse(90, 86, 20, 16, -20), stroke("M50 94 L50 30 M104 84 L104 20", 11),
@@ -225,6 +243,16 @@ ICONS = {
     "Accent": [(STAR, "white"), (scale(STAR, 0.56, (64, 66)), "orange")],
 }
 
+# The shop's packs, smallest first.
+COIN_PACKS = [
+    coins((-20, -12), (20, 14)),
+    ICONS["Coins"],
+    heap(0.38, (-30, 1), (0, 2), (30, 3)),
+    sack(),
+    chest("bronze", *heap(0.34, (-20, 2), (-2, 3))),
+    chest("purple", *placed(ICONS["Crown"], 0.5, 0, -34), *heap(0.28, (-16, 3), (0, 4))),
+]
+
 # Texts and the code ask for some icons by other names.
 ALIASES = {
     "Inline": {"pC": "Coin", "pT": "Trophy", "pG": "Gem", "ad": "Ad", "rDiff": "Star", "n1": "Place1",
@@ -243,3 +271,5 @@ def draw_all():
     for folder, aliases in ALIASES.items():
         for alias, name in aliases.items():
             drawings[name].save(f"{folder}/{alias}")
+    for number, layers in enumerate(COIN_PACKS, 1):
+        draw(layers).save("Atlas/pBig-Point" + (f" - {number}" if number > 1 else ""))

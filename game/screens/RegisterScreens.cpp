@@ -6,17 +6,24 @@
 #include "game/screens/lobby/RegisterLobby.h"
 #include "game/screens/play/AreaMusic.h"
 #include "game/screens/play/display/RegisterDisplay.h"
+#include "game/screens/play/notices/RegisterNotices.h"
+#include "game/screens/play/options/RegisterOptions.h"
 #include "game/screens/play/ready/RegisterReady.h"
+#include "game/screens/play/results/RegisterResults.h"
+#include "game/screens/play/shop/RegisterShop.h"
 
 namespace OrbPackage::Climbing {
 
 void RegisterScreens()
 {
-    Engine::Register<PrefLinks>();
     Engine::Register<PMControl, PrefLinks, AreaMusic>();
     RegisterLobby();
     RegisterReady();
     RegisterDisplay();
+    RegisterResults();
+    RegisterNotices();
+    RegisterShop();
+    RegisterOptions();
 }
 
 } // namespace OrbPackage::Climbing

@@ -1,0 +1,136 @@
+#include "game/screens/play/results/ScorePanels.h"
+
+#include "engine/base/Format.h"
+#include "engine/content/TypeBuilder.h"
+#include "framework/services/localization/Localization.h"
+#include "framework/ui/flow/FsmEntity.h"
+#include "game/model/climb/GameState.h"
+#include "game/model/player/PlayerState.h"
+#include "game/screens/play/results/NextStage.h"
+
+#include <algorithm>
+
+namespace OrbPackage::Climbing {
+namespace {
+
+template <class... Values>
+void Write(Engine::Label* label, std::string_view pattern, const Values&... values)
+{
+    if (label)
+        label->SetText(Engine::Format(pattern, values...));
+}
+
+} // namespace
+
+void ScorePanel::Describe(Engine::TypeBuilder<ScorePanel>& type)
+{
+    type.Base<Component>();
+    type.Field("_stateTab", &ScorePanel::_stateTab);
+    type.Field("_tStageNum", &ScorePanel::_tStageNum);
+    type.Field("_tScore", &ScorePanel::_tScore);
+    type.Field("_tHeight", &ScorePanel::_tHeight);
+    type.Field("_tTime", &ScorePanel::_tTime);
+    type.Field("_tMaxCombo", &ScorePanel::_tMaxCombo);
+    type.Field("_tPerfect", &ScorePanel::_tPerfect);
+    type.Field("_tGood", &ScorePanel::_tGood);
+    type.Field("_tMiss", &ScorePanel::_tMiss);
+    type.Field("_tRewardCoin", &ScorePanel::_tRewardCoin);
+    type.Field("_oNextBtn", &ScorePanel::_oNextBtn);
+    type.Method("OnButtonNext", &ScorePanel::OnButtonNext);
+    type.Method("OnButtonRetry", &ScorePanel::OnButtonRetry);
+    type.Method("OnButtonExit", &ScorePanel::OnButtonExit);
+}
+
+void ScorePanel::UpdateUI()
+{
+    const GameState& game = *GameState::Instance();
+    const PlayerState& player = *PlayerState::Main;
+    _stateTab.Select(game._stageIsClear ? 1 : 0);
+    Write(_tStageNum, "{0}", game._stageNum + 1);
+    Write(_tScore, "{0:n0} <size=70%>pts</size>", player._score.Value());
+    Write(_tHeight, "{0:n0}m", player._climbHeigh.Value());
+    Write(_tTime, "{0:0.00}sec", game._endTime - game._startTime);
+    Write(_tMaxCombo, "{0}", player._maxCombo.Value());
+    Write(_tPerfect, "{0}", player._judgePerfect.Value());
+    Write(_tGood, "{0}", player._judgeGood.Value());
+    Write(_tMiss, "{0}", player._judgeMiss.Value());
+    Write(_tRewardCoin, "+{0:n0}", game._gainedCoin);
+    if (_oNextBtn)
+        _oNextBtn->SetActive(game._stageIsClear && IsNextStageOpen());
+}
+
+void ScorePanel::OnButtonNext()
+{
+    if (ChooseNextStage())
+        FsmEntity::SendEvent("RELOAD");
+}
+
+void ScorePanel::OnButtonRetry()
+{
+    FsmEntity::SendEvent("RELOAD");
+}
+
+void ScorePanel::OnButtonExit()
+{
+    FsmEntity::SendEvent("EXIT");
+}
+
+void UIGameResult::Describe(Engine::TypeBuilder<UIGameResult>& type)
+{
+    type.Field("_iMedal", &UIGameResult::_iMedal);
+    type.Field("_medalSpr", &UIGameResult::_medalSpr);
+}
+
+int UIGameResult::MedalForTime()
+{
+    const GameState& game = *GameState::Instance();
+    int medal = SpeedStage::Gold;
+    while (medal < SpeedStage::MedalCount &&
+           game.ClimbSeconds() > game._speedStage._goalTime.at(medal))
+        ++medal;
+    return medal;
+}
+
+void UIGameResult::UpdateUI()
+{
+    ScorePanel::UpdateUI();
+    const GameState& game = *GameState::Instance();
+    Write(_tTime, "{0:0.00}sec", game.ClimbSeconds());
+    if (game._gameType == GameType::Speed)
+        ShowMedal();
+    else
+        Write(_tStageNum, "");
+}
+
+void UIGameResult::ShowMedal()
+{
+    const int medal = MedalForTime();
+    const bool hasMedal = GameState::Instance()->_stageIsClear && medal < SpeedStage::MedalCount;
+    _iMedal->Owner().SetActive(hasMedal);
+    if (hasMedal)
+        _iMedal->SetSprite(_medalSpr.at(medal));
+}
+
+void UIGameResultStd::Describe(Engine::TypeBuilder<UIGameResultStd>& type)
+{
+    type.Field("_oBtnScoreDouble", &UIGameResultStd::_oBtnScoreDouble);
+}
+
+void UIGameResultStd::UpdateUI()
+{
+    constexpr int InfinityState = 2;
+
+    const GameState& game = *GameState::Instance();
+    const PlayerState& player = *PlayerState::Main;
+    const int clearState = game._stageIsClear ? 1 : 0;
+    _stateTab.Select(game._gameType == GameType::Infinity ? InfinityState : clearState);
+    Write(_tScore, "{0:n0}<size=75%>pts</size>", player._score.Value());
+    Write(_tHeight, "{0}m", player._climbHeigh.Value());
+
+    const int seconds = Engine::FloorToInt(game.ClimbSeconds());
+    const float fraction = game.ClimbSeconds() - static_cast<float>(seconds);
+    Write(_tTime, "{0}<size=75%>.{1:00} {2} </size>", seconds,
+          std::min(Engine::FloorToInt(fraction * 100), 99), Localization::Get("sec"));
+}
+
+} // namespace OrbPackage::Climbing

@@ -1,0 +1,85 @@
+#include "game/screens/play/results/UIGameResultNext.h"
+
+#include "engine/content/TypeBuilder.h"
+#include "framework/services/ads/RewardAds.h"
+#include "framework/ui/flow/FsmEntity.h"
+#include "game/model/climb/GameState.h"
+#include "game/model/player/UserData.h"
+#include "game/screens/play/results/NextStage.h"
+
+namespace OrbPackage::Climbing {
+
+void UIGameResultNext::Describe(Engine::TypeBuilder<UIGameResultNext>& type)
+{
+    type.Field("_btnState", &UIGameResultNext::_btnState);
+    type.Field("_btnRetry", &UIGameResultNext::_btnRetry);
+    type.Method("OnButtonNext", &UIGameResultNext::OnButtonNext);
+    type.Method("OnButtonNextArea", &UIGameResultNext::OnButtonNextArea);
+    type.Method("OnButtonRetry", &UIGameResultNext::OnButtonRetry);
+    type.Method("OnButtonExit", &UIGameResultNext::OnButtonExit);
+}
+
+void UIGameResultNext::OnEnabled()
+{
+    _isLeaving = false;
+    UpdateUI();
+}
+
+/// After a failure the main button tries again, even when the way on was open before.
+void UIGameResultNext::UpdateUI()
+{
+    const GameState& game = *GameState::Instance();
+    const int step = game._stageIsClear ? game.GetNextStageStepType() : 0;
+    _btnState.Select(step);
+    _btnRetry->SetActive(step != 0);
+}
+
+void UIGameResultNext::OnButtonNext()
+{
+    if (_isLeaving || !ChooseNextStage())
+        return;
+    const GameState& game = *GameState::Instance();
+    if (game._gameType == GameType::Rhythm)
+        UserData::Instance()->_areaRecord.at(game._currentArea->id)._recentSelectedStage =
+            game._stageNum;
+    LeaveWith("RELOAD");
+}
+
+void UIGameResultNext::OnButtonNextArea()
+{
+    GameState& game = *GameState::Instance();
+    const bool isSpeed = game._gameType == GameType::Speed;
+    if (_isLeaving || (!isSpeed && game._gameType != GameType::Match))
+        return;
+    const std::vector<Area*> areas = Area::ListOfMode(game._gameType);
+    const auto current = std::ranges::find(areas, game._currentArea.Get());
+    const int next = current == areas.end() ? 0 : static_cast<int>(current - areas.begin()) + 1;
+    if (next >= std::ssize(areas))
+        return;
+
+    UserData& record = *UserData::Instance();
+    (isSpeed ? game._selectedSpeedAreaIndex : game._selectedMatchAreaIndex).SetValue(next);
+    (isSpeed ? record._recentSpeedAreaIndex : record._recentMatchAreaIndex).SetValue(next);
+    _isLeaving = true;
+    FsmEntity::SendEvent("NEXT_AREA");
+}
+
+void UIGameResultNext::OnButtonRetry()
+{
+    LeaveWith("RELOAD");
+}
+
+void UIGameResultNext::OnButtonExit()
+{
+    LeaveWith("EXIT");
+}
+
+void UIGameResultNext::LeaveWith(const char* event)
+{
+    if (std::exchange(_isLeaving, true))
+        return;
+    FsmEntity::SendEvent(event);
+    RewardAds::ShowInterstitial();
+}
+
+} // namespace OrbPackage::Climbing
