@@ -116,12 +116,29 @@ void PMMethodAction::DoMethodCall()
     TakeResult(_cachedMethodInfo->call(callee.object, call.arguments));
 }
 
+void PMMethodAction::Reset()
+{
+    _target = _methodName = _storeResult = {};
+    _parameters.clear();
+    _everyFrame = false;
+    ClearCache();
+}
+
+bool PMMethodAction::NeedToUpdateCache() const
+{
+    const Call call = CurrentCall();
+    return !IsCached(FindCallee(call.target), call);
+}
+
+bool PMMethodAction::IsCached(const Callee& callee, const Call& call) const
+{
+    return _cachedMethodInfo && _cachedType == callee.type &&
+           _cachedMethodInfo->name == call.methodName && _cachedMethodInfo->Accepts(call.arguments);
+}
+
 bool PMMethodAction::DoCache(const Callee& callee, const Call& call)
 {
-    const bool isCached = _cachedMethodInfo && _cachedType == callee.type &&
-                          _cachedMethodInfo->name == call.methodName &&
-                          _cachedMethodInfo->Accepts(call.arguments);
-    if (!isCached) {
+    if (!IsCached(callee, call)) {
         _cachedType = callee.type;
         _cachedMethodInfo = FindMethod(callee, call);
     }

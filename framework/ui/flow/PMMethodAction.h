@@ -20,6 +20,12 @@ public:
     std::string ErrorCheck() const;
     std::string FindContentProblem() const override;
 
+    /// In a running machine: whether the next call has to look its method up.
+    bool NeedToUpdateCache() const;
+    void ClearCache() { _cachedMethodInfo = nullptr; }
+    /// Forgets what was authored, but for `actInExitState`. The action then calls nothing.
+    void Reset();
+
 protected:
     /// What a method is called on: a class, and for a method that is not static an object of it.
     struct Callee {
@@ -52,6 +58,7 @@ private:
     Call ReadCall(const Reader& read) const;
     Call CurrentCall() const;
     void DoMethodCall();
+    bool IsCached(const Callee& callee, const Call& call) const;
     bool DoCache(const Callee& callee, const Call& call);
     const Engine::MethodInfo* FindMethod(const Callee& callee, const Call& call) const;
     std::string FindProblem(const Call& call) const;

@@ -113,6 +113,8 @@ public:
 
     /// Oldest first, so the last is the topmost. A snapshot.
     std::vector<Engine::Handle<Menu>> OpenMenus() const;
+    /// A place for a breakpoint; it writes nothing.
+    void PrintActiveMenu() const {}
     void CloseAllMenuInPool();
     void DisableAllMenuInPool();
     /// Shows each pooled screen for a frame, a few at a time, so that its first opening is quick.

@@ -292,6 +292,7 @@ void TweenTarget::MoveAndSave(SceneObject* element, Vec3 worldPosition)
 {
     AnchoredRect& rect = *AnchoredRect::Of(*element);
     UseRectMove();
+    entryEdge = exitEdge = ScreenEdge::None;
     SaveRectTransformState(_initState.emplace(), rect);
     element->SetPosition(worldPosition);
     SaveRectTransformState(_openState, rect);

@@ -3,6 +3,8 @@
 #include "engine/scene/Component.h"
 #include "framework/core/OrbAction.h"
 
+#include <any>
+
 namespace OrbPackage {
 
 /// A row of entries of which one is shown as selected, as a field of a screen. The kinds differ
@@ -15,6 +17,8 @@ public:
     /// A number outside the entries leaves none selected.
     void Select(int num);
     virtual int GetLength() const = 0;
+    /// A copy of the kind's own vector of entries.
+    virtual std::any GetTabList() const = 0;
 
     /// As last given to Select.
     int currentTabNum = 0;
@@ -38,6 +42,7 @@ class Tab : public Engine::Component {
 public:
     void Select(int num) { Value().Select(num); }
     int GetLength() { return Value().GetLength(); }
+    std::any GetTabList() { return Value().GetTabList(); }
     int CurrentTabNum() { return Value().currentTabNum; }
 
     virtual TabValue& Value() = 0;
@@ -54,6 +59,7 @@ public:
     }
 
     using Kind::GetLength;
+    using Kind::GetTabList;
     using Kind::Select;
 
     TabValue& Value() override { return *this; }
@@ -64,6 +70,7 @@ template <class Entry>
 class TabList : public TabValue {
 public:
     int GetLength() const override { return static_cast<int>(targetList.size()); }
+    std::any GetTabList() const override { return targetList; }
 
     std::vector<Entry> targetList;
 

@@ -10,6 +10,7 @@ public:
     static void Describe(Engine::TypeBuilder<TabSelectValue>& type);
 
     int GetLength() const override { return static_cast<int>(objList.size()); }
+    std::any GetTabList() const override { return objList; }
 
     std::vector<Engine::Handle<Engine::SceneObject>> objList;
 
@@ -33,6 +34,7 @@ public:
     static void Describe(Engine::TypeBuilder<TabMenuValue>& type);
 
     int GetLength() const override { return static_cast<int>(menuList.size()); }
+    std::any GetTabList() const override { return menuList; }
 
     std::vector<std::string> menuList;
 
