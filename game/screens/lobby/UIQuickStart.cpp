@@ -2,7 +2,6 @@
 
 #include "engine/content/TypeBuilder.h"
 #include "framework/services/localization/Localization.h"
-#include "framework/ui/dialogs/ModalNormal.h"
 #include "framework/ui/dialogs/ToasterMessage.h"
 #include "framework/ui/flow/FsmEntity.h"
 #include "framework/ui/menu/MenuManager.h"
@@ -51,11 +50,7 @@ void OnDeviceSongRead(int result)
     menus->CloseMenu(UIQuickStart::ReadingScreen);
     if (result == Tools::SongReady)
         return FsmEntity::SendEvent("RELOAD_MY_MUSIC");
-    ModalNormal::Show(
-        {.title = Localization::Get("mmErrorFile"),
-         .message = Localization::Get(result == Tools::SongRefused ? "mmDesc" : "mmErrorFile2"),
-         .yesCaption = Localization::Get("ok")},
-        "modal");
+    Choosing::Refuse("mmErrorFile", result == Tools::SongRefused ? "mmDesc" : "mmErrorFile2");
 }
 
 void SendQuickStart(const char* event)
