@@ -54,10 +54,8 @@ void Open(const ApplicationOptions& options)
     if (mode != DisplayMode::Window)
         return;
 
-    const ApplicationOptions defaults;
-    const bool isSizeChosen = options.width != defaults.width || options.height != defaults.height;
     graphics =
-        std::make_unique<Graphics>(WindowOptions{.size = isSizeChosen ? Screen::Size() : Vec2(),
+        std::make_unique<Graphics>(WindowOptions{.size = {options.width, options.height},
                                                  .fullscreen = options.isFullscreen,
                                                  .framesPerSecond = options.framesPerSecond});
 }
