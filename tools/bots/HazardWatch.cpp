@@ -158,13 +158,18 @@ void HazardWatch::MarkSaw(const Sighting& saw, Route& route)
 {
     const float phase = SawPhase(*saw.sawX, *saw.signal);
     const float phasePerSecond = saw.hazard->_event._arg2 / SawCrossingSeconds;
+    float cameFromX = route.front().feet.x;
     for (RouteStop& stop : route) {
+        // A switch swings the body across from the column before.
+        const auto [left, right] =
+            std::minmax({std::exchange(cameFromX, stop.feet.x), stop.feet.x});
         if (!Covers(BodyZone, *saw.hazard, stop))
             continue;
-        for (float time = 0; time < ForesightSeconds; time += SawSampleSeconds)
-            if (std::abs(SawPosition(phase + time * phasePerSecond) - stop.feet.x) <
-                SawHarmDistance)
+        for (float time = 0; time < ForesightSeconds; time += SawSampleSeconds) {
+            const float x = SawPosition(phase + time * phasePerSecond);
+            if (x > left - SawHarmDistance && x < right + SawHarmDistance)
                 stop.dangers.push_back({time - BodyLagSeconds, time + SawSampleSeconds});
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/screens/play/display/UIVsProgress.h"
 
+#include "engine/base/Format.h"
 #include "engine/content/TypeBuilder.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/player/PlayerState.h"
@@ -17,6 +18,8 @@ void UIVsProgress::Describe(Engine::TypeBuilder<UIVsProgress>& type)
 {
     type.Field("_playerUI", &UIVsProgress::_playerUI);
     type.Field("sliderPos", &UIVsProgress::_sliderPos);
+    type.Field("_tPlace", &UIVsProgress::_tPlace);
+    type.Field("_oLeading", &UIVsProgress::_oLeading);
 }
 
 void UIVsProgress::DoOnEnable()
@@ -45,6 +48,21 @@ void UIVsProgress::OnUpdate(float deltaTime, float, float, float)
         marker._ui->SetPosition(
             Engine::Lerp(_sliderPos.at(0)->Position(), _sliderPos.at(1)->Position(), _lerp[i]));
     }
+    ShowPlace();
+}
+
+void UIVsProgress::ShowPlace() const
+{
+    int place = 1;
+    for (std::size_t i = 1; i < _playerNum; ++i) {
+        const PlayerState& rival = *PlayerState::list.at(i);
+        if (!rival._isRetired &&
+            rival._playerUpStep.Value() > PlayerState::Main->_playerUpStep.Value())
+            ++place;
+    }
+    _tPlace->SetText(
+        Engine::Format("{0}<size=55%>/{1}</size>", place, static_cast<int>(_playerNum)));
+    _oLeading->SetActive(place == 1);
 }
 
 } // namespace OrbPackage::Climbing

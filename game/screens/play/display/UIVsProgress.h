@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Label.h"
 #include "framework/core/UpdatableMonobehaviour.h"
 
 namespace OrbPackage::Climbing {
 
-/// The way to a race's goal, with a marker for each climber.
+/// The way to a race's goal, with a marker for each climber, and the player's place.
 class UIVsProgress final : public UpdatableMonobehaviour {
 public:
     struct PlayerUI {
@@ -24,11 +25,15 @@ public:
 
 private:
     void DoOnEnable() override;
+    void ShowPlace() const;
 
     /// The player's, then the rivals'.
     std::vector<PlayerUI> _playerUI;
     /// The start and the goal.
     std::vector<Engine::Handle<Engine::SceneObject>> _sliderPos;
+    Engine::Handle<Engine::Label> _tPlace;
+    /// Shown while nobody is higher than the player.
+    Engine::Handle<Engine::SceneObject> _oLeading;
 
     /// How far along the bar each climber's marker is.
     std::vector<float> _lerp;
