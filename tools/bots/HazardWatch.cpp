@@ -21,7 +21,7 @@ using OrbPackage::Climbing::RockFallControl;
 // What practice has taught about the templates in content/Templates/Wall/Hazards, at speed 1.
 constexpr float SawReach = 1.6f;
 constexpr float SawCrossingSeconds = 2.5f;
-constexpr float SawHarmDistance = 0.62f;
+constexpr float SawHarmDistance = 0.68f;
 constexpr float CrackleSeconds = 0.6f;
 constexpr float ShockSeconds = 0.75f;
 constexpr float QuietSeconds = 1.25f;

@@ -11,6 +11,15 @@ namespace {
 constexpr float TickSeconds = 0.04f;
 constexpr int HorizonTicks = 100;
 
+    float LatestLeave(const RouteStop& stop, float arrival)
+    {
+        float latest = arrival + stop.longestStay;
+        for (const TimeSpan& danger : stop.dangers)
+            if (danger.to >= arrival)
+                latest = std::min(latest, danger.from);
+        return latest;
+    }
+
 class Planner {
 public:
     Planner(const Route& route, float stepSeconds)
@@ -40,15 +49,6 @@ public:
     }
 
 private:
-    static float LatestLeave(const RouteStop& stop, float arrival)
-    {
-        float latest = arrival + stop.longestStay;
-        for (const TimeSpan& danger : stop.dangers)
-            if (danger.to >= arrival)
-                latest = std::min(latest, danger.from);
-        return latest;
-    }
-
     const Route& _route;
     int _stepTicks;
     std::vector<std::array<std::optional<bool>, HorizonTicks>> _verdicts;
@@ -61,7 +61,11 @@ bool ShouldStepNow(const Route& route, float stepSeconds)
     if (route.size() < 2)
         return false;
     Planner planner(route, stepSeconds);
-    return planner.IsSafe(1, 0) || !planner.CanGoOn(0, 0, 1);
+    if (planner.IsSafe(1, 0))
+        return true;
+    if (planner.CanGoOn(0, 0, 1))
+        return false;
+    return LatestLeave(route[1], 0) > 0 || LatestLeave(route[0], 0) <= 0;
 }
 
 } // namespace DevTool

@@ -29,8 +29,9 @@ struct RouteStop {
 /// The hold that a climber is on, and those in sight above it.
 using Route = std::vector<RouteStop>;
 
-/// True when stepping now is safe, or when waiting would not be either. Safe means that some way
-/// of going on, with steps at least `stepSeconds` apart, meets no danger in the next few seconds.
+/// True when stepping now is safe: some way of going on, with steps at least `stepSeconds` apart,
+/// meets no danger in the next few seconds. When waiting is not safe either, true unless the step
+/// would lead from a quiet hold straight into harm.
 bool ShouldStepNow(const Route& route, float stepSeconds);
 
 } // namespace DevTool
