@@ -11,14 +11,14 @@ namespace {
 constexpr float TickSeconds = 0.04f;
 constexpr int HorizonTicks = 100;
 
-    float LatestLeave(const RouteStop& stop, float arrival)
-    {
-        float latest = arrival + stop.longestStay;
-        for (const TimeSpan& danger : stop.dangers)
-            if (danger.to >= arrival)
-                latest = std::min(latest, danger.from);
-        return latest;
-    }
+float LatestLeave(const RouteStop& stop, float arrival)
+{
+    float latest = arrival + stop.longestStay;
+    for (const TimeSpan& danger : stop.dangers)
+        if (danger.to >= arrival)
+            latest = std::min(latest, danger.from);
+    return latest;
+}
 
 class Planner {
 public:
