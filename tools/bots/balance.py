@@ -18,6 +18,7 @@ TABLE = [
     *[("novice", mode, 0, stage) for mode in ("Speed", "Match") for stage in (0, 1, 2, 9)],
     ("novice", "OnlineMatch", 0, 0),
     ("novice", "Infinity", 0, 0),
+    *[("novice", "Rhythm", song, 0) for song in range(8)],
     *[("steady", mode, area, 9) for mode in ("Speed", "Match") for area in (0, 1, 2, 3)],
     *[("steady", "Infinity", area, 0) for area in (0, 2, 4)],
     *[("expert", mode, area, 9) for mode in ("Speed", "Match") for area in (3, 4)],
@@ -55,7 +56,7 @@ def print_row(climb, runs, pool):
     bot, mode, area, stage = climb
     cells = [
         bot,
-        f"{mode} {area + 1}" + (f"-{stage + 1}" if mode in ("Speed", "Match") else ""),
+        f"{mode} {area + 1}" + (f"-{stage + 1}" if mode in ("Speed", "Match", "Rhythm") else ""),
         "" if mode == "Infinity" else sum(wins),
         sum(golds) if mode == "Speed" else "",
         f"{min(steps)}, {statistics.median(steps):.0f}",
