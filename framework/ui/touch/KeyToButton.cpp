@@ -1,10 +1,24 @@
 #include "framework/ui/touch/KeyToButton.h"
 
+#include "engine/base/Clock.h"
 #include "engine/base/Text.h"
 #include "engine/content/TypeBuilder.h"
 #include "engine/input/Input.h"
+#include "engine/ui/AnchoredRect.h"
+#include "engine/ui/Pointers.h"
 
 namespace OrbPackage {
+namespace {
+
+/// False for a control under a dialog.
+bool IsWithinReach(const Engine::SceneObject& control)
+{
+    const Engine::Vec2 middle = Engine::AnchoredRect::Around(&control)->ScreenBounds().Center();
+    const std::vector<Engine::SceneObject*> hits = Engine::Pointers::ObjectsAt(middle);
+    return !hits.empty() && hits.front()->IsInside(control);
+}
+
+} // namespace
 
 void KeyToButton::Describe(Engine::TypeBuilder<KeyToButton>& type)
 {
@@ -41,8 +55,17 @@ void KeyToButton::OnCreated()
         _trigger = Owner().Get<Engine::PressTrigger>();
 }
 
+void KeyToButton::DoOnEnable()
+{
+    UpdatableMonobehaviour::DoOnEnable();
+    _enabledFrame = Engine::Clock::FrameCount();
+}
+
 void KeyToButton::OnUpdate(float, float, float, float)
 {
+    // The key that opened this screen is not meant for it.
+    if (Engine::Clock::FrameCount() == _enabledFrame)
+        return;
     for (const std::optional<Engine::Key> key : _keys)
         if (key && Engine::Input::WasPressed(*key))
             Act();
@@ -51,7 +74,7 @@ void KeyToButton::OnUpdate(float, float, float, float)
 void KeyToButton::Act()
 {
     if (_actionType == ActionType::Button) {
-        if (!_btn || !_btn->IsUsable())
+        if (!_btn || !_btn->IsUsable() || !IsWithinReach(_btn->Owner()))
             return;
         _btn->Click();
     } else {

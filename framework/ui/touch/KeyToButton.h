@@ -20,6 +20,7 @@ public:
 
 private:
     void OnCreated() override;
+    void DoOnEnable() override;
     void OnUpdate(float, float, float, float) override;
     std::vector<std::optional<Engine::Key>> NamedKeys() const;
     void Act();
@@ -32,6 +33,7 @@ private:
     std::string _inputCode;
 
     std::vector<std::optional<Engine::Key>> _keys;
+    std::int64_t _enabledFrame = 0;
 };
 
 ENGINE_ENUM(KeyToButton::ActionType, Button, PointDown, Input)

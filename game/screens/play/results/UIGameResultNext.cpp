@@ -8,6 +8,12 @@
 #include "game/screens/play/results/NextStage.h"
 
 namespace OrbPackage::Climbing {
+namespace {
+
+/// The first three are the values of GameState::GetNextStageStepType.
+enum MainButton { TryAgain, NextStage, NextArea, Finish };
+
+} // namespace
 
 void UIGameResultNext::Describe(Engine::TypeBuilder<UIGameResultNext>& type)
 {
@@ -25,13 +31,14 @@ void UIGameResultNext::OnEnabled()
     UpdateUI();
 }
 
-/// After a failure the main button tries again, even when the way on was open before.
+/// After a failure the main button tries again, even when the way on was open before. A duel
+/// cannot be repeated from here, since its fee is paid in the lobby.
 void UIGameResultNext::UpdateUI()
 {
     const GameState& game = *GameState::Instance();
-    const int step = game._stageIsClear ? game.GetNextStageStepType() : 0;
-    _btnState.Select(step);
-    _btnRetry->SetActive(step != 0);
+    const int step = game._stageIsClear ? game.GetNextStageStepType() : TryAgain;
+    _btnState.Select(game._gameType == GameType::OnlineMatch ? Finish : step);
+    _btnRetry->SetActive(step != TryAgain);
 }
 
 void UIGameResultNext::OnButtonNext()

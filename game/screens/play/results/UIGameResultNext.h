@@ -24,7 +24,7 @@ private:
 
     void LeaveWith(const char* event);
 
-    /// The main button, by GameState::GetNextStageStepType: retry, next stage, next area.
+    /// The main button: try again, next stage, next area, finish.
     TabSelectValue _btnState;
     /// A lesser retry button, for when the main one leads on.
     Engine::Handle<Engine::SceneObject> _btnRetry;

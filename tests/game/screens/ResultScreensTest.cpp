@@ -1,0 +1,238 @@
+#include "engine/base/Clock.h"
+#include "framework/services/ads/AdHandler.h"
+#include "framework/services/ads/RewardAds.h"
+#include "framework/services/audio/Audio.h"
+#include "framework/services/localization/Localization.h"
+#include "framework/ui/menu/MenuManager.h"
+#include "game/model/areas/AreaRhythm.h"
+#include "game/screens/lobby/Choosing.h"
+#include "game/screens/play/notices/Notice.h"
+#include "game/screens/play/results/UIGameResultNext.h"
+#include "game/screens/play/results/UIGameResultRank.h"
+#include "tests/support/ServicesTest.h"
+
+namespace OrbPackage::Climbing {
+namespace {
+
+using Engine::SceneObject;
+
+/// The real result screens, over a climb whose outcome the test writes.
+class ResultScreens : public Testing::ServicesTest {
+protected:
+    void SetUp() override
+    {
+        ServicesTest::SetUp();
+        Audio::Init();
+        Localization::SetLanguage("english");
+    }
+
+    static void Choose(GameType mode, int stage)
+    {
+        Choosing::ChooseMode(mode);
+        Choosing::ChooseArea(mode, 0);
+        Choosing::ChooseStage(stage);
+    }
+
+    static void OpenResults()
+    {
+        Screens().DisableAllMenuInPool();
+        Screens().OpenMenu("menuResult");
+    }
+
+    static void WaitForAdvertisements()
+    {
+        AdHandler::Initialize();
+        ASSERT_TRUE(RunUntil(&RewardAds::IsReady));
+    }
+
+    static void Press(Engine::Key key)
+    {
+        Engine::Input::Queue(Engine::Input::KeyEvent{key, true});
+        Engine::Input::Queue(Engine::Input::KeyEvent{key, false});
+        RunFrames();
+    }
+
+    /// The names of the notices that are open, once they have had time to open.
+    static std::string OpenNotices()
+    {
+        RunFor(2);
+        std::string names;
+        for (const Notice* notice : Engine::FindComponents<Notice>())
+            names += notice->Name();
+        return names;
+    }
+
+    static MenuManager& Screens() { return *MenuManager::Instance(); }
+    static SceneObject& Named(const char* name, const char* inside = "Screens")
+    {
+        return *Screens().Owner().FindDescendant(inside)->FindDescendant(name);
+    }
+};
+
+TEST_F(ResultScreens, TheSpeedGaugeShrinksFromMarkToMarkAsTheTimeGrows)
+{
+    Choose(GameType::Speed, 0);
+    State()._speedStage._goalTime = {10, 20, 30};
+    // The marks lie at 0.3, 0.65 and 1.
+    const struct {
+        float seconds, length;
+        const char* bonus;
+    } cases[] = {{10, 1, "+15%"},
+                 {15, 0.825f, "+10%"},
+                 {30, 0.3f, "+5%"},
+                 {40, 0.15f, nullptr},
+                 {90, 0, nullptr}};
+    for (const auto& [seconds, length, bonus] : cases) {
+        SCOPED_TRACE(seconds);
+        State()._pauseTime = 4;
+        State()._endTime = seconds + 4;
+        State()._stageIsClear = true;
+        OpenResults();
+        EXPECT_NEAR(Named("Fill", "Speed").LocalScale().x, length, 0.001f);
+        EXPECT_EQ(Named("Picture", "Speed").IsActive(), bonus != nullptr);
+        EXPECT_EQ(Named("MedalBonus").IsActive(), bonus != nullptr);
+        if (bonus)
+            EXPECT_TRUE(Shows(bonus));
+    }
+}
+
+TEST_F(ResultScreens, ARaceInWhichNobodyClimbedHasEmptyBarsForItsClimbersOnly)
+{
+    Choose(GameType::Match, 0);
+    State()._playerNumber = 2;
+    OpenResults();
+    EXPECT_FLOAT_EQ(Named("Fill", "Rival1").LocalScale().x, 0.1f);
+    EXPECT_TRUE(Named("Rival1").IsActive());
+    EXPECT_FALSE(Named("Rival2").IsActive());
+}
+
+TEST_F(ResultScreens, TheHeaderCountsUpFromTheOldBalanceAndAnAdvertisementTriplesTheCoinsOnce)
+{
+    WaitForAdvertisements();
+    Choose(GameType::Speed, 0);
+    Record()._point.SetValue(1'100);
+    State()._gainedCoin = 100;
+    OpenResults();
+    EXPECT_TRUE(Shows("1,000"));
+    EXPECT_TRUE(Shows("1,100"));
+
+    Tap("Triple");
+    Tap("AdCard/Cancel");
+    EXPECT_TRUE(Shows(Localization::Get("failWatchAd")));
+    EXPECT_EQ(Record()._point.Value(), 1'100);
+
+    ASSERT_TRUE(RunUntil(&RewardAds::IsReady));
+    GameCoreState::SaveUserData();
+    Tap("Triple");
+    EXPECT_TRUE(Shows("+300"));
+    EXPECT_EQ(Record()._point.Value(), 1'300);
+    EXPECT_TRUE(GameCoreState::Instance()->_isUserDataChanged);
+    EXPECT_FALSE(Named("Triple").IsActive());
+}
+
+TEST_F(ResultScreens, NoticesComeOneAtATimeAndOnlyAtTheFirstOpening)
+{
+    Choose(GameType::Rhythm, 0);
+    Record()._point2.SetValue(10);
+    State()._stageIsClear = State()._firstClear = State()._newTripleA = true;
+    State()._newTripleS = State()._newUnlockChallenge = true;
+    Record().RegisterStageRecord(State()._currentArea->id, 1, StageRecord(true), true);
+    OpenResults();
+    for (const char* expected : {"modalTrophyReward", "modalReward", "modalTripleA", "modalTripleS",
+                                 "modalUnlockChallenge"}) {
+        ASSERT_EQ(OpenNotices(), expected);
+        const Engine::Handle<Notice> notice = Engine::FindComponent<Notice>();
+        Press(Engine::Key::Enter);
+        notice->OnButtonClose();
+        ASSERT_EQ(State()._stageNum, 0) << "the key reached the button under the notice";
+    }
+    EXPECT_EQ(OpenNotices(), "");
+    OpenResults();
+    EXPECT_EQ(OpenNotices(), "");
+}
+
+TEST_F(ResultScreens, ATripleRewardIsPaidAgainAndKeptAndStaysOpenMeanwhile)
+{
+    WaitForAdvertisements();
+    Choose(GameType::Rhythm, 0);
+    State()._stageIsClear = State()._newTripleA = true;
+    const std::int64_t paid =
+        Record()._cashPoint.Value() + State().CurrentArea<AreaRhythm>()._tripleAReward._cost;
+    OpenResults();
+    ASSERT_EQ(OpenNotices(), "modalTripleA");
+    GameCoreState::SaveUserData();
+
+    Tap("Double");
+    Engine::FindComponent<Notice>()->OnBackEvent();
+    EXPECT_TRUE(RunUntil([&] { return Record()._cashPoint.Value() == paid; }));
+    EXPECT_TRUE(GameCoreState::Instance()->_isUserDataChanged);
+    Tap("modalTripleA/Ok");
+    EXPECT_EQ(OpenNotices(), "");
+}
+
+TEST_F(ResultScreens, NextLeadsOnlyToAStageThatExistsAndIsOpenAndOnlyOnce)
+{
+    const struct {
+        GameType mode;
+        int stage;
+        bool isNextOpen;
+        const char* button;
+        int stageAfter;
+    } cases[] = {
+        {GameType::Speed, 0, false, "Again", 0},   {GameType::Speed, 0, true, "Next", 1},
+        {GameType::Match, 9, true, "Again", 9},    {GameType::Rhythm, 0, true, "Next", 1},
+        {GameType::Infinity, 0, true, "Again", 0}, {GameType::OnlineMatch, 0, true, "Finish", 0},
+    };
+    for (const auto& [mode, stage, isNextOpen, button, stageAfter] : cases) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        Choose(mode, stage);
+        State()._stageIsClear = true;
+        for (const int later : {stage + 1, stage + 2})
+            Record().RegisterStageRecord(State()._currentArea->id, later, StageRecord(isNextOpen),
+                                         true);
+        OpenResults();
+        EXPECT_TRUE(Named(button, "menuGameNext").IsActive());
+        auto* buttons = Engine::FindComponent<UIGameResultNext>();
+        buttons->OnButtonNext();
+        buttons->OnButtonNext();
+        EXPECT_EQ(State()._stageNum, stageAfter);
+    }
+}
+
+TEST_F(ResultScreens, TheExitDialogReopenedWhileClosingPausesOnlyOnce)
+{
+    Screens().OpenMenu("modalExitGame");
+    RunFor(0.5f);
+    Press(Engine::Key::Back);
+    Screens().OpenMenu("modalExitGame");
+    EXPECT_EQ(Engine::Clock::TimeScale(), 0);
+    Tap("Stay");
+    RunFor(0.5f);
+    EXPECT_EQ(Engine::Clock::TimeScale(), 1);
+}
+
+TEST(RankExcerpt, EndsWithThePlayerAndHoldsOnlyRowsThatExist)
+{
+    const struct {
+        std::size_t rows;
+        int myRank;
+        std::vector<int> ranks;
+    } cases[] = {
+        {0, 0, {}},
+        {2, 2, {1, 2}},
+        {10, 0, {1, 2, 3, 4, 5}},
+        {10, 3, {1, 2, 3, 4, 5}},
+        {100, 42, {38, 39, 40, 41, 42}},
+        {101, 150, {97, 98, 99, 100, 150}},
+    };
+    for (const auto& [rows, myRank, ranks] : cases) {
+        std::vector<int> shown;
+        const std::vector<RankData> board(rows, RankData{._name = "Robin", ._rank = myRank});
+        for (const RankData& row : UIGameResultRank::Excerpt(board, myRank, 5))
+            shown.push_back(row._rank);
+        EXPECT_EQ(shown, ranks);
+    }
+}
+
+} // namespace
+} // namespace OrbPackage::Climbing
