@@ -199,7 +199,7 @@ TEST_F(ResultScreens, NextLeadsOnlyToAStageThatExistsAndIsOpenAndOnlyOnce)
     }
 }
 
-TEST_F(ResultScreens, TheExitDialogReopenedWhileClosingPausesOnlyOnce)
+TEST_F(ResultScreens, TheExitDialogHoldsOnePauseAndQuitsOnlyWhenTold)
 {
     Screens().OpenMenu("modalExitGame");
     RunFor(0.5f);
@@ -209,6 +209,22 @@ TEST_F(ResultScreens, TheExitDialogReopenedWhileClosingPausesOnlyOnce)
     Tap("Stay");
     RunFor(0.5f);
     EXPECT_EQ(Engine::Clock::TimeScale(), 1);
+    EXPECT_FALSE(Engine::Application::IsQuitRequested());
+
+    Screens().OpenMenu("modalExitGame");
+    Tap("Quit");
+    EXPECT_TRUE(Engine::Application::IsQuitRequested());
+}
+
+TEST_F(ResultScreens, ASongLeadsToTheRanksAndBack)
+{
+    Choose(GameType::Rhythm, 0);
+    OpenResults();
+    RunFor(1);
+    Tap("Ranks");
+    Tap("menuGameResultRank/Close");
+    EXPECT_TRUE(Screens().FindMenuFromActived("menuResult"));
+    EXPECT_FALSE(Screens().FindMenuFromActived("menuGameResultRank"));
 }
 
 TEST(RankExcerpt, EndsWithThePlayerAndHoldsOnlyRowsThatExist)
