@@ -149,7 +149,7 @@ void PMSceneLoad::LoadSceneIsEnd()
 
 void PMSceneLoad::SwitchMusic(float crossFadeSeconds) const
 {
-    if (_usePlayBgm && !_bgmName.empty())
+    if (_usePlayBgm)
         Audio::PlayBgm(_bgmName, crossFadeSeconds);
 }
 

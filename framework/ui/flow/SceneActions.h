@@ -62,7 +62,8 @@ private:
     bool _unloadExceptAboveList = false;
     std::vector<std::string> _loadAssetBundleNames;
     std::vector<BundleChoice> _loadAllAsset;
-    bool _usePlayBgm = true;
+    /// With an empty name, the music fades into silence.
+    bool _usePlayBgm = false;
     std::string _bgmName;
     bool _useInitSceneComp = false;
     std::string _initSceneCompName;

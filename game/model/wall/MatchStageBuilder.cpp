@@ -11,6 +11,11 @@ namespace OrbPackage::Climbing {
 
 namespace {
 
+constexpr std::array PressListeners{
+    &MatchStageBuilder::OnButtonTouchPlayer, &MatchStageBuilder::OnButtonTouchRival1,
+    &MatchStageBuilder::OnButtonTouchRival2, &MatchStageBuilder::OnButtonTouchRival3,
+    &MatchStageBuilder::OnButtonTouchRival4};
+
 /// The player first.
 std::span<const Engine::Handle<PlayerState>> Racers()
 {
@@ -69,7 +74,7 @@ void MatchStageBuilder::Begin()
     }
 
     for (int i = 0; i < climb._playerNumber; ++i)
-        Racers()[i]->OnButtonTouched.Add(this, [this, i](int) { OnButtonTouchOfIndex(i); });
+        Racers()[i]->OnButtonTouched.Add(this, PressListeners.at(i));
 }
 
 HolderProperty MatchStageBuilder::GenerateStep(int index)

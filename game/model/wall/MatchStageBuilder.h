@@ -14,6 +14,11 @@ public:
     void ResetHolderPropGetter() override;
     Holder* BuildNextHolder(const HolderProperty& prop) override;
 
+    void OnButtonTouchPlayer(int /*code*/) { OnButtonTouchOfIndex(0); }
+    void OnButtonTouchRival1(int /*code*/) { OnButtonTouchOfIndex(1); }
+    void OnButtonTouchRival2(int /*code*/) { OnButtonTouchOfIndex(2); }
+    void OnButtonTouchRival3(int /*code*/) { OnButtonTouchOfIndex(3); }
+    void OnButtonTouchRival4(int /*code*/) { OnButtonTouchOfIndex(4); }
     /// Racer 0 is the player.
     void OnButtonTouchOfIndex(int index);
 

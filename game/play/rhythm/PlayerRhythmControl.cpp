@@ -100,7 +100,7 @@ void PlayerRhythmControl::Init(float bpmAngleDist, float startAngle, float bpm, 
     const GameState& state = *GameState::Instance();
     _oldEstTime = 0;
     _bpmAngleDist = bpmAngleDist;
-    _startWaitTime = startWaitTime;
+    _startWaitTime = _musicRealTime = startWaitTime;
     _beatTime = 60 / bpm;
     _lastAngle = _traceAngle = startAngle;
 
@@ -172,13 +172,13 @@ void PlayerRhythmControl::OnUpdate(float deltaTime, float smoothDeltaTime, float
     if (songTime < _startWaitTime && !GameState::Instance()->_isGameEnd)
         return CountIn(_startWaitTime - songTime);
 
-    if (!std::exchange(_isPlay, true))
-        _musicRealTime = songTime;
+    _isPlay = true;
     MissPassedNote(songTime);
     if (GameState::Instance()->_stageIsClear)
         SettleAtGoal(smoothDeltaTime);
     else
-        Swing(deltaTime);
+        Swing(songTime - _musicRealTime);
+    _musicRealTime = songTime;
     PlaceSwingingHand();
 }
 
@@ -201,10 +201,9 @@ void PlayerRhythmControl::CountIn(float secondsToStart)
         MenuManager::Instance()->OpenMenu("menuReadyCount");
 }
 
-void PlayerRhythmControl::Swing(float deltaTime)
+void PlayerRhythmControl::Swing(float seconds)
 {
-    _musicRealTime += deltaTime;
-    const float turn = SwingWay() * (_bpmAngleDist * deltaTime / _beatTime);
+    const float turn = SwingWay() * (_bpmAngleDist * seconds / _beatTime);
     _lastAngle += turn;
     _traceAngle += turn * _handTraceSpeed;
 }

@@ -68,12 +68,13 @@ private:
 
     void CountIn(float secondsToStart);
     void MissPassedNote(float songTime);
-    void Swing(float deltaTime);
+    void Swing(float seconds);
     void SettleAtGoal(float smoothDeltaTime);
     void PlaceSwingingHand() const;
 
+    float TapTime(float noteTime) const;
     JudgeType TakeHit(const HolderRhythm& hold, float accuracyTime) const;
-    void LandOn(HolderRhythm& hold, JudgeType judge);
+    void LandOn(HolderRhythm& hold, JudgeType judge, float tapTime);
     void AwaitNoteAfter(int index);
     void AwaitNote(int index, float halfWindow);
 
@@ -101,7 +102,8 @@ private:
     int _nextHolderIndex = 0;
     float _nextJudgeStartTime = 0;
     float _nextJudgeEndTime = 0;
-    /// Runs with the frames, and is set by the song at each judgement.
+    /// The moment that the swing shows. It follows the song and not engine time, which falls
+    /// behind in a hitch and loses a frame in each pause.
     float _musicRealTime = 0;
     float _recentTapAndMissTime = 0;
     /// The song's time when it last ran.

@@ -19,6 +19,8 @@ constexpr int AccentLane = 2;
 constexpr float MissAccuracy = 10;
 /// After a miss, further wrong taps are dropped for this long, so that a fumble costs one note.
 constexpr float MissGraceSeconds = 0.2f;
+/// A longer frame is a hitch.
+constexpr float LongestSmoothFrame = 0.06f;
 
 float HalfWindow()
 {
@@ -77,19 +79,30 @@ bool PlayerRhythmControl::Beat(int keyCode, float& accuracyTime, bool& isIgnore)
     if (isIgnore)
         return false;
 
-    const bool isHit = keyCode == state._notes[_nextHolderIndex]._xIndex &&
-                       _musicRealTime >= _nextJudgeStartTime && _musicRealTime <= _nextJudgeEndTime;
+    const HolderProperty& note = state._notes[_nextHolderIndex];
+    const float tapTime = TapTime(note.NoteTime());
+    const bool isHit =
+        keyCode == note._xIndex && tapTime >= _nextJudgeStartTime && tapTime <= _nextJudgeEndTime;
     if (isHit) {
-        accuracyTime = std::abs((_nextJudgeStartTime + _nextJudgeEndTime) / 2 - _musicRealTime);
+        accuracyTime = std::abs(note.NoteTime() - tapTime);
     } else {
-        isIgnore = _musicRealTime <= _recentTapAndMissTime + MissGraceSeconds;
+        isIgnore = tapTime <= _recentTapAndMissTime + MissGraceSeconds;
         if (isIgnore)
             return false;
-        _recentTapAndMissTime = _musicRealTime;
+        _recentTapAndMissTime = tapTime;
     }
-    LandOn(*hold, isHit ? TakeHit(*hold, accuracyTime) : JudgeType::Miss);
+    LandOn(*hold, isHit ? TakeHit(*hold, accuracyTime) : JudgeType::Miss, tapTime);
     AwaitNoteAfter(_nextHolderIndex);
     return isHit;
+}
+
+/// A tap that arrives after a hitch was made at some time during it, and has the benefit of the
+/// doubt.
+float PlayerRhythmControl::TapTime(float noteTime) const
+{
+    const float now = GameControlRhythm::Instance()->SyncedSongTime();
+    const bool followsHitch = now - _musicRealTime > LongestSmoothFrame;
+    return followsHitch ? std::clamp(noteTime, _musicRealTime, now) : now;
 }
 
 JudgeType PlayerRhythmControl::TakeHit(const HolderRhythm& hold, float accuracyTime) const
@@ -99,7 +112,7 @@ JudgeType PlayerRhythmControl::TakeHit(const HolderRhythm& hold, float accuracyT
     return GameControlRhythm::JudgeHit(accuracyTime);
 }
 
-void PlayerRhythmControl::LandOn(HolderRhythm& hold, JudgeType judge)
+void PlayerRhythmControl::LandOn(HolderRhythm& hold, JudgeType judge, float tapTime)
 {
     hold.SelectActive(static_cast<int>(judge));
     hold.Active();
@@ -111,7 +124,7 @@ void PlayerRhythmControl::LandOn(HolderRhythm& hold, JudgeType judge)
         _traceTargets[side]->SetPosition(_targets[side]->Position());
 
     // The swing back goes on as if the hand had landed exactly on time.
-    _musicRealTime = GameControlRhythm::Instance()->SyncedSongTime();
+    _musicRealTime = tapTime;
     const float earlyTurn =
         (hold._property.NoteTime() - _musicRealTime) / _beatTime * _bpmAngleDist;
     _lastAngle = _traceAngle = landingAngle + SwingWay() * (180 + earlyTurn);

@@ -1,3 +1,5 @@
+#include "engine/scene/Scene.h"
+#include "framework/services/audio/AudioPlayer.h"
 #include "game/model/Tools.h"
 #include "tests/support/ModelTest.h"
 #include "tests/support/SoundFiles.h"
@@ -76,6 +78,29 @@ TEST_F(DeviceSongTest, ANewRequestSilencesTheOneUnderwayAndFreesTheLastClip)
     EXPECT_FALSE(notes.front().IsNote());
     EXPECT_GT(accents * 12, std::ssize(notes));
     EXPECT_LT(accents * 3, std::ssize(notes));
+}
+
+TEST_F(DeviceSongTest, AnAnalysisCanBeLeftForAnotherSongASceneOrAQuit)
+{
+    const std::filesystem::path music = Engine::Application::ProjectFolder() / "content/Music";
+    const auto beginAnalysis = [&] {
+        RunFrames();
+        Tools::ReadMyMusic(SongAt(music / "song04.ogg"),
+                           [](int) { ADD_FAILURE() << "an abandoned read answered"; });
+        // The player is given the clip in the frame in which its analysis starts.
+        ASSERT_TRUE(
+            RunUntil([] { return Engine::FindComponent<AudioPlayer>()->audioSource->Clip(); }));
+    };
+
+    beginAnalysis();
+    Restart();
+    beginAnalysis();
+    Engine::Scene::Load("nowhere");
+    int answer = -1;
+    Tools::ReadMyMusic(SongAt(music / "song01.ogg"), [&](int result) { answer = result; });
+    RunUntil([&] { return answer >= 0; });
+    ASSERT_EQ(answer, Tools::SongReady);
+    EXPECT_NEAR(State()._myMusicStage->_bpm, 104, 0.2f);
 }
 
 } // namespace

@@ -61,6 +61,15 @@ TEST_F(SongPlayTest, ADeviceSongWithAnAwkwardNamePlaysToItsResults)
         song, ExpectFlawless));
 }
 
+TEST_F(SongPlayTest, ATruncatedDeviceSongPlaysAsFarAsItDecodes)
+{
+    const std::string song = WriteDrums("cut.mp3", 70, 22050, 2);
+    std::filesystem::resize_file(song, std::filesystem::file_size(song) / 2);
+    Play(fmt::format("{}climb MyMusic {}\nautoplay perfect\n{}"
+                     "expect GameControlRhythm.SongTime < 36\n",
+                     SkipTips, song, ExpectFlawless));
+}
+
 TEST_F(SongPlayTest, AnUntappedDeviceSongEndsAlthoughItsLastWindowOutlastsIt)
 {
     Play(fmt::format(

@@ -1,0 +1,224 @@
+// The wall, the judging and the score of a song, in the whole game.
+
+#include "engine/audio/AudioCapture.h"
+#include "engine/base/Clock.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/Scene.h"
+#include "game/model/wall/Holder.h"
+#include "game/play/rhythm/GameControlRhythm.h"
+#include "tests/game/rules/RulesTest.h"
+#include "tests/support/Near.h"
+
+namespace OrbPackage::Climbing {
+namespace {
+
+using Engine::Vec3;
+using testing::ElementsAre;
+using Testing::Near;
+
+constexpr float Frame = 1.0f / 60;
+
+HolderProperty Note(float time, int lane = 1, FieldItemType item = FieldItemType::None)
+{
+    return {._xIndex = lane, ._itemType = item, ._event = {{HolderEventType::TimeStamp, time, 0}}};
+}
+
+/// A rest at 1.5 s, then a note every half second.
+std::vector<HolderProperty> SteadyChart(int entries)
+{
+    std::vector<HolderProperty> chart;
+    for (int i = 0; i < entries; ++i)
+        chart.push_back(Note(1.5f + 0.5f * static_cast<float>(i), i == 0 ? 0 : 1));
+    return chart;
+}
+
+class SongRules : public RulesTest {
+protected:
+    void SetUp() override
+    {
+        RulesTest::SetUp();
+        for (const char* tip : {"tipRhythm1", "tipRhythm2"})
+            Flag::Instance()->SetFlag(tip, 1);
+        Choose(GameType::Rhythm);
+    }
+
+    /// The swing starts to the right, and makes a quarter turn in each half second.
+    static void Play(const std::vector<HolderProperty>& chart)
+    {
+        RhythmStage& stage = *State()._rhythmStage;
+        stage._noteString = HolderProperty::ToStageText(chart);
+        stage._startWait = chart.front().NoteTime();
+        stage._bpm = 120;
+        stage._beatAngle = 90;
+        stage._startBeatAngle = 0;
+        Begin("RELOAD_RHYTHM");
+    }
+
+    static float SongTime() { return GameControlRhythm::Instance()->SongTime(); }
+
+    static void RunTo(float songTime)
+    {
+        ASSERT_TRUE(RunUntil([&] { return SongTime() > songTime - Frame / 2; }, 100));
+    }
+
+    static void TapAt(float songTime, int lane = 1)
+    {
+        RunTo(songTime);
+        Player().OnButtonTouched.Raise(lane);
+    }
+
+    /// Perfect, Good and Miss.
+    static std::array<int, 3> Judgements()
+    {
+        return {Player()._judgePerfect.Value(), Player()._judgeGood.Value(),
+                Player()._judgeMiss.Value()};
+    }
+
+    static Holder* Hold(int index) { return State()._stageBuilder->GetHolder(index); }
+};
+
+TEST_F(SongRules, HoldsLieWhereTheSwingIsAtTheirNotesAndAreHiddenBehindTheClimber)
+{
+    Play({Note(2, 0), Note(3), Note(3.5f, 2), Note(3.75f, 0), Note(4), Note(4.25f), Note(5)});
+    const Vec3 start = State()._stageBuilder->GetHolderAnchor()->Position();
+    const float reach = glm::distance(Hold(1)->Pos(), start);
+    EXPECT_THAT(Hold(1)->Pos(), Near(start + reach * Vec3(-1, 0, 0)));
+    EXPECT_THAT(Hold(2)->Pos(), Near(start + reach * Vec3(-1, -1, 0)));
+    EXPECT_FALSE(Hold(3));
+    EXPECT_THAT(Hold(4)->Pos(), Near(start + reach * Vec3(-2, -1, 0)));
+
+    // A sloppy tap must not put the swing out for the note after.
+    const Engine::SceneObject* rings[] = {Engine::FindObjectNamed("RightRing"),
+                                          Engine::FindObjectNamed("LeftRing")};
+    int side = 0;
+    for (const int index : {1, 2, 4, 5}) {
+        const HolderProperty& note = State()._notes[index];
+        RunTo(note.NoteTime());
+        EXPECT_LT(glm::distance(rings[side++ % 2]->Position(), Hold(index)->Pos()), 0.04f) << index;
+        TapAt(note.NoteTime() + 0.1f, note._xIndex);
+    }
+
+    const auto isShown = [](int index) { return Hold(index)->Owner().IsActiveSelf(); };
+    EXPECT_FALSE(isShown(1) || isShown(2));
+    EXPECT_TRUE(isShown(4) && isShown(5) && isShown(6));
+    EXPECT_THAT(Engine::FindObjectNamed("Target")->Position(), Near(Hold(6)->Pos()));
+}
+
+TEST_F(SongRules, TheOnePowerItemTakesTheFirstFreeHoldPastThreeTenths)
+{
+    std::vector<HolderProperty> chart = SteadyChart(40);
+    chart[5]._itemType = chart[30]._itemType = FieldItemType::Power;
+    chart[12]._itemType = FieldItemType::Coin;
+    Play(chart);
+
+    std::vector<int> powerHolds;
+    for (int i = 1; i < std::ssize(chart); ++i) {
+        if (Hold(i)->_property._itemType == FieldItemType::Power)
+            powerHolds.push_back(i);
+        TapAt(chart[i].NoteTime());
+    }
+    EXPECT_THAT(powerHolds, ElementsAre(13));
+}
+
+TEST_F(SongRules, TapsScoreByTheirDistanceAndComboAndEvenAMissOnTheLastNoteClears)
+{
+    Balance().comboScoreBonus = {{2, 1.5f}, {3, 2}};
+    Play(SteadyChart(9));
+    const struct {
+        float time;
+        int lane;
+        int points;
+    } taps[] = {{2, 1, 200}, {2.55f, 1, 300}, {2.95f, 1, 400},  {3.65f, 1, 100},
+                {4, 1, 200}, {4.5f, 2, -100}, {4.75f, 1, -100}, {5.5f, 2, -100}};
+    for (const auto [time, lane, points] : taps) {
+        EXPECT_FALSE(State()._stageIsClear);
+        const int scoreBefore = Player()._score.Value();
+        TapAt(time, lane);
+        EXPECT_EQ(Player()._score.Value() - scoreBefore, points) << time;
+    }
+    EXPECT_THAT(Judgements(), ElementsAre(4, 1, 3));
+    EXPECT_EQ(Player()._maxCombo.Value(), 3);
+    EXPECT_FLOAT_EQ(Player()._power.Value(), Player()._finalStat.strength - 3 * Penalty);
+    EXPECT_TRUE(State()._stageIsClear);
+}
+
+TEST_F(SongRules, OnTimeTapsStayPerfectDuringAndAfterAHitch)
+{
+    // As on the real clock, engine time takes only a part of the long frame.
+    const auto hitch = [] {
+        Engine::Clock::MakeVirtual(0.4);
+        Engine::Clock::SetTimeScale(0.25f);
+        RunFrames();
+        Engine::Clock::MakeVirtual(Frame);
+        Engine::Clock::SetTimeScale(1);
+    };
+    Play(SteadyChart(9));
+    TapAt(2);
+    hitch();
+    TapAt(2.5f);
+
+    // The tap on the note at 3 s arrives with the input of the frame that ends the hitch.
+    RunTo(2.9f);
+    Engine::FrameLoop::Post([] { Player().OnButtonTouched.Raise(1); });
+    hitch();
+    TapAt(3.5f);
+    EXPECT_THAT(Judgements(), ElementsAre(4, 0, 0));
+}
+
+class SongSound : public SongRules {
+protected:
+    void SetUp() override
+    {
+        Engine::Clock::MakeVirtual(Frame);
+        capture.emplace();
+        SongRules::SetUp();
+        Balance()._missPanaltyPower = 0;
+    }
+
+    std::optional<Engine::AudioCapture> capture;
+};
+
+/// Within 40 ms of `time`: where the treble gains most over the moment before, to the millisecond.
+float AttackNear(std::span<const float> mix, float time)
+{
+    constexpr int SamplesPerMs = Engine::AudioCapture::SamplesPerSecond / 1000;
+    const auto treble = [mix](int fromMs, int toMs) {
+        float energy = 1e-9f;
+        for (int i = fromMs * SamplesPerMs; i < toMs * SamplesPerMs; ++i)
+            energy += (mix[i] - mix[i - 1]) * (mix[i] - mix[i - 1]);
+        return energy;
+    };
+    const auto gain = [&](int ms) { return treble(ms, ms + 5) / treble(ms - 10, ms); };
+    const int centre = Engine::RoundToInt(time * 1000);
+    int attack = centre;
+    for (int ms = centre - 40; ms <= centre + 40; ++ms)
+        if (gain(ms) > gain(attack))
+            attack = ms;
+    return static_cast<float>(attack) / 1000;
+}
+
+TEST_F(SongSound, NotesLieOnTheAttacksThatAreHeardAndNoOtherMusicPlays)
+{
+    constexpr float Seconds = 20;
+    Choosing::ChooseArea(GameType::Rhythm, 1);
+    Choosing::ChooseStage(2);
+    Begin("RELOAD_RHYTHM");
+    capture->TakeSamples();
+    const float start = SongTime();
+    RunFor(Seconds + 1);
+    const std::vector<float> mix = capture->TakeSamples();
+
+    // No tap is made, since a grab has an attack of its own.
+    for (const HolderProperty& note : State()._notes)
+        if (const float time = note.NoteTime() - start; note.IsNote() && time < Seconds)
+            EXPECT_NEAR(AttackNear(mix, time), time, 0.01f);
+
+    GameControlRhythm::Instance()->StopGame();
+    RunFor(0.1f);
+    capture->TakeSamples();
+    RunFor(1);
+    EXPECT_THAT(capture->TakeSamples(), testing::Each(testing::FloatNear(0, 1e-3f)));
+}
+
+} // namespace
+} // namespace OrbPackage::Climbing
