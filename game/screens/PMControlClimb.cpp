@@ -5,6 +5,7 @@
 #include "framework/ui/flow/FsmEntity.h"
 #include "game/model/Tools.h"
 #include "game/model/climb/GameState.h"
+#include "game/model/climb/Height.h"
 #include "game/model/climb/PrefClimb.h"
 #include "game/model/obstacles/RockFallControl.h"
 #include "game/model/player/GameCoreState.h"
@@ -17,8 +18,6 @@
 namespace OrbPackage::Climbing {
 
 namespace {
-
-constexpr float MetresPerStep = 0.5f;
 
 void SendGameOver()
 {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "game/model/climb/GameState.h"
+#include "game/model/wall/IStageBuilder.h"
 
 namespace OrbPackage::Climbing {
 
@@ -9,6 +10,9 @@ void BgLoader::InitScene(std::function<void()> callback)
 {
     _callback = std::move(callback);
     Engine::Scene::Load(SceneName(), Engine::SceneLoadMode::Additive);
+    // Once more, since the place has brought light and air of its own.
+    if (const IStageBuilder* builder = GameState::Instance()->_stageBuilder)
+        builder->ApplyRenderSnapshot();
     InitEnd();
 }
 

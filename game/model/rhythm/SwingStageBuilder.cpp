@@ -2,7 +2,6 @@
 
 #include "engine/content/TypeBuilder.h"
 #include "framework/core/util/TransformExtension.h"
-#include "framework/ui/effects/RenderSettingGrab.h"
 #include "game/model/backgrounds/RhythmBgControl.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/player/PlayerState.h"
@@ -54,8 +53,7 @@ void SwingStageBuilder::OnEnabled()
     if (!GameState::Instance())
         return;
     _startMarkInstanced = false;
-    if (const RenderSettingGrab* snapshot = RenderSnapshot())
-        snapshot->AdjustSetting();
+    ApplyRenderSnapshot();
     PlayerState::Main->_playerUpStep.Add(this, &SwingStageBuilder::OnNextNode);
     MarkTarget(nullptr);
 }

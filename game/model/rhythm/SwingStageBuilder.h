@@ -5,10 +5,6 @@
 #include "game/model/wall/IStageBuilder.h"
 #include "game/model/wall/SwingPath.h"
 
-namespace OrbPackage {
-class RenderSettingGrab;
-}
-
 namespace OrbPackage::Climbing {
 
 class HolderLine;
@@ -44,8 +40,6 @@ public:
     float CalcAngle(float deltaTime) const { return _path.CalcAngle(deltaTime); }
 
 protected:
-    /// The look that the mode asks for, if any.
-    virtual const RenderSettingGrab* RenderSnapshot() const = 0;
     /// May change the item of the note that is about to be built.
     virtual void ChooseItem(HolderProperty& /*prop*/) {}
 

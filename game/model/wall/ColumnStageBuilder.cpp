@@ -3,7 +3,6 @@
 #include "engine/content/TypeBuilder.h"
 #include "framework/core/util/NumberExtensions.h"
 #include "framework/core/util/TransformExtension.h"
-#include "framework/ui/effects/RenderSettingGrab.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/PrefClimb.h"
 #include "game/model/obstacles/RockFallControl.h"
@@ -120,6 +119,7 @@ void ColumnStageBuilder::OnEnabled()
 {
     if (!GameState::Instance())
         return;
+    ApplyRenderSnapshot();
     _leftestLineX = HolderProvider::Instance()->LeftmostColumn();
     _rightestLineX = HolderProvider::Instance()->RightmostColumn();
     ReadLimits();
@@ -195,12 +195,6 @@ void ColumnStageBuilder::NoteSwitch(int index)
     float& firstSwitch = GameState::Instance()->_firstSwitchHolderAppearHeight;
     if (firstSwitch < 0)
         firstSwitch = static_cast<float>(index);
-}
-
-void ColumnStageBuilder::ApplyRenderSetting(RenderSettingGrab* setting)
-{
-    if (setting)
-        setting->AdjustSetting();
 }
 
 void ColumnStageBuilder::UseSnippets(const SnippetVar& snippetVar)

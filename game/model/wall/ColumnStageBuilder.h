@@ -4,10 +4,6 @@
 #include "game/model/wall/IStageBuilder.h"
 #include "game/model/wall/SnippetVar.h"
 
-namespace OrbPackage {
-class RenderSettingGrab;
-}
-
 namespace OrbPackage::Climbing {
 
 /// What the walls of Speed, Infinity and Match share: a walk up a few columns. A straight step
@@ -64,7 +60,6 @@ protected:
     /// True once `next` is reached, which then moves on by `interval`.
     static bool TakeTurn(int index, int& next, int interval);
     static void NoteSwitch(int index);
-    static void ApplyRenderSetting(RenderSettingGrab* setting);
     void UseSnippets(const SnippetVar& snippetVar);
     void ReadLimits();
 

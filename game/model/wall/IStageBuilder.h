@@ -5,6 +5,10 @@
 
 #include <span>
 
+namespace OrbPackage {
+class RenderSettingGrab;
+}
+
 namespace OrbPackage::Climbing {
 
 class Holder;
@@ -29,7 +33,12 @@ public:
     /// The holds by note index. Empty on a column wall.
     virtual std::span<const Engine::Handle<Holder>> GetHolderList() const = 0;
 
+    /// Lays the stage's own light and air, if it has any, over the scene's.
+    void ApplyRenderSnapshot() const;
+
 protected:
+    virtual const RenderSettingGrab* RenderSnapshot() const { return nullptr; }
+
     virtual ~IStageBuilder() = default;
 };
 

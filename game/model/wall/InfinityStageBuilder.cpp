@@ -1,6 +1,7 @@
 #include "game/model/wall/InfinityStageBuilder.h"
 
 #include "framework/core/util/NumberExtensions.h"
+#include "framework/ui/effects/RenderSettingGrab.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/PrefClimb.h"
 #include "game/model/obstacles/RockFallControl.h"
@@ -86,9 +87,13 @@ void InfinityStageBuilder::SetUp()
     UseSnippets(_area->_snippetVar);
 }
 
+const RenderSettingGrab* InfinityStageBuilder::RenderSnapshot() const
+{
+    return _area->_renderSettingGrab;
+}
+
 void InfinityStageBuilder::Begin()
 {
-    ApplyRenderSetting(_area->_renderSettingGrab);
     _isPreDesignedMode = _area->_isPreDesignedMode;
     PlayerState::Main->OnButtonTouched.Add(this, &InfinityStageBuilder::OnButtonTouch);
     PlayerState::Main->OnPlayerGetItem.Add(this, &InfinityStageBuilder::OnPlayerGetItem);

@@ -23,6 +23,7 @@ public:
 private:
     void SetUp() override;
     void Begin() override;
+    const RenderSettingGrab* RenderSnapshot() const override;
     void StopListening() override;
     HolderProperty GenerateStep(int index) override;
     FieldItemType NextItem(int index);

@@ -1,5 +1,6 @@
 #include "game/model/wall/MatchStageBuilder.h"
 
+#include "framework/ui/effects/RenderSettingGrab.h"
 #include "game/model/areas/AreaOnlineMatch.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/PrefClimb.h"
@@ -61,17 +62,20 @@ void MatchStageBuilder::OnButtonTouchOfIndex(int index)
     GenerateToHeight(_currentGenCount + 1);
 }
 
+const RenderSettingGrab* MatchStageBuilder::RenderSnapshot() const
+{
+    const GameState& climb = *GameState::Instance();
+    if (climb._gameType == GameType::OnlineMatch)
+        return climb._currentArea->As<AreaOnlineMatch>()->_renderSettingGrab;
+    return climb._matchStage._renderSettingGrab;
+}
+
 void MatchStageBuilder::Begin()
 {
     const GameState& climb = *GameState::Instance();
-    if (climb._gameType == GameType::OnlineMatch) {
-        const AreaOnlineMatch& area = *climb._currentArea->As<AreaOnlineMatch>();
-        _isPreDesignedMode = area._isPreDesignedMode;
-        ApplyRenderSetting(area._renderSettingGrab);
-    } else {
-        _isPreDesignedMode = climb._matchStage._isPreDesignedMode;
-        ApplyRenderSetting(climb._matchStage._renderSettingGrab);
-    }
+    _isPreDesignedMode = climb._gameType == GameType::OnlineMatch
+                             ? climb._currentArea->As<AreaOnlineMatch>()->_isPreDesignedMode
+                             : climb._matchStage._isPreDesignedMode;
 
     for (int i = 0; i < climb._playerNumber; ++i)
         Racers()[i]->OnButtonTouched.Add(this, PressListeners.at(i));

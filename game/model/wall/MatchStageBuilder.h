@@ -24,6 +24,7 @@ public:
 
 private:
     void Begin() override;
+    const RenderSettingGrab* RenderSnapshot() const override;
     HolderProperty GenerateStep(int index) override;
     float LowestClimberHeight() const override;
 

@@ -1,5 +1,6 @@
 #include "game/model/wall/SpeedStageBuilder.h"
 
+#include "framework/ui/effects/RenderSettingGrab.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/player/PlayerState.h"
 #include "game/model/wall/HolderEventItem.h"
@@ -20,9 +21,13 @@ void SpeedStageBuilder::SetUp()
     UseSnippets(_stage._snippetVar);
 }
 
+const RenderSettingGrab* SpeedStageBuilder::RenderSnapshot() const
+{
+    return _stage._renderSettingGrab;
+}
+
 void SpeedStageBuilder::Begin()
 {
-    ApplyRenderSetting(_stage._renderSettingGrab);
     _isPreDesignedMode = _stage._isPreDesignedMode;
     _preDesignedHolder =
         HolderProperty::GetHolderListFromFormattedString(_stage._preDesignedHolder);

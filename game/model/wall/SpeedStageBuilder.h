@@ -16,6 +16,7 @@ public:
 private:
     void SetUp() override;
     void Begin() override;
+    const RenderSettingGrab* RenderSnapshot() const override;
     HolderProperty PreDesignedStep(int index) override;
     HolderProperty GenerateStep(int index) override;
 

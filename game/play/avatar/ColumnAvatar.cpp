@@ -5,6 +5,7 @@
 #include "framework/core/util/VectorExtensions.h"
 #include "game/model/backgrounds/BgState.h"
 #include "game/model/climb/GameState.h"
+#include "game/model/climb/Height.h"
 #include "game/model/player/PlayerState.h"
 
 namespace OrbPackage::Climbing {
@@ -63,10 +64,9 @@ void ColumnAvatar::DoOnEnable()
                             _holderLayerName);
 }
 
-void ColumnAvatar::Bind()
+void ColumnAvatar::ListenToState()
 {
     PlayerState& state = State();
-    state._playerControl = this;
     state.OnButtonTouched.Add(this, &ColumnAvatar::OnButtonTouch);
     state._isInMissDelay.Add(this, &ColumnAvatar::IsInMissDelay);
     state.OnPlayerIsRetire.Add(this, &ColumnAvatar::OnPlayerIsRetire);
@@ -155,7 +155,7 @@ void ColumnAvatar::AddSteps(int steps) const
 
 void ColumnAvatar::IsInMissDelay(bool isin)
 {
-    if (!HasLeftFirstHold())
+    if (!ReactsToStun())
         return;
     const std::string freeHandFails = _currentGrabHand ? "failL" : "failR";
     _anim->Play(isin ? freeHandFails : freeHandFails + "_end");

@@ -45,7 +45,6 @@ protected:
     /// The body's height below the hands, while it stands and while it hangs.
     static constexpr float StandingOffset = -0.9f;
     static constexpr float HangingOffset = -1;
-    static constexpr float MetresPerStep = 0.5f;
 
     virtual PlayerState& State() const = 0;
     /// From the real holds to where this climber is drawn.
@@ -65,13 +64,13 @@ protected:
 
     void DoOnEnable() override;
     void DoOnDisable() override;
-    /// Becomes the avatar of State() and listens to it.
-    void Bind();
+    void ListenToState();
 
     /// Null until the goal is built.
     static Engine::SceneObject* Buzzer();
 
-    bool HasLeftFirstHold() const { return _playerYIndex > 1; }
+    /// Not on the first hold, and not in a fall, whose landing decides what follows.
+    bool ReactsToStun() const { return _playerYIndex > 1 && !_isFallState; }
     bool IsOnLastHold() const;
     /// Takes the hold that the button asks for, or in a fever any, without moving a hand yet. Null,
     /// with nothing changed, when there is none.
@@ -85,6 +84,8 @@ protected:
     /// One column to the side of a hand.
     Engine::Vec3 ColumnTowards(bool isRight) const;
     void AddSteps(int steps) const;
+    /// Goes back to the hand and the step from which a fall began, if one is under way.
+    void CancelFall();
     Engine::Vec3 BetweenHands() const;
 
     /// From the point between the hands to the body's root.
@@ -118,6 +119,8 @@ private:
     void OnPlayerIsRetire();
     void FallToHold(float deltaTime);
     void PlayerFallEnd();
+    /// Ends the fall, and counts the climber as hanging at this height.
+    void StopFallingAt(float height) const;
     /// With the head start.
     float StepAt(float height) const;
 

@@ -1,5 +1,6 @@
 #include "engine/physics/Physics.h"
 #include "game/model/climb/GameState.h"
+#include "game/model/climb/Height.h"
 #include "game/model/climb/PrefClimb.h"
 #include "game/model/player/PlayerState.h"
 #include "game/model/wall/HolderProvider.h"
@@ -73,13 +74,27 @@ void ColumnAvatar::PlayerFallEnd()
     RollBody(1);
     _pBodyLerp = BetweenHands();
 
+    StopFallingAt(_fallDestination.y);
+    OnLanded(_fallDestination.y);
+}
+
+void ColumnAvatar::CancelFall()
+{
+    if (!_isFallState)
+        return;
+    // The hands' targets have not moved yet, and the holding hand's is the higher.
+    _currentGrabHand = _aHand[1]->Position().y > _aHand[0]->Position().y;
+    StopFallingAt(_prevHandPos.y);
+}
+
+void ColumnAvatar::StopFallingAt(float height) const
+{
     PlayerState& state = State();
-    const int step = Engine::RoundToInt(StepAt(_fallDestination.y));
+    const int step = Engine::RoundToInt(StepAt(height));
     state._isFallState.SetValue(false);
     state._userInputIsBlocked = false;
     state._playerUpStep.SetValue(step);
     state._climbHeigh.SetValue(static_cast<float>(step) * MetresPerStep);
-    OnLanded(_fallDestination.y);
 }
 
 float ColumnAvatar::StepAt(float height) const

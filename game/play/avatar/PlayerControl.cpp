@@ -41,6 +41,12 @@ Vec3 PlayerControl::BodyTarget() const
     return State()._isInMissDelay.Value() ? BetweenHands() : BetweenHands() + _inMissOffset;
 }
 
+void PlayerControl::OnCreated()
+{
+    if (GameState::Instance())
+        State()._playerControl = this;
+}
+
 void PlayerControl::DoOnEnable()
 {
     ColumnAvatar::DoOnEnable();
@@ -48,7 +54,7 @@ void PlayerControl::DoOnEnable()
         return;
     _missEndAndHolderUp = _playerPassCheckpointLine = false;
     _pBodyLerp = BetweenHands();
-    Bind();
+    ListenToState();
     State().OnPlayerRetry.Add(this, &PlayerControl::OnPlayerRetry);
 }
 
@@ -154,7 +160,7 @@ void PlayerControl::OnLanded(float height)
 void PlayerControl::IsInMissDelay(bool isin)
 {
     ColumnAvatar::IsInMissDelay(isin);
-    if (!isin && HasLeftFirstHold() && std::exchange(_missEndAndHolderUp, false))
+    if (!isin && ReactsToStun() && std::exchange(_missEndAndHolderUp, false))
         PullUpAfterLanding();
 }
 
@@ -175,6 +181,7 @@ void PlayerControl::OnRetired()
 
 void PlayerControl::OnPlayerRetry()
 {
+    CancelFall();
     _fallSpeed = 0;
     _isRetire = GameState::Instance()->_mainPlayerRetire = false;
     _anim->Play(StepState());

@@ -20,6 +20,7 @@ private:
     float BodyRoll() const override { return _bodySpinMultiplier * ColumnAvatar::BodyRoll(); }
     Engine::Vec3 BodyTarget() const override;
 
+    void OnCreated() override;
     void DoOnEnable() override;
     void DoOnDisable() override;
 

@@ -29,7 +29,8 @@ void PlayerRivalControl::Describe(Engine::TypeBuilder<PlayerRivalControl>& type)
 void PlayerRivalControl::SetRivalIndex(int rivalIndex)
 {
     _rivalIndex = rivalIndex;
-    Bind();
+    State()._playerControl = this;
+    ListenToState();
 }
 
 PlayerState& PlayerRivalControl::State() const

@@ -4,15 +4,10 @@
 #include "engine/content/TypeBuilder.h"
 #include "framework/services/audio/Audio.h"
 #include "game/model/climb/GameState.h"
+#include "game/model/climb/Height.h"
 #include "game/model/wall/Holder.h"
 
 namespace OrbPackage::Climbing {
-
-namespace {
-
-constexpr float MetresPerStep = 0.5f;
-
-} // namespace
 
 void FieldItemCheckPoint::Describe(Engine::TypeBuilder<FieldItemCheckPoint>& type)
 {

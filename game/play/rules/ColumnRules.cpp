@@ -2,6 +2,7 @@
 
 #include "framework/core/data/ObjectDictionary.h"
 #include "game/model/climb/GameState.h"
+#include "game/model/climb/Height.h"
 #include "game/model/climb/PrefClimb.h"
 #include "game/model/wall/Holder.h"
 
@@ -9,7 +10,6 @@ namespace OrbPackage::Climbing {
 
 namespace {
 
-constexpr float MetresPerStep = 0.5f;
 constexpr float SparksBelowHead = 0.3f;
 
 } // namespace

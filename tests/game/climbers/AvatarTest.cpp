@@ -136,6 +136,38 @@ TEST_F(AvatarTest, AFallEndsStunnedOnAHoldBelowKeepsTheHeadStartAndPullsUpAfterw
     EXPECT_EQ(Player()._climbHeigh.Value(), 302);
 }
 
+TEST_F(AvatarTest, AStunThatEndsDuringASecondFallGrabsNothingInMidAir)
+{
+    StartOn(straightWall);
+    Press(Straight, 8);
+    ASSERT_TRUE(Drop() && RunUntilLanded() && Drop());
+
+    Player()._isInMissDelay.SetValue(false);
+    EXPECT_EQ(Climber().CurrentHolder(), Hold(5));
+    EXPECT_TRUE(IsPlaying("fall"));
+
+    ASSERT_TRUE(RunUntilLanded());
+    const int landing = Player()._playerUpStep.Value();
+    Player()._isInMissDelay.SetValue(false);
+    EXPECT_EQ(Climber().CurrentHolder(), Hold(landing + 1));
+}
+
+TEST_F(AvatarTest, AClimberWhoGaveOutDuringAFallContinuesWithTheHandAndTheStepOfTheirHold)
+{
+    StartOn(straightWall);
+    Press(Straight, 6);
+    ASSERT_TRUE(Drop());
+    ASSERT_TRUE(RunUntil([] { return Player()._playerUpStep.Value() == 5; }));
+    Player().OnPlayerIsRetire.Raise();
+    RunFor(1);
+
+    Player().OnPlayerRetry.Raise();
+    Player().GameStart();
+    EXPECT_EQ(Player()._playerUpStep.Value(), 6);
+    Press(Straight);
+    EXPECT_EQ(Climber().CurrentHolder(), Hold(7));
+}
+
 class BrokenLandingTest : public AvatarTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(BrokenLandingTest, ClimbsOnFromWhatIsLeftOfAHoldThatBreaksDuringTheFall)

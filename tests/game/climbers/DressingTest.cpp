@@ -1,5 +1,7 @@
 #include "engine/anim/Cloth.h"
+#include "engine/base/Clock.h"
 #include "engine/render/TrailRenderer.h"
+#include "framework/ui/flow/FsmEntity.h"
 #include "game/model/items/TrophyGift.h"
 #include "game/play/rig/CharComp.h"
 #include "tests/support/ClimberTest.h"
@@ -104,6 +106,30 @@ TEST_F(DressingTest, NoticesFollowOneAnotherAndAGiftIsPaidOnce)
         close();
     }
     EXPECT_TRUE(hasEnded);
+}
+
+TEST_F(DressingTest, TheSearchForAnOpponentHoldsTheFocusAndCompletesAfterSixSeconds)
+{
+    auto* flow = Spawn("StateMachine: {states: {Search: {on: {COMPLETE: Duel}}, Duel: {}}}")
+                     ->Get<Engine::StateMachine>();
+    OrbPackage::FsmEntity::currentFsm = flow;
+    RunFrames();
+    const float start = Engine::Clock::Time();
+    std::vector<int> seconds;
+    const auto note = [&] { seconds.push_back(Engine::RoundToInt(Engine::Clock::Time() - start)); };
+    for (auto* stage :
+         {&Tools::OnStartConnecting, &Tools::OnCompleteConnecting, &Tools::OnShowRivalShowcase})
+        stage->Add(flow, note);
+
+    Tools::OnlineMatchConnecting();
+    RunFor(5.9f);
+    EXPECT_THAT(seconds, ElementsAre(0, 3, 4));
+    EXPECT_TRUE(State()._focusedActionActived);
+    EXPECT_EQ(flow->ActiveStateName(), "Search");
+
+    RunFor(0.2f);
+    EXPECT_FALSE(State()._focusedActionActived);
+    EXPECT_EQ(flow->ActiveStateName(), "Duel");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "framework/ui/effects/RenderSettingGrab.h"
 #include "game/model/areas/AreaRhythm.h"
 #include "game/model/backgrounds/BgLoader.h"
 #include "game/model/backgrounds/RhythmPartsInfo.h"
@@ -63,6 +64,17 @@ TEST_F(BackgroundTest, InfinityHasNoSummitAndNoLastTile)
     ExpectRockUpTo(400);
     EXPECT_EQ(Engine::FindObjectNamed("Peak"), nullptr);
     EXPECT_EQ(State()._currentInfinityField, Engine::FindObjectNamed("Ground"));
+}
+
+TEST_F(BackgroundTest, AStagesOwnAirHoldsOverThatOfItsPlace)
+{
+    WriteContent("Moods/Mist.yaml", "{asset: RenderSettingGrab, _fog: true, _fogDensity: 0.25}");
+    Choose(GameType::Speed, "speed01");
+    State()._speedStage._renderSettingGrab = Engine::Content::Find<RenderSettingGrab>("Moods/Mist");
+    BuildWall("SpeedWall");
+    LoadPlace();
+
+    EXPECT_EQ(Engine::RenderSettings::Current().fog.density, 0.25f);
 }
 
 TEST_F(BackgroundTest, ASeededSongAlwaysGetsTheSameLedgesAndLeavesOtherDrawsAlone)

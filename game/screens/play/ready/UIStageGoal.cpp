@@ -4,6 +4,7 @@
 #include "engine/content/TypeBuilder.h"
 #include "framework/services/localization/Localization.h"
 #include "game/model/climb/GameState.h"
+#include "game/model/climb/Height.h"
 #include "game/model/player/UserData.h"
 
 namespace OrbPackage::Climbing {
@@ -13,7 +14,6 @@ using Engine::Format;
 
 std::string StageText(const GameState& game)
 {
-    constexpr float MetresPerStep = 0.5f;
     if (game._gameType == GameType::Infinity)
         return Format(Localization::Get("readyBest"),
                       UserData::Instance()->GetStageRecord(game._currentArea->id, 0)._bestHeigh);
