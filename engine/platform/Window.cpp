@@ -8,15 +8,6 @@
 
 #include <thread>
 
-#if __has_feature(address_sanitizer)
-/// Keeps libraries loaded. What the graphics driver holds in its globals would be reported as
-/// leaked once it is unloaded, and from a module that no suppression can name any more.
-extern "C" int dlclose(void*) noexcept
-{
-    return 0;
-}
-#endif
-
 namespace Engine {
 
 namespace {

@@ -2,6 +2,7 @@
 #include "framework/core/util/InitSceneFromPM.h"
 #include "framework/ui/dialogs/PauseGame.h"
 #include "framework/ui/flow/FsmEntity.h"
+#include "framework/ui/flow/PMMethodAction.h"
 #include "framework/ui/menu/MenuCoverSceneLoad.h"
 #include "tests/support/ScreenTest.h"
 
@@ -140,6 +141,14 @@ TEST_F(FlowTest, FailedLookUpNeverFallsBackOnTheMethodBefore)
         *FsmEntity::currentFsm->Variable("class") = std::string(className);
         FsmEntity::SendEvent("AGAIN");
     }
+    EXPECT_EQ(Verbs::said, "hello hello ");
+
+    auto& action = dynamic_cast<PMMethodAction&>(*FsmEntity::currentFsm->States()[0].actions[0]);
+    EXPECT_FALSE(action.NeedToUpdateCache());
+    action.ClearCache();
+    EXPECT_TRUE(action.NeedToUpdateCache());
+    action.Reset();
+    FsmEntity::SendEvent("AGAIN");
     EXPECT_EQ(Verbs::said, "hello hello ");
 }
 
