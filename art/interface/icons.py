@@ -260,7 +260,9 @@ ALIASES = {
                "s4": "Coin", "s5": "Star", "s6": "Slot", "s7": "Trophy"},
     "Atlas": {"uShape-star": "Star", "uShape-star2": "StarEmpty", "uGradeBig-1": "GradeC",
               "uGradeBig-2": "GradeB", "uGradeBig-3": "GradeA", "uGradeBig-4": "GradeS",
-              "uCost-Point": "Coin", "uCost-Point2": "Trophy", "uCost-CashPoint": "Gem"},
+              "uCost-Point": "Coin", "uCost-Point2": "Trophy", "uCost-CashPoint": "Gem",
+              "uBadge-rhythm-1": "ModeRhythm", "uBadge-rhythm-2": "ModeMyMusic",
+              "uBadge-rhythm-3": "Music"},
 }
 
 

@@ -7,19 +7,19 @@ from icons import arrow_head
 
 
 def lesson(holds, color):
-    """The climber came from the first hold, hangs on the second and wants the third."""
-    (x0, y0), (x1, y1), (x2, y2) = holds
+    """The climber came along the holds, hangs on the last but one and wants the last."""
+    (x1, y1), (x2, y2) = holds[-2:]
     drawing = Drawing(140, 160).fill(rect(0, 0, 140, 160, 20), lighter("dusk", 0.22), "dusk")
-    drawing.fill(join(*(circle(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, 3.5) for t in (0.36, 0.52, 0.68))),
-                 "white", alpha=0.8)
-    for (x, y), tint, radius in zip(holds, ("grey", "white", "gold"), (10, 12, 14)):
-        drawing.outline(circle(x, y, radius), 3, 2).solid(circle(x, y, radius), tint, 3)
-    tip = (x1 + (x2 - x1) * 0.52, y1 + (y2 - y1) * 0.52)
+    way = "M" + " L".join(f"{x} {y}" for x, y in holds[:-1])
+    drawing.fill(stroke(way, 6), "white")
+    for (x, y), tint in zip(holds, ["green"] * (len(holds) - 1) + ["gold"]):
+        drawing.outline(circle(x, y, 11), 3, 2).solid(circle(x, y, 11), tint, 3)
+    tip = (x1 + (x2 - x1) * 0.5, y1 + (y2 - y1) * 0.5)
     arrow = join(stroke(f"M{x1} {y1} L{tip[0]} {tip[1]}", 11),
                  arrow_head(*tip, math.degrees(math.atan2(x2 - x1, y1 - y2)), 0.55))
     return drawing.outline(arrow, 3, 1).solid(arrow, color, 3)
 
 
 def draw_all():
-    lesson([(42, 138), (100, 92), (42, 28)], "blue").save("Kit/LessonStraight")
-    lesson([(20, 140), (62, 94), (114, 28)], "orange").save("Kit/LessonSwitch")
+    lesson([(44, 142), (96, 112), (44, 80), (102, 22)], "blue").save("Kit/LessonStraight")
+    lesson([(64, 142), (22, 116), (60, 80), (118, 22)], "orange").save("Kit/LessonSwitch")

@@ -65,7 +65,7 @@ def hollow(face, shade, size, radius):
 
 def glass():
     shape = rect(0, 0, 64, 64, 28)
-    drawing = Drawing(64, 64, 30).fill(shape, "night", alpha=0.62)
+    drawing = Drawing(64, 64, 30).fill(shape, "night", alpha=0.8)
     return drawing.fill(shape - shape.buffer(-2.5), "white", alpha=0.3)
 
 

@@ -55,6 +55,8 @@ public:
     static bool UnlockArea(const std::string& id, GameType type);
     /// Walks the trophy road as far as the balance reaches, and gives the ids that this unlocked.
     static std::vector<std::string> CheckTrophyAndUnlockItem();
+    /// Does nothing for an item of another kind, or a gift that has been taken.
+    static void PayTrophyGiftOnce(const std::string& id);
     /// "C", "B", "A" or "S" for 1 to 4; empty for any other number.
     static std::string IntGradeToString(int grade);
 

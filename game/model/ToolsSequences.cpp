@@ -6,6 +6,7 @@
 #include "game/model/Tools.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/items/TrophyGift.h"
+#include "game/model/player/GameCoreState.h"
 
 namespace OrbPackage::Climbing {
 
@@ -42,6 +43,15 @@ void Run(Tools::Action action)
 
 } // namespace
 
+void Tools::PayTrophyGiftOnce(const std::string& id)
+{
+    const TrophyGift* gift = Item::Find<TrophyGift>(id);
+    if (!gift || Flag::Instance()->GetFlag(id) != 0)
+        return;
+    gift->GetTrophyReward();
+    GameCoreState::MarkChanged();
+}
+
 void Tools::CheckAndDisplayUnlockItem(std::vector<std::string> unlockedItems, Action endAction)
 {
     Tools& tools = *Instance();
@@ -64,9 +74,7 @@ void Tools::CheckAndDisplayUnlockItemCallback()
 Engine::Sequence Tools::OpenUnlockItem(std::string id)
 {
     co_await Engine::Seconds(NoticeDelaySeconds);
-    const TrophyGift* gift = Item::Find<TrophyGift>(id);
-    if (gift && Flag::Instance()->GetFlag(id) == 0)
-        gift->GetTrophyReward();
+    PayTrophyGiftOnce(id);
     OnItemNotice.Raise(Item::Find(id),
                        Engine::Guarded(this, [this] { CheckAndDisplayUnlockItemCallback(); }));
 }

@@ -151,6 +151,19 @@ TEST_F(ResultScreens, NoticesComeOneAtATimeAndOnlyAtTheFirstOpening)
     EXPECT_EQ(OpenNotices(), "");
 }
 
+TEST_F(ResultScreens, ATrophyGiftIsPaidOnceWhetherOrNotThePlayerStaysForItsNotice)
+{
+    Choose(GameType::Match, 0);
+    Record()._point.SetValue(0);
+    Record()._point2.SetValue(10);
+    GameCoreState::SaveUserData();
+    OpenResults();
+    EXPECT_EQ(Record()._point.Value(), 2000);
+    EXPECT_TRUE(GameCoreState::Instance()->_isUserDataChanged);
+    ASSERT_EQ(OpenNotices(), "modalTrophyReward");
+    EXPECT_EQ(Record()._point.Value(), 2000);
+}
+
 TEST_F(ResultScreens, ATripleRewardIsPaidAgainAndKeptAndStaysOpenMeanwhile)
 {
     WaitForAdvertisements();

@@ -50,6 +50,7 @@ void BuyElevator()
     const Costs price{PrefClimb::Instance()->_infinityElevatorCost};
     if (!Wallet::Instance()->ConsumeCredit(price))
         return Wallet::Instance()->PopCreditShopModal(price);
+    GameCoreState::MarkChanged();
     GameState::Instance()->_isElevator = true;
     FsmEntity::SendEvent("CONTINUE");
 }

@@ -3,6 +3,7 @@
 #include "engine/base/Format.h"
 #include "engine/content/TypeBuilder.h"
 #include "framework/ui/menu/MenuManager.h"
+#include "game/model/Tools.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/PrefClimb.h"
 #include "game/model/player/PlayerState.h"
@@ -39,6 +40,13 @@ void ResultPage::ShowJudgements()
     _tPerfect->SetText(line("Perfect", player._judgePerfect));
     _tGood->SetText(line("Good", player._judgeGood));
     _tMiss->SetText(line("Miss", player._judgeMiss));
+}
+
+void ResultPage::TakeUnlocks()
+{
+    newUnlockList = Tools::CheckTrophyAndUnlockItem();
+    for (const std::string& id : newUnlockList)
+        Tools::PayTrophyGiftOnce(id);
 }
 
 void ResultPage::PopCoinAnim(Engine::Vec3 startPos, float offset)

@@ -32,6 +32,9 @@ protected:
     static void CountTrophiesUp(Engine::Vec3 from);
 
     void ShowJudgements();
+    /// Fills `newUnlockList`, and pays its gifts at once: the player may leave before their
+    /// notices.
+    void TakeUnlocks();
 
     Engine::Handle<Engine::Label> _tTitle;
     Engine::Handle<Engine::Label> _tTrophy;

@@ -72,7 +72,7 @@ void UIGameResultDetail::OnEnabled()
     UpdateUI();
     if (!std::exchange(_isAlreadyOpened, true))
         StartSequence(CountUp());
-    newUnlockList = Tools::CheckTrophyAndUnlockItem();
+    TakeUnlocks();
     game->_coinDoubleBonusCount.Add(this, &UIGameResultDetail::UpdateCoinDoubleBtn);
     _oBtnNext->SetActive(false);
     MenuManager::Instance()->OpenMenu("menuGameNext");

@@ -24,7 +24,7 @@ void UIGameResultMyMusic::OnEnabled()
         return;
     UpdateUI();
     StartSequence(CountUp());
-    newUnlockList = Tools::CheckTrophyAndUnlockItem();
+    TakeUnlocks();
 }
 
 void UIGameResultMyMusic::UpdateUI()

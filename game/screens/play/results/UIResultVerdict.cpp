@@ -21,8 +21,8 @@ const char* VerdictKey(const GameState& game)
     default:
         if (game._stageIsClear)
             return "resultClear";
-        return game._gameType == GameType::Speed && !PlayerState::Main->_isRetired ? "resultTimeUp"
-                                                                                   : "resultFailed";
+        return game._gameType == GameType::Speed && !game._mainPlayerRetire ? "resultTimeUp"
+                                                                            : "resultFailed";
     }
 }
 
