@@ -1,4 +1,5 @@
 #include "engine/ui/WorldLabel.h"
+#include "framework/ui/effects/RenderSettingGrab.h"
 #include "game/model/obstacles/RockFallControl.h"
 #include "game/model/wall/HolderSearcher.h"
 #include "game/model/wall/InfinityStageBuilder.h"
@@ -182,6 +183,20 @@ TEST_F(BuilderTest, ARaceWallFollowsTheLeaderIsKeptForTheLastAndHasALaneForEachR
     HangAt(100, 0, 2);
     Press(1);
     EXPECT_EQ(HoldAt(0), nullptr);
+}
+
+TEST_F(BuilderTest, ADuelDoesNotWearTheLookOfTheLastMatchStage)
+{
+    Choose(GameType::Match, "match01");
+    WriteContent("Murk.yaml", "asset: RenderSettingGrab\n_fogDensity: 0.75");
+    State()._matchStage._renderSettingGrab = Engine::Content::Find<RenderSettingGrab>("Murk");
+    BuildWall("MatchWall");
+    EXPECT_EQ(Engine::RenderSettings::Current().fog.density, 0.75f);
+
+    Engine::RenderSettings::Current().fog.density = 0;
+    Choose(GameType::OnlineMatch, Area::ListOfMode(GameType::OnlineMatch).front()->id);
+    BuildWall("MatchWall");
+    EXPECT_NE(Engine::RenderSettings::Current().fog.density, 0.75f);
 }
 
 TEST_F(BuilderTest, MedalLinesReachTheGoalAtTheirTimesAlsoAfterAContinue)
