@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
+#include "framework/ui/dialogs/PauseGame.h"
 #include "tools/script/Gestures.h"
 #include "tools/script/RegisterCommands.h"
 
@@ -69,6 +70,15 @@ void MonkeyOnce(ScriptContext& context, Engine::Random& random)
     }
 }
 
+/// Time may only stand still while a screen that pauses the game is showing, and can end it.
+void CheckNotLeftPaused()
+{
+    if (Engine::Clock::TimeScale() == 0 && OrbPackage::PauseHold::InForce() == 0)
+        throw std::runtime_error(fmt::format("the game stands paused with no pausing screen open "
+                                             "(pause depth {})",
+                                             OrbPackage::PauseGame::GetPauseDepth()));
+}
+
 void Monkey(ScriptContext& context, Arguments arguments)
 {
     // Seeded from a copy, which follows the run's seed and leaves the game's own numbers alone.
@@ -78,6 +88,7 @@ void Monkey(ScriptContext& context, Arguments arguments)
     while (Engine::Clock::RealTime() < end) {
         MonkeyOnce(context, random);
         context.RunFor(random.Range(0.0f, LongestMonkeyPauseSeconds));
+        CheckNotLeftPaused();
     }
     context.IgnoreQuitRequests(false);
 }

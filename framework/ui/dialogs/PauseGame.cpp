@@ -36,6 +36,7 @@ void PauseGame::StrogResume()
     if (std::exchange(_pauseDepth, 0) == 0)
         return;
     ++_resumeCount;
+    PauseHold::_inForce = 0;
     Engine::Clock::SetTimeScale(_timeScaleStored);
     OnGamePause.Raise(false);
 }
@@ -45,6 +46,7 @@ void PauseHold::Take()
     if (IsHeld())
         return;
     _takenAt = PauseGame::_resumeCount;
+    ++_inForce;
     PauseGame::Pause();
 }
 
@@ -53,6 +55,7 @@ void PauseHold::Release()
     if (!IsHeld())
         return;
     _takenAt.reset();
+    --_inForce;
     PauseGame::Resume();
 }
 

@@ -35,10 +35,17 @@ public:
     void Take();
     void Release();
 
+    /// The holds that stand. Screens pause only through holds, so a paused game with none left is
+    /// a game that nothing will ever resume.
+    static int InForce() { return _inForce; }
+
 private:
+    friend class PauseGame;
+
     bool IsHeld() const { return _takenAt == PauseGame::_resumeCount; }
 
     std::optional<int> _takenAt;
+    static inline int _inForce = 0;
 };
 
 } // namespace OrbPackage

@@ -94,7 +94,8 @@ void TimeToCloseUpdatable::OnUpdate(float, float, float currentTime, float curre
     if (_isClosed || (_isRealTime ? currentRealTime : currentTime) <= _endTime)
         return;
     _isClosed = true;
-    Owner().Get<Menu>()->CloseMenu();
+    if (Menu* menu = Owner().Get<Menu>())
+        menu->CloseMenu();
 }
 
 void NamedUI::Describe(Engine::TypeBuilder<NamedUI>& type)

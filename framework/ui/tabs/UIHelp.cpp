@@ -18,6 +18,7 @@ void UIHelp::OnEnabled()
 {
     currentPage = 0;
     UpdateUI();
+    pageTab.Select(0);
 }
 
 void UIHelp::UpdateUI()

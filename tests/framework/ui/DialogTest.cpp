@@ -120,6 +120,7 @@ TEST_F(DialogTest, GameIsPausedExactlyWhileADialogShowsWhateverIsDoneToThem)
 
         const auto shown = std::ssize(Engine::FindComponents<Menu>());
         ASSERT_EQ(PauseGame::GetPauseDepth(), shown) << "round " << round;
+        ASSERT_EQ(PauseHold::InForce(), shown) << "round " << round;
         ASSERT_EQ(Engine::Clock::TimeScale(), shown > 0 ? 0 : 1);
     }
 }
@@ -135,6 +136,7 @@ TEST_F(DialogTest, EndingAllPausesIsAnnouncedAndVoidsTheHolds)
     PauseGame::StrogResume();
     EXPECT_EQ(heard, (std::vector{true, false}));
     EXPECT_EQ(Engine::Clock::TimeScale(), 0.5f);
+    EXPECT_EQ(PauseHold::InForce(), 0);
 
     PauseGame::Pause();
     dialog->Disable();
