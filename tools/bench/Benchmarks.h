@@ -39,4 +39,8 @@ void BenchAnalysis(Engine::ApplicationOptions options);
 /// without the wait for the disk.
 void BenchSave(Engine::ApplicationOptions options);
 
+/// Live objects and memory in the lobby after 200 climbs across every mode, against those after
+/// the tenth and after the thirtieth, when every mode has been played in every place.
+void BenchClimbs(Engine::ApplicationOptions options);
+
 } // namespace DevTool

@@ -8,6 +8,7 @@ void RegisterCommands()
     RegisterInputCommands();
     RegisterClimbCommand();
     RegisterAutoplayCommand();
+    RegisterHomeCommand();
     RegisterPictureCommands();
 }
 

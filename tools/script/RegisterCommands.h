@@ -12,6 +12,8 @@ void RegisterInputCommands();
 void RegisterClimbCommand();
 /// autoplay.
 void RegisterAutoplayCommand();
+/// home.
+void RegisterHomeCommand();
 /// `shot NAME`; `show TEMPLATE [TURN]`, which puts a template, model or scene file in front of
 /// everything else; and `view X Y Z [PITCH] [FOV]`, which moves the camera that frames it.
 void RegisterPictureCommands();

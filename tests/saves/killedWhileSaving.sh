@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Kills the game at random moments while it saves the player record again and again, and checks
+# that each restart finds the last record written or the one before it, never an older one or none.
+#
+#     tests/saves/killedWhileSaving.sh CRIMP_DEV [KILLS]      20 kills by default
+set -euo pipefail
+dev=$1
+kills=${2:-20}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+data=$work/data
+
+# Each run writes records numbered from a base of its own, so an older run's record shows.
+write_script() {
+    local base=$1
+    echo "until screen menuLobby"
+    for ((i = 1; i <= 2000; ++i)); do
+        echo "set UserData._point $((base + i))"
+        echo "set GameCoreState._isUserDataChanged true"
+        echo "call PMControl.SaveUserData()"
+        echo "print UserData._point"
+    done
+}
+printf 'until screen menuLobby\nprint UserData._point\n' >"$work/read.play"
+
+value_of() { sed -n 's/^UserData._point = //p' | tail -n 1; }
+
+newest=""
+for ((kill = 1; kill <= kills; ++kill)); do
+    base=$((kill * 10000))
+    write_script "$base" >"$work/write.play"
+    stdbuf -oL "$dev" script "$work/write.play" --data-dir "$data" >"$work/written" 2>/dev/null &
+    pid=$!
+    sleep "0.$((RANDOM % 9 + 1))$((RANDOM % 10))"
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+
+    # The last record that the run reported as written; the next one may have landed too.
+    last=$(value_of <"$work/written")
+    [ -n "$last" ] && newest=$last
+    found=$("$dev" script "$work/read.play" --data-dir "$data" 2>/dev/null | value_of)
+    if [ -z "$newest" ]; then
+        continue
+    fi
+    if ((found < newest - 1 || found > newest + 1)); then
+        echo "kill $kill: the record holds $found, but $newest had been written" >&2
+        exit 1
+    fi
+    newest=$found
+done
+echo "$kills kills while saving: every restart found the last record or the one before"
