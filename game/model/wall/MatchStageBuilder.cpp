@@ -62,12 +62,18 @@ void MatchStageBuilder::OnButtonTouchOfIndex(int index)
     GenerateToHeight(_currentGenCount + 1);
 }
 
+void MatchStageBuilder::SetUp()
+{
+    _stage = GameState::Instance()->_matchStage;
+}
+
+// A duel's stage record is whatever the last Match left there, so only a Match wears its look.
 const RenderSettingGrab* MatchStageBuilder::RenderSnapshot() const
 {
     const GameState& climb = *GameState::Instance();
     if (climb._gameType == GameType::OnlineMatch)
         return climb._currentArea->As<AreaOnlineMatch>()->_renderSettingGrab;
-    return climb._matchStage._renderSettingGrab;
+    return _stage._renderSettingGrab;
 }
 
 void MatchStageBuilder::Begin()
@@ -75,9 +81,10 @@ void MatchStageBuilder::Begin()
     const GameState& climb = *GameState::Instance();
     _isPreDesignedMode = climb._gameType == GameType::OnlineMatch
                              ? climb._currentArea->As<AreaOnlineMatch>()->_isPreDesignedMode
-                             : climb._matchStage._isPreDesignedMode;
+                             : _stage._isPreDesignedMode;
 
-    for (int i = 0; i < climb._playerNumber; ++i)
+    _playerNum = climb._playerNumber;
+    for (int i = 0; i < _playerNum; ++i)
         Racers()[i]->OnButtonTouched.Add(this, PressListeners.at(i));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/Singleton.h"
+#include "game/model/areas/AreaMatch.h"
 #include "game/model/wall/ColumnStageBuilder.h"
 
 namespace OrbPackage::Climbing {
@@ -23,15 +24,20 @@ public:
     void OnButtonTouchOfIndex(int index);
 
 private:
+    void SetUp() override;
     void Begin() override;
     const RenderSettingGrab* RenderSnapshot() const override;
     HolderProperty GenerateStep(int index) override;
     float LowestClimberHeight() const override;
 
     int _nextTrophyItem = 0;
+    /// The Match stage as it was when the wall was made; unused in OnlineMatch.
+    MatchStage _stage;
     /// By racer.
     std::vector<int> _buttonCount;
     int _maxButtonCount = 0;
+    /// The player and the rivals.
+    int _playerNum = 0;
 };
 
 } // namespace OrbPackage::Climbing

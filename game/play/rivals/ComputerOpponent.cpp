@@ -40,7 +40,9 @@ void ComputerOpponent::Update(float time)
     else if (!IsSwitchUnderRock(next))
         _rival->OnButtonTouched.Raise(ChooseSwitchButton());
 
-    const bool straightFollows = ReachAfter(next).isRight != next.isRight;
+    // With no hold known after the next one, the wait is a switch's.
+    const Reach after = ReachAfter(next);
+    const bool straightFollows = after.hold && after.isRight != next.isRight;
     _nextActionTime = time + (straightFollows ? StraightSeconds() : SwitchSeconds());
 }
 

@@ -164,5 +164,38 @@ TEST_F(RaceRules, AnOpponentWithNoHoldAheadPressesNothing)
     EXPECT_EQ(Rival()._judgeMiss.Value(), 0);
 }
 
+TEST_F(RaceRules, AnOpponentAtTheEndOfTheWallSoFarWaitsAsLongAsForASwitch)
+{
+    BeginRace({Idle});
+    Holder* left = nullptr;
+    Holder* right = nullptr;
+    Rival()._playerControl->GetHolderSearcher()->FindNext(left, right);
+    if (!left) {
+        ClimbStraight(1, Rival());
+        Rival()._playerControl->GetHolderSearcher()->FindNext(left, right);
+    }
+    ASSERT_NE(left, nullptr);
+
+    std::vector<Holder*> beyond;
+    for (Holder* hold : HolderProvider::Instance()->AllHolder())
+        if (hold->Pos().y > left->Pos().y + 0.01f)
+            beyond.push_back(hold);
+    for (Holder* hold : beyond)
+        hold->Owner().SetActive(false);
+    constexpr AIVar Hesitant{._straightSpeed = 0.2f, ._switchSpeed = 5};
+    const float start = Engine::Clock::Time();
+    ComputerOpponent opponent(Rival(), Hesitant, start - 1);
+    const int before = Rival()._playerUpStep.Value();
+    opponent.Update(start);
+    ASSERT_EQ(Rival()._playerUpStep.Value(), before + 1);
+
+    for (Holder* hold : beyond)
+        hold->Owner().SetActive(true);
+    opponent.Update(start + 1);
+    EXPECT_EQ(Rival()._playerUpStep.Value(), before + 1);
+    opponent.Update(start + 5.1f);
+    EXPECT_EQ(Rival()._playerUpStep.Value(), before + 2);
+}
+
 } // namespace
 } // namespace OrbPackage::Climbing
