@@ -4,6 +4,7 @@
 #include "engine/base/Clock.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
+#include "game/model/player/PrefStandard.h"
 #include "game/model/wall/Holder.h"
 #include "game/play/rhythm/GameControlRhythm.h"
 #include "tests/game/rules/RulesTest.h"
@@ -150,6 +151,22 @@ TEST_F(SongRules, TapsScoreByTheirDistanceAndComboAndEvenAMissOnTheLastNoteClear
     TapAt(6, 2);
     EXPECT_THAT(Judgements(), ElementsAre(4, 1, 3));
     EXPECT_EQ(Player()._score.Value(), finalScore);
+}
+
+TEST_F(SongRules, TheSyncOptionShiftsTheJudgingByItsValue)
+{
+    constexpr float Sync = 0.1f;
+    PrefStandard::Instance()->sync = Sync;
+    Play(SteadyChart(9));
+    // Taps that lead the notes by the offset are on time; taps on the notes are late by it.
+    for (const float note : {2.0f, 2.5f, 3.0f, 3.5f})
+        TapAt(note - Sync);
+    EXPECT_THAT(Judgements(), ElementsAre(4, 0, 0));
+    TapAt(4);
+    TapAt(4.5f - 2 * Sync);
+    EXPECT_THAT(Judgements(), ElementsAre(4, 2, 0));
+    TapAt(5 - Sync);
+    EXPECT_THAT(Judgements(), ElementsAre(5, 2, 0));
 }
 
 TEST_F(SongRules, OnTimeTapsStayPerfectDuringAndAfterAHitch)
