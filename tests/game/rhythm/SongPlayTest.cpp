@@ -43,7 +43,7 @@ protected:
 };
 
 class FrameRateTest : public SongPlayTest, public testing::WithParamInterface<int> {};
-INSTANTIATE_TEST_SUITE_P(SongPlay, FrameRateTest, testing::Values(30, 144));
+INSTANTIATE_TEST_SUITE_P(SongPlay, FrameRateTest, testing::Values(30, 60, 144));
 
 TEST_P(FrameRateTest, APerfectPlayerGetsOnlyPerfectsAlsoAcrossAPause)
 {

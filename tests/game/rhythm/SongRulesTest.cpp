@@ -4,10 +4,14 @@
 #include "engine/base/Clock.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
+#include "game/model/player/PrefStandard.h"
 #include "game/model/wall/Holder.h"
 #include "game/play/rhythm/GameControlRhythm.h"
 #include "tests/game/rules/RulesTest.h"
 #include "tests/support/Near.h"
+
+#include <complex>
+#include <numbers>
 
 namespace OrbPackage::Climbing {
 namespace {
@@ -140,6 +144,29 @@ TEST_F(SongRules, TapsScoreByTheirDistanceAndComboAndEvenAMissOnTheLastNoteClear
     EXPECT_EQ(Player()._maxCombo.Value(), 3);
     EXPECT_FLOAT_EQ(Player()._power.Value(), Player()._finalStat.strength - 3 * Penalty);
     EXPECT_TRUE(State()._stageIsClear);
+
+    // Taps after the last note, even within its window, leave the finished result as it is.
+    const int finalScore = Player()._score.Value();
+    TapAt(5.55f, 1);
+    TapAt(6, 2);
+    EXPECT_THAT(Judgements(), ElementsAre(4, 1, 3));
+    EXPECT_EQ(Player()._score.Value(), finalScore);
+}
+
+TEST_F(SongRules, TheSyncOptionShiftsTheJudgingByItsValue)
+{
+    constexpr float Sync = 0.1f;
+    PrefStandard::Instance()->sync = Sync;
+    Play(SteadyChart(9));
+    // Taps that lead the notes by the offset are on time; taps on the notes are late by it.
+    for (const float note : {2.0f, 2.5f, 3.0f, 3.5f})
+        TapAt(note - Sync);
+    EXPECT_THAT(Judgements(), ElementsAre(4, 0, 0));
+    TapAt(4);
+    TapAt(4.5f - 2 * Sync);
+    EXPECT_THAT(Judgements(), ElementsAre(4, 2, 0));
+    TapAt(5 - Sync);
+    EXPECT_THAT(Judgements(), ElementsAre(5, 2, 0));
 }
 
 TEST_F(SongRules, OnTimeTapsStayPerfectDuringAndAfterAHitch)
@@ -178,29 +205,64 @@ protected:
     std::optional<Engine::AudioCapture> capture;
 };
 
-/// Within 40 ms of `time`: where the treble gains most over the moment before, to the millisecond.
+/// Within 40 ms of `time`: where the spectrum rises most over its loudest in the moments just
+/// before, to half a millisecond. Roots of the magnitudes let a soft part's attack count too.
 float AttackNear(std::span<const float> mix, float time)
 {
-    constexpr int SamplesPerMs = Engine::AudioCapture::SamplesPerSecond / 1000;
-    const auto treble = [mix](int fromMs, int toMs) {
-        float energy = 1e-9f;
-        for (int i = fromMs * SamplesPerMs; i < toMs * SamplesPerMs; ++i)
-            energy += (mix[i] - mix[i - 1]) * (mix[i] - mix[i - 1]);
-        return energy;
-    };
-    const auto gain = [&](int ms) { return treble(ms, ms + 5) / treble(ms - 10, ms); };
-    const int centre = Engine::RoundToInt(time * 1000);
-    int attack = centre;
-    for (int ms = centre - 40; ms <= centre + 40; ++ms)
-        if (gain(ms) > gain(attack))
-            attack = ms;
-    return static_cast<float>(attack) / 1000;
+    constexpr int Rate = Engine::AudioCapture::SamplesPerSecond;
+    constexpr int Size = 256;
+    constexpr int Bins = Size / 2 + 1;
+    constexpr int Hop = Rate / 2000;
+    constexpr int Reach = 80;
+    constexpr int Lag = 5;
+    constexpr int Memory = 24;
+    constexpr int Count = 2 * Reach + Lag + Memory + 1;
+    constexpr float Turn = 2 * std::numbers::pi_v<float>;
+
+    std::vector<float> window(Size);
+    std::vector<std::complex<float>> turns(Size);
+    for (int n = 0; n < Size; ++n) {
+        window[n] = 0.5f - 0.5f * std::cos(Turn * static_cast<float>(n) / (Size - 1));
+        turns[n] = std::polar(1.0f, -Turn * static_cast<float>(n) / Size);
+    }
+    const int firstCentre = Engine::RoundToInt(time * Rate) - Hop * (Reach + Lag + Memory);
+    std::vector<std::array<float, Bins>> spectra(Count);
+    for (int k = 0; k < Count; ++k) {
+        const int start = firstCentre + k * Hop - Size / 2;
+        for (int bin = 0; bin < Bins; ++bin) {
+            std::complex<float> sum;
+            for (int n = 0; n < Size; ++n)
+                sum += mix[start + n] * window[n] * turns[bin * n % Size];
+            spectra[k][bin] = std::sqrt(std::abs(sum));
+        }
+    }
+
+    int best = 0;
+    float bestRise = -1;
+    for (int i = 0; i + Lag + Memory < Count; ++i) {
+        float rise = 0;
+        for (int bin = 0; bin < Bins; ++bin) {
+            float before = 0;
+            for (int j = i; j < i + Memory; ++j)
+                before = std::max(before, spectra[j][bin]);
+            rise += std::max(spectra[i + Lag + Memory][bin] - before, 0.0f);
+        }
+        if (rise > bestRise) {
+            bestRise = rise;
+            best = i;
+        }
+    }
+    return time + (static_cast<float>(best - Reach) - Lag / 2.0f) * Hop / Rate;
 }
 
-TEST_F(SongSound, NotesLieOnTheAttacksThatAreHeardAndNoOtherMusicPlays)
+class EverySongSound : public SongSound, public testing::WithParamInterface<int> {};
+/// The hard chart of each of the eight songs.
+INSTANTIATE_TEST_SUITE_P(SongSound, EverySongSound, testing::Range(0, 8));
+
+TEST_P(EverySongSound, NotesLieOnTheAttacksThatAreHeardAndNoOtherMusicPlays)
 {
     constexpr float Seconds = 20;
-    Choosing::ChooseArea(GameType::Rhythm, 1);
+    Choosing::ChooseArea(GameType::Rhythm, GetParam());
     Choosing::ChooseStage(2);
     Begin("RELOAD_RHYTHM");
     capture->TakeSamples();
