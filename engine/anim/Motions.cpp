@@ -124,7 +124,7 @@ MotionTrack ParseTrack(const std::string& name, const AnimatorController::TextMa
         track.parts = glm::equal(glm::ivec4(0, 1, 2, 3), glm::ivec4(part));
     for (const auto& [time, value] : keys)
         track.keys.push_back(ParseKey(time, value, part >= 0 ? 1 : property.PartCount(), ease));
-    std::ranges::sort(track.keys, {}, &MotionTrack::Key::time);
+    std::ranges::stable_sort(track.keys, {}, &MotionTrack::Key::time);
     return track;
 }
 

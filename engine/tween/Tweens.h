@@ -19,15 +19,16 @@ enum class Coordinate { X, Y, Z };
 /// their turn comes, after any delay. Values are numbers, vectors, colours or rotations.
 namespace Tweens {
 
-/// An unclamped interpolation that gives exactly `to` at the end, also for whole numbers.
+/// An unclamped interpolation that gives exactly `to` at the end, also for whole numbers, which
+/// take halves to the even neighbour.
 template <class T>
 T Between(const T& from, const T& to, float progress)
 {
     if (progress == 1)
         return to;
     if constexpr (std::is_integral_v<T>)
-        return from + static_cast<T>(std::llround(static_cast<double>(to - from) *
-                                                  static_cast<double>(progress)));
+        return from + static_cast<T>(std::llrint(static_cast<double>(to - from) *
+                                                 static_cast<double>(progress)));
     else
         return LerpUnclamped(from, to, progress);
 }

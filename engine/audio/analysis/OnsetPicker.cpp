@@ -82,7 +82,7 @@ std::vector<Candidate> FindCandidates(const SongFeatures& features, const Pulse&
 /// Keeps the better of any two that are too close. Returns them in time order.
 std::vector<Onset> Thinned(std::vector<Candidate> candidates, float gap)
 {
-    std::ranges::sort(candidates, std::greater(), &Candidate::merit);
+    std::ranges::stable_sort(candidates, std::greater(), &Candidate::merit);
     const float clearance = gap - MaxDelaySeconds;
     std::map<float, float> stressByTime;
     for (const Candidate& candidate : candidates) {
@@ -111,7 +111,7 @@ void RankStrengths(std::vector<Onset>& onsets)
 
     std::vector<int> order(onsets.size());
     std::iota(order.begin(), order.end(), 0);
-    std::ranges::sort(order, {}, [&](int i) { return contrast[i]; });
+    std::ranges::stable_sort(order, {}, [&](int i) { return contrast[i]; });
     for (std::size_t place = 0; place < order.size(); ++place) {
         const float overAccent = (place + 0.5f) / order.size() - (1 - AccentShare);
         const float slope = overAccent > 0 ? 1 / AccentShare : 2 / (1 - AccentShare);

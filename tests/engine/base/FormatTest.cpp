@@ -1,5 +1,7 @@
 #include "engine/base/Format.h"
 
+#include <locale>
+
 namespace Engine {
 namespace {
 
@@ -36,6 +38,23 @@ TEST(Format, WritesNumbersInEveryStyle)
     };
     for (const auto& [style, value, text] : cases)
         EXPECT_EQ(ToText(value, style), text) << style;
+}
+
+/// A process locale that writes decimal commas and groups with points.
+struct CommaDecimals : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+TEST(Format, IgnoresTheProcessLocale)
+{
+    const std::locale before = std::locale::global(std::locale(std::locale(), new CommaDecimals));
+    const std::string text = Format("{0:0.##} {0:N0} {0}", 1234.5f);
+    const auto parsed = ParseFloat("1.5");
+    std::locale::global(before);
+    EXPECT_EQ(text, "1234.5 1,235 1234.5");
+    EXPECT_EQ(parsed, 1.5f);
 }
 
 TEST(Format, FillsItemsAndShowsABadPatternAsItIs)

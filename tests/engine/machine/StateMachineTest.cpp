@@ -8,7 +8,8 @@ namespace {
 
 std::string trace;
 
-/// Writes its label when entered and, in brackets, when left. The label "die" destroys the machine.
+/// Writes its label when entered and, in brackets, when left. The label "die" destroys the machine
+/// at once, and "fade" at the end of the frame.
 class Mark final : public MachineAction {
 public:
     static void Describe(TypeBuilder<Mark>& type)
@@ -23,6 +24,8 @@ private:
         trace += _label;
         if (_label == "die")
             Machine().Owner().DestroyNow();
+        if (_label == "fade")
+            Machine().Owner().Destroy();
         Finish();
     }
     void OnExit() override { trace += "(" + _label + ")"; }
@@ -84,11 +87,14 @@ TEST_F(StateMachineTest, ASequenceWaitsForEachActionAndMachinesRunAtTimeScaleZer
 
 TEST_F(StateMachineTest, AMachineSurvivesBeingDestroyedByItsOwnAction)
 {
-    const Handle<StateMachine> machine =
-        SpawnMachine("  states: {A: {do: [Mark: die, Mark: never], on: {FINISHED: A}}}");
-    RunFrames(2);
-    EXPECT_FALSE(machine);
-    EXPECT_EQ(trace, "die");
+    for (const std::string label : {"die", "fade"}) {
+        trace.clear();
+        const Handle<StateMachine> machine = SpawnMachine("  states: {A: {do: [Mark: " + label +
+                                                          ", Mark: never], on: {FINISHED: A}}}");
+        RunFrames(2);
+        EXPECT_FALSE(machine);
+        EXPECT_EQ(trace, label);
+    }
 }
 
 TEST_F(StateMachineTest, ALoopThatNeverWaitsIsAnErrorRatherThanAHang)

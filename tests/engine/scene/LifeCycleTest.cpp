@@ -105,6 +105,34 @@ TEST_F(LifeCycleTest, ReparentingKeepsTheWorldPlacementUnlessAskedNotTo)
     EXPECT_LT(glm::distance(moved->Position(), Vec3(3, 2, 3)), 1e-5f);
 }
 
+TEST_F(LifeCycleTest, SiblingsKeepTheOrderInWhichTheyWereParented)
+{
+    SceneObject* root = SpawnFamily();
+    SceneObject::Create("D", root);
+    SceneObject* first = root->Child(0);
+    first->SetParent(nullptr);
+    first->SetParent(root);
+    root->FindChild("D")->MoveToFirstSibling();
+    std::vector<std::string> names;
+    for (const SceneObject* child : root->Children())
+        names.push_back(child->Name());
+    EXPECT_THAT(names, ElementsAre("D", "B", "C", "A"));
+}
+
+TEST_F(LifeCycleTest, TheUpdateWalkFollowsItsLiveList)
+{
+    SpawnFamily();
+    RunFrames();
+    Probe::reactions["A.frame"] = [](Probe& probe) {
+        probe.other->SetEnabled(!probe.other->IsEnabled());
+    };
+    Probe::TakeJournal();
+    RunFrames();
+    EXPECT_THAT(Probe::TakeJournal(), ElementsAre("A.frame", "C.disabled"));
+    RunFrames();
+    EXPECT_THAT(Probe::TakeJournal(), ElementsAre("A.frame", "C.enabled", "C.frame"));
+}
+
 TEST_F(LifeCycleTest, ASingleLoadEndsTheOldSceneFirstAndSparesPersistentObjects)
 {
     WriteContent("Scenes/old.yaml", "children: {Old: {Probe: }, Kept: {Probe: }}");
@@ -155,6 +183,22 @@ TEST_F(LifeCycleTest, AListenerIsSkippedOnceItsTargetDiedDuringTheRaise)
     Probe::TakeJournal();
     event->Raise("raised");
     EXPECT_THAT(Probe::TakeJournal(), ElementsAre("A.raised", "C.disabled"));
+}
+
+TEST_F(LifeCycleTest, AListenerAddedDuringARaiseHearsOnlyTheNextOne)
+{
+    SceneObject* root = SpawnFamily();
+    Event<std::string> event;
+    Probe* first = root->Child(0)->Get<Probe>();
+    event.Add(first, &Probe::Note);
+    Probe::reactions["A.raised"] = [&](Probe& probe) {
+        event.Add(probe.other.Get(), &Probe::Note);
+    };
+    Probe::TakeJournal();
+    event.Raise("raised");
+    EXPECT_THAT(Probe::TakeJournal(), ElementsAre("A.raised"));
+    event.Raise("raised");
+    EXPECT_THAT(Probe::TakeJournal(), ElementsAre("A.raised", "C.raised"));
 }
 
 TEST_F(LifeCycleTest, APoolUsesDespawnedCopiesAgainAndSurvivesDestroyedOnes)

@@ -32,6 +32,15 @@ TEST(EaseTest, CurvesHaveTheirKnownShapes)
         EXPECT_NEAR(Eased(ease, t), expected, 1e-3f) << static_cast<int>(ease);
 }
 
+TEST(TweenValues, WholeNumbersRoundHalvesToEvenAndEndExactly)
+{
+    const std::tuple<std::int64_t, std::int64_t, float, std::int64_t> cases[] = {
+        {0, 5, 0.5f, 2}, {0, 7, 0.5f, 4}, {10, 5, 0.5f, 8}, {0, 3, 0.99f, 3}, {-4, 9, 1, 9}};
+    for (const auto& [from, to, progress, value] : cases)
+        EXPECT_EQ(Tweens::Between(from, to, progress), value)
+            << from << " " << to << " " << progress;
+}
+
 TEST_F(TweenTest, StartsFromWhatItFindsAfterItsDelayAndEndsExactly)
 {
     int completions = 0;

@@ -1,0 +1,60 @@
+#include "tools/script/ScriptRunner.h"
+#include "tools/TemporaryFolder.h"
+
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+namespace DevTool {
+namespace {
+
+struct FailingScript {
+    const char* name;
+    const char* script;
+    /// After "FILE:".
+    const char* message;
+    /// When given, the script can stage this as the scene "probe" from the content folder "extra".
+    const char* scene = nullptr;
+};
+
+void PrintTo(const FailingScript& failing, std::ostream* out)
+{
+    *out << failing.name;
+}
+
+class ScriptFailure : public testing::TestWithParam<FailingScript> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, ScriptFailure,
+    testing::Values(FailingScript{"UnknownCommand", "# a comment\nwait 0.1\nbogus 1\n",
+                                  "3: unknown command 'bogus'"},
+                    FailingScript{"BadNumber", "wait soon\n", "1: 'soon' is no number"},
+                    FailingScript{"FailedExpectation", "wait 0.1\n\nexpect UserData._point < 0\n",
+                                  "3: expected < 0, but UserData._point = "},
+                    FailingScript{"UnknownField", "print GameState._nonesuch\n",
+                                  "1: GameState has no '_nonesuch'"},
+                    FailingScript{
+                        "MissingContent", "content extra\nstage probe\nwait 0.1\n",
+                        "3: there is no object 'Nowhere'",
+                        "children: {Flow: {StateMachine: {states: {A: {do: [ActivateObject: "
+                        "Nowhere]}}}}}"},
+                    FailingScript{"TimeOut", "until screen Nonesuch 0.5\n",
+                                  "1: waited 0.5 s in vain for screen Nonesuch"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(ScriptFailure, NamesTheLineThatFailed)
+{
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "test.play";
+    std::ofstream(file) << GetParam().script;
+    if (GetParam().scene) {
+        std::filesystem::create_directories(folder.Path() / "extra/Scenes");
+        std::ofstream(folder.Path() / "extra/Scenes/probe.yaml") << GetParam().scene;
+    }
+    EXPECT_THAT([&] { RunScript({file}, {.display = Engine::DisplayMode::None}); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::StartsWith(file.string() + ":" + GetParam().message)));
+}
+
+} // namespace
+} // namespace DevTool
