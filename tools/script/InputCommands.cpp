@@ -43,7 +43,14 @@ Vec2 AnyPoint(Engine::Random& random)
     return Engine::Screen::Size() * Vec2{random.Value(), random.Value()};
 }
 
+bool IsOnScreen(Vec2 point)
+{
+    const Vec2 size = Engine::Screen::Size();
+    return point.x >= 0 && point.y >= 0 && point.x < size.x && point.y < size.y;
+}
+
 /// Every other touch goes for a control: blind ones alone would seldom get past the first screens.
+/// A finger cannot reach a control that is still sliding in from beyond the screen's edge.
 Vec2 MonkeyPoint(Engine::Random& random)
 {
     const std::vector<Engine::Control*> controls = Engine::FindComponents<Engine::Control>();
@@ -51,7 +58,9 @@ Vec2 MonkeyPoint(Engine::Random& random)
         return AnyPoint(random);
     const Engine::Control* control = controls[random.Range(0, static_cast<int>(controls.size()))];
     const Engine::AnchoredRect* area = Engine::AnchoredRect::Around(&control->Owner());
-    return area ? area->ScreenBounds().Center() : AnyPoint(random);
+    const std::optional<Vec2> centre =
+        area ? std::optional(area->ScreenBounds().Center()) : std::nullopt;
+    return centre && IsOnScreen(*centre) ? *centre : AnyPoint(random);
 }
 
 void MonkeyOnce(ScriptContext& context, Engine::Random& random)
