@@ -39,6 +39,12 @@ void ObsCtrWallCrack::Init(Holder* h, const HolderEvent& e)
 {
     ObsCtrStd::Init(h, e);
     TakeArgument(e._arg1, _time);
+    TimeStages();
+}
+
+void ObsCtrWallCrack::TimeStages()
+{
+    _interval = _time / static_cast<float>(_crackObj.size() - 1);
 }
 
 void ObsCtrWallCrack::HolderReset()
@@ -71,6 +77,7 @@ void ObsCtrWallCrack::OnEnabled()
             piece->SetActive(false);
     _crackObj.front()->SetActive(true);
     _isTripped = _isComplete = false;
+    TimeStages();
     ObsCtrStd::OnEnabled();
 }
 
@@ -83,12 +90,11 @@ void ObsCtrWallCrack::OnDisabled()
 Engine::Sequence ObsCtrWallCrack::WaitAndFrag()
 {
     Show(_oWarning, true);
-    const float interval = _time / static_cast<float>(_crackObj.size() - 1);
     for (Engine::SceneObject* stage : _crackObj) {
         PopPtc(1);
         Audio::PlayOneShot("cracking", CrackingVolume.PickFloat());
         stage->SetActive(true);
-        co_await Engine::Seconds(interval);
+        co_await Engine::Seconds(_interval);
     }
 
     Show(_oWarning, false);

@@ -30,6 +30,7 @@ private:
     Engine::Sequence WaitAndFrag();
     void BreakBand(std::size_t band);
     void PopPtc(int num) const;
+    void TimeStages();
 
     /// The stages of its growth, which add up.
     Objects _crackObj;
@@ -44,6 +45,8 @@ private:
     Engine::Handle<Engine::SceneObject> _oWarning;
     /// From the first stage to the last.
     float _time = 0;
+    /// Between two stages, and from the last one to the collapse.
+    float _interval = 0;
     bool _isTripped = false;
     bool _isComplete = false;
 };

@@ -25,18 +25,20 @@ void FeverEffectControl::OnUpdate(float deltaTime, float /*smoothDeltaTime*/, fl
 {
     if (!_playerTarget)
         FindPlayer();
-    if (!_playerTarget)
+    if (!_playerTarget || (!_isFever && !_aCoinFever))
         return;
 
     _lerpY = Engine::Lerp(_lerpY, _playerTarget->Position().y, deltaTime * FollowRate);
     Engine::Vec3 place = _aFever->Position();
     place.y = _lerpY;
     _aFever->SetPosition(place);
-    _aCoinFever->SetPosition(place);
+    if (_aCoinFever)
+        _aCoinFever->SetPosition(place);
 }
 
 void FeverEffectControl::IsFeverChange(bool on)
 {
+    _isFever = on;
     _aFever->SetActive(on);
     if (on)
         Audio::PlayBgm("bgm_fever");
@@ -46,7 +48,9 @@ void FeverEffectControl::IsFeverChange(bool on)
 
 void FeverEffectControl::IsCoinFeverChange(bool on)
 {
-    _aCoinFever->SetActive(on);
+    _isCoinFever = on;
+    if (_aCoinFever)
+        _aCoinFever->SetActive(on);
 }
 
 void FeverEffectControl::DoOnEnable()
@@ -63,6 +67,7 @@ void FeverEffectControl::DoOnDisable()
         climb->_isFeverTime.RemoveAllOf(this);
         climb->_isCoinFeverTime.RemoveAllOf(this);
     }
+    _isFever = _isCoinFever = false;
 }
 
 void FeverEffectControl::FindPlayer()

@@ -25,6 +25,9 @@ private:
 
     Engine::Handle<Engine::SceneObject> _playerTarget;
     float _lerpY = 0;
+    /// The fever states last heard; both false while disabled.
+    bool _isFever = false;
+    bool _isCoinFever = false;
 };
 
 } // namespace OrbPackage::Climbing

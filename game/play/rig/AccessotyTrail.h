@@ -9,17 +9,24 @@ class AccessotyTrail final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<AccessotyTrail>& type);
 
-    /// Forgets the path, now and again in the next frame, since the wearer may yet be moved.
+    /// Forgets the path, now and again in the next frame, since the wearer may yet be moved. The
+    /// trails draw nothing until then.
     void Reset();
     void EnableTrail();
     void DisableTrail();
 
 private:
-    void OnDisabled() override { StopAllSequences(); }
+    void OnCreated() override;
+    /// Gives the trails back their length, since the reset they were in will not finish.
+    void OnDisabled() override;
     Engine::Sequence ClearTwice();
     void Clear();
+    void RestoreLengths();
 
     std::vector<Engine::Handle<Engine::TrailRenderer>> _trail;
+    /// Each trail's authored length in seconds, taken once: a reset that interrupts another
+    /// would otherwise take the zero length of the first for the authored one.
+    std::vector<float> _authoredSeconds;
 };
 
 } // namespace OrbPackage::Climbing

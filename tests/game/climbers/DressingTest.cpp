@@ -75,6 +75,7 @@ TEST_F(DressingTest, ClothAndTrailsComeBackWholeAfterRepeatedResetsAndRests)
 
     character.AccessoryReset();
     character.AccessoryReset();
+    EXPECT_EQ(trail->Seconds(), 0) << "a trail draws nothing while it is reset";
     character.AccessoryDisbleTime(0.2f);
     character.AccessoryDisbleTime(5);
     EXPECT_FALSE(trail->IsRunning() || cloth->IsRunning());

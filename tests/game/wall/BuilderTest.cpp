@@ -1,3 +1,4 @@
+#include "engine/content/FieldPath.h"
 #include "engine/ui/WorldLabel.h"
 #include "framework/ui/effects/RenderSettingGrab.h"
 #include "game/model/obstacles/RockFallControl.h"
@@ -84,6 +85,21 @@ TEST_F(BuilderTest, ARunPastTheMaximumSwitchesAndPowerPutsOffACoin)
     EXPECT_EQ(steps.at(11)._xIndex, 1);
     EXPECT_THAT(StepsWith(FieldItemType::Power, steps), ElementsAre(30));
     EXPECT_THAT(StepsWith(FieldItemType::Coin, steps), ElementsAre(10, 20, 31, 40));
+}
+
+TEST_F(BuilderTest, ASwitchThatWouldLeaveTheWallIsOwedAndTakenTheOtherWayNext)
+{
+    Choose(GameType::Speed, "speed01");
+    State()._speedStage._straightMinHeight = 0;
+    BuildWall("SpeedWall");
+    Engine::FieldPath::Write("SpeedStageBuilder._switchRatio", "100");
+    builder->ResetHolderPropGetter();
+
+    std::vector<int> columns;
+    for (int step = 0; step < 20; ++step)
+        columns.push_back(builder->NextHolderProp()._xIndex);
+    EXPECT_THAT(columns,
+                ElementsAre(0, 0, 0, 0, 0, 0, -1, -2, -2, -1, 0, 1, 2, 2, 1, 0, -1, -2, -2, -1));
 }
 
 TEST_F(BuilderTest, CoinFeverLendsCoinsToFreeHoldsAboveTheClimberAndTakesOnlyThoseBack)
