@@ -25,11 +25,12 @@ void BeforeFirstScene()
 
 void AfterFirstScene()
 {
-    UpdatableManager::OnLoad();
+    // The player record reads the catalogues, and the scene models read the player record.
     ModelBase::OnLoad();
     ModelListBase::OnLoad();
     ModelStableBase::OnLoad();
     ModelOnSceneBase::OnLoad();
+    UpdatableManager::OnLoad();
     ObjectDictionary::Init();
     AssetBundleManager::Init();
     Audio::Init();

@@ -10,17 +10,12 @@ namespace Clock = Engine::Clock;
 
 using Call = void (UpdatableMonobehaviour::*)(float, float, float, float);
 
+/// Reads the length again before each call, since components come and go during a walk.
 void Walk(const auto& list, Call call, auto... times)
 {
     for (std::size_t i = 0; i < list.size(); ++i)
         if (UpdatableMonobehaviour* object = list[i])
             (object->*call)(times...);
-}
-
-void WalkFrame(const auto& list, Call call)
-{
-    Walk(list, call, Clock::DeltaTime(), Clock::SmoothDeltaTime(), Clock::Time(),
-         Clock::RealTime());
 }
 
 void AddOnce(auto& list, UpdatableMonobehaviour* object)
@@ -48,39 +43,54 @@ void UpdatableManager::OnLoad()
 void UpdatableManager::RegisterObject(UpdatableMonobehaviour* object)
 {
     if (object->onUpdate)
-        AddOnce(_updateList, object);
+        AddOnce(updateList, object);
     if (object->onFixedUpdate)
-        AddOnce(_fixedUpdateObjList, object);
+        AddOnce(fixedUpdateObjList, object);
     if (object->onLateUpdate)
-        AddOnce(_lateUpdateObjList, object);
+        AddOnce(lateUpdateObjList, object);
 }
 
 void UpdatableManager::DeregisterObject(UpdatableMonobehaviour* object)
 {
     if (object->onUpdate)
-        std::erase(_updateList, object);
+        std::erase(updateList, object);
     if (object->onFixedUpdate)
-        std::erase(_fixedUpdateObjList, object);
+        std::erase(fixedUpdateObjList, object);
     if (object->onLateUpdate)
-        std::erase(_lateUpdateObjList, object);
+        std::erase(lateUpdateObjList, object);
 }
 
 void UpdatableManager::OnFrame()
 {
-    WalkFrame(_updateList, &UpdatableMonobehaviour::OnUpdate);
+    StoreFrameTimes();
+    Walk(updateList, &UpdatableMonobehaviour::OnUpdate, deltaTime, smoothDeltaTime, currentTime,
+         currentRealTime);
 }
 
 void UpdatableManager::OnFixedStep()
 {
     const float scale = Clock::TimeScale();
-    const float unscaledDelta = scale > 0 ? Clock::FixedDeltaTime / scale : Clock::FixedDeltaTime;
-    Walk(_fixedUpdateObjList, &UpdatableMonobehaviour::OnFixedUpdate, Clock::FixedDeltaTime,
-         Clock::FixedTime(), unscaledDelta, Clock::FixedRealTime());
+    fixedDeltaTime = Clock::FixedDeltaTime;
+    fixedTime = Clock::FixedTime();
+    unscaledFixedDeltaTime = scale > 0 ? Clock::FixedDeltaTime / scale : Clock::FixedDeltaTime;
+    unscaledFixedTime = Clock::FixedRealTime();
+    Walk(fixedUpdateObjList, &UpdatableMonobehaviour::OnFixedUpdate, fixedDeltaTime, fixedTime,
+         unscaledFixedDeltaTime, unscaledFixedTime);
 }
 
 void UpdatableManager::OnLateFrame()
 {
-    WalkFrame(_lateUpdateObjList, &UpdatableMonobehaviour::OnLateUpdate);
+    StoreFrameTimes();
+    Walk(lateUpdateObjList, &UpdatableMonobehaviour::OnLateUpdate, deltaTime, smoothDeltaTime,
+         currentTime, currentRealTime);
+}
+
+void UpdatableManager::StoreFrameTimes()
+{
+    deltaTime = Clock::DeltaTime();
+    smoothDeltaTime = Clock::SmoothDeltaTime();
+    currentTime = Clock::Time();
+    currentRealTime = Clock::RealTime();
 }
 
 void UpdatableManager::OnDisabled()

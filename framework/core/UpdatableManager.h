@@ -19,6 +19,17 @@ public:
 
     static inline bool isQuit = false;
 
+    /// The current frame's times, in seconds, as handed to the components.
+    float deltaTime = 0;
+    float smoothDeltaTime = 0;
+    float currentTime = 0;
+    float currentRealTime = 0;
+    /// The current fixed step's.
+    float fixedDeltaTime = 0;
+    float fixedTime = 0;
+    float unscaledFixedDeltaTime = 0;
+    float unscaledFixedTime = 0;
+
 private:
     using List = std::vector<Engine::Handle<UpdatableMonobehaviour>>;
 
@@ -26,12 +37,13 @@ private:
     void OnFixedStep() override;
     void OnLateFrame() override;
     void OnDisabled() override;
+    void StoreFrameTimes();
 
     static inline Engine::Handle<UpdatableManager> _instance;
 
-    List _updateList;
-    List _fixedUpdateObjList;
-    List _lateUpdateObjList;
+    List updateList;
+    List fixedUpdateObjList;
+    List lateUpdateObjList;
 };
 
 } // namespace OrbPackage

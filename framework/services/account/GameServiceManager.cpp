@@ -164,9 +164,10 @@ Engine::Sprite* GameServiceManager::GetProfileIcon(const std::string& address) c
 void GameServiceManager::LoadProfileIcon(const std::string& address)
 {
     Engine::Device& device = Engine::Device::Current();
-    if (address.empty() || profileIconCache.contains(address) || !device.IsOnline())
+    if (address.empty() || profileIconCache.contains(address))
         return;
-    if (!profileIconIsLoading.insert(address).second)
+    // Offline, the address stays marked as loading, so it is not asked for again in this run.
+    if (!profileIconIsLoading.insert(address).second || !device.IsOnline())
         return;
     device.Fetch(address, Engine::Guarded(this, [this, address](const auto& bytes) {
                      profileIconIsLoading.erase(address);

@@ -13,13 +13,15 @@ void MenuCoverSceneLoad::Describe(Engine::TypeBuilder<MenuCoverSceneLoad>& type)
 
 MenuCoverSceneLoad* MenuCoverSceneLoad::Create()
 {
-    const auto templates = Engine::Content::LoadFolder<MenuCoverSceneLoad>("Cover");
-    if (templates.empty()) {
-        Engine::Content::ReportMissing("template in the folder", "Cover");
-        return nullptr;
+    if (!primeCoverMenu) {
+        const auto templates = Engine::Content::LoadFolder<MenuCoverSceneLoad>("Cover");
+        if (templates.empty()) {
+            Engine::Content::ReportMissing("template in the folder", "Cover");
+            return nullptr;
+        }
+        primeCoverMenu = std::ranges::max(templates, {}, &MenuCoverSceneLoad::_priority);
     }
-    MenuCoverSceneLoad* cover =
-        Engine::Instantiate(std::ranges::max(templates, {}, &MenuCoverSceneLoad::_priority));
+    MenuCoverSceneLoad* cover = Engine::Instantiate(primeCoverMenu.Get());
     cover->Owner().KeepAcrossScenes();
     SetInstance(cover);
     return cover;

@@ -17,6 +17,9 @@ public:
 
     void Live() override;
 
+    /// The template, chosen once for the run.
+    static inline Engine::Handle<MenuCoverSceneLoad> primeCoverMenu;
+
 private:
     static MenuCoverSceneLoad* Create();
     void SetBlocksTouches(bool blocks);

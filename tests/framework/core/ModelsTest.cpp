@@ -1,10 +1,14 @@
 #include "engine/content/TypeBuilder.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
+#include "framework/StartUp.h"
 #include "framework/core/RegisterCore.h"
+#include "framework/core/data/Model.h"
+#include "framework/core/data/ModelList.h"
 #include "framework/core/data/ModelOnScene.h"
 #include "framework/core/data/ModelStable.h"
 #include "framework/core/data/ObjectDictionary.h"
+#include "framework/core/data/Pref.h"
 #include "framework/core/data/PrefOrbPackage.h"
 #include "framework/core/meta/MissionEntity.h"
 #include "framework/core/util/BackProcHandler.h"
@@ -26,12 +30,46 @@ struct Almanac final : ModelStable<Almanac> {
 
 struct Steward final : ModelOnScene<Steward> {};
 
+/// Which kind of start-up work has run, in order.
+std::vector<std::string> startUpLog;
+
+struct Tuning final : Pref<Tuning> {
+    void Init() override { startUpLog.push_back("preferences"); }
+};
+
+struct Config final : Model<Config> {
+    void Init() override { startUpLog.push_back("model"); }
+};
+
+struct Ledger final : ModelList<Ledger> {
+    void Init() override { startUpLog.push_back("list"); }
+};
+
+struct Season final : ModelStable<Season> {
+    void Init() override { startUpLog.push_back("state"); }
+};
+
+struct Keeper final : ModelStable<Keeper> {
+    int InitOrder() const override { return 1; }
+    void Init() override { startUpLog.push_back("record owner"); }
+};
+
+struct Herald final : ModelOnScene<Herald> {
+    void OnCreated() override
+    {
+        ModelOnScene::OnCreated();
+        startUpLog.push_back("scene model");
+    }
+};
+
 class Models : public Testing::EngineTest {
     void SetUp() override
     {
         EngineTest::SetUp();
         RegisterCore();
         Engine::Register<Weather, Almanac, Steward>();
+        Engine::Register<Tuning, Config, Ledger, Season, Keeper, Herald>();
+        startUpLog.clear();
     }
 };
 
@@ -66,6 +104,24 @@ TEST_F(Models, AStateCanWaitForAnotherThatLoadsLater)
     WriteContent("Model/Weather.yaml", "asset: Weather");
     ModelStableBase::OnLoad();
     EXPECT_TRUE(Almanac::Instance());
+}
+
+TEST_F(Models, StartUpInitialisesEachKindAfterWhatItReads)
+{
+    // Content order is name order; each kind must still wait for those before it.
+    WriteContent("Model/A.yaml", "asset: Keeper");
+    WriteContent("Model/B.yaml", "asset: Season");
+    WriteContent("Model/C.yaml", "{asset: Ledger, id: a}");
+    WriteContent("Model/D.yaml", "asset: Config");
+    WriteContent("Pref/Tuning.yaml", "asset: Tuning");
+    WriteContent("Scenes/first.yaml", "children: {}");
+
+    StartUp::BeforeFirstScene();
+    Engine::Scene::Load("first");
+    StartUp::AfterFirstScene();
+    EXPECT_THAT(startUpLog, testing::ElementsAre("preferences", "model", "list", "state",
+                                                 "record owner", "scene model"));
+    EXPECT_TRUE(Engine::FindObjectNamed("[UpdatableManager]"));
 }
 
 TEST_F(Models, ASceneModelExistsExactlyOnce)
