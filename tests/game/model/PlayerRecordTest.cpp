@@ -32,7 +32,37 @@ protected:
         stage._bestTime = 12.5f;
         stage._contents = GradeA;
         record.RegisterStageRecord("song02", 1, stage, true);
+        record._areaRecord.at("song02")._recentSelectedStage = 1;
+        record._areaRecord.at("speed01")._totalScore = 3'000'000'000;
+        FillEveryValue();
         GameCoreState::MarkChanged();
+    }
+
+    /// Dates with more digits than a float keeps, and every choice away from its default.
+    static void FillEveryValue()
+    {
+        UserData& record = Record();
+        record._playerGrade.SetValue(3);
+        record._cashPoint.SetValue(12);
+        record._point2.SetValue(345);
+        record._recentPlayTime.SetValue(46'000.123456789);
+        record._recentLuckyWheelTime = 46'001.123456789;
+        record._luckyWheelAvailableCount = 1;
+        record._luckyWheelRewardAdAvailableCount = 2;
+        record._recentRandomBoxTime = 46'002.123456789;
+        record._randomBoxAvailableCount = 3;
+        record._randomBoxRewardAdAvailableCount = 4;
+        record._recentOnlineMatchIndex.SetValue(12);
+        record._recentOnlineMatchFeeIndex.SetValue(3);
+        record._recentSpeedAreaIndex.SetValue(2);
+        record._recentMatchAreaIndex.SetValue(3);
+        record._recentInfinityAreaIndex.SetValue(4);
+        record._recentRhythmStageIndex.SetValue(1);
+        record._recnetRhythmCategoryIndex.SetValue(1);
+        record._recentRhythmStageIndexArr = {1, 2};
+        record._recentMyMusicSortType.SetValue(2);
+        record._recentMyMusicSortOrder.SetValue(true);
+        record._totalOnlineMatchEarnedCoin = 4'000'000'000;
     }
 
     /// All that is saved, but for the timers' places on this run's clock.
