@@ -55,6 +55,7 @@ void UserData::Init()
     BindServices();
 
     CheckAndResetMyMusicId();
+    ResumeTimers();
     if (GameState* state = GameState::Instance())
         state->_selectedRhythmCategory.SetValue(_recnetRhythmCategoryIndex.Value());
     Tools::InitRewardAdSetting();
@@ -118,7 +119,10 @@ void UserData::BindServices()
     Mission::Init(this);
     DayPass::Init(this);
     MyMusicEntity::Init(&_myMusic);
+}
 
+void UserData::ResumeTimers() const
+{
     Timer::InstallTimer();
     Timer::timerEntities = timerEntities;
     Timer::ReplayTimerEntity();
