@@ -56,6 +56,14 @@ TEST_F(Catalogue, ValidationNamesTheFileThatBreaksARule)
     }
 }
 
+TEST_F(Catalogue, ValidationRefusesANewPlayersRecordMadeByHand)
+{
+    EXPECT_THAT(DevTool::FindCatalogueProblems(), IsEmpty());
+    WriteContent("data/userData.bytes", "made by hand");
+    EXPECT_THAT(DevTool::FindCatalogueProblems(),
+                testing::Contains(ContainsRegex("data/userData.bytes:1: .*remove this copy")));
+}
+
 TEST_F(Catalogue, SongsAreShelvedByCategoryAndOrder)
 {
     Area::Find<AreaRhythm>("song01")->_categoryCode = 3;
