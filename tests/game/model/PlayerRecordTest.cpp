@@ -1,3 +1,4 @@
+#include "engine/base/DateTime.h"
 #include "engine/services/Storage.h"
 #include "framework/services/save/FileManager.h"
 #include "game/model/areas/AreaRhythm.h"
@@ -208,6 +209,51 @@ TEST_F(PlayerRecord, ChoicesThatTheCatalogueLacksFallBackToTheStarters)
     EXPECT_EQ(State()._selectedRhythmCategory.Value(), 0);
     EXPECT_THAT(record._recentRhythmAreaIndexArr, ElementsAre(3, 0));
     EXPECT_THAT(record._recentRhythmStageIndexArr, ElementsAre(0, 1));
+}
+
+TEST_F(PlayerRecord, AStockKeepsItsEntryAndDatesOnlyItsTopUps)
+{
+    Record().AppendToInventory("bs03", 2);
+    EXPECT_EQ(Record().GetInventoryProperty("bs03"), (InventoryProperty{"bs03", 2, 0}));
+    Record().AppendToInventory("bs03", 3);
+    EXPECT_NEAR(Record().GetInventoryProperty("bs03")._startTime,
+                Engine::DateTime::Now().ToOADate(), 1e-6);
+
+    EXPECT_FALSE(Record().RemoveFromInventory("bs03", 6));
+    EXPECT_FALSE(Record().RemoveFromInventory("bs04", 1));
+    EXPECT_TRUE(Record().RemoveFromInventory("bs03", 5));
+    EXPECT_EQ(Record().GetInventoryProperty("bs03")._quantity, 0);
+    EXPECT_THAT(Record()._inventory, testing::SizeIs(1));
+    EXPECT_EQ(Record().GetInventoryProperty("bs04"), InventoryProperty::Null);
+}
+
+TEST_F(PlayerRecord, ASongsTotalCountsItsChallengeAndItsChoicesAreKeptByCategory)
+{
+    const auto& song = *Area::Find<AreaRhythm>("song02");
+    ASSERT_TRUE(song.HasChallangeStage());
+    StageRecord best;
+    best._bestScore = 700;
+    Record().RegisterStageRecord(song.id, song._maxStageNum, best, true);
+    EXPECT_EQ(Record().GetTotalRhythmScore(), 700);
+
+    std::vector<int> heard;
+    Record()._onRhythmAreaIndexChange.Add(&Record(), [&](int index) { heard.push_back(index); });
+    Record()._recentRhythmAreaIndexArr = {0, 0};
+    State()._selectedRhythmCategory.SetValue(1);
+    Record().SetRecentRhythmAreaIndex(2);
+    EXPECT_THAT(Record()._recentRhythmAreaIndexArr, ElementsAre(0, 2));
+    EXPECT_THAT(heard, ElementsAre(2));
+}
+
+TEST_F(PlayerRecord, AStartRemembersOnlyTheModesThatTheLobbyOpensOn)
+{
+    for (const auto& [stored, started] : {std::pair{GameType::Infinity, GameType::Rhythm},
+                                          {GameType::Speed, GameType::Rhythm},
+                                          {GameType::MyMusic, GameType::MyMusic}}) {
+        Record()._recentSelectedGameType = stored;
+        Record().Init();
+        EXPECT_EQ(Record()._recentSelectedGameType, started);
+    }
 }
 
 TEST_F(PlayerRecord, AStageRecordIsOverwrittenOnlyWhenAsked)
