@@ -8,6 +8,7 @@
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/PrefClimb.h"
 #include "game/model/items/Accessory.h"
+#include "game/model/items/AreaUnlockItem.h"
 #include "game/model/items/Character.h"
 #include "game/model/items/Consumable.h"
 #include "game/model/items/Glove.h"
@@ -101,6 +102,10 @@ void UserData::RepairRecentChoices()
         KeepInside(song, songs);
         KeepInside(_recentRhythmStageIndexArr[category], songs.at(song)->_rhythmStage);
     }
+
+    for (const auto& song : _myMusic)
+        if (!song->_recentBgId.empty() && !Item::Find<AreaUnlockItem>(song->_recentBgId))
+            song->_recentBgId = AreaUnlockItem::AnyBackgroundId;
 
     for (auto& [areaId, record] : _areaRecord) {
         int& stage = record._recentSelectedStage;

@@ -195,6 +195,9 @@ TEST_F(PlayerRecord, ChoicesThatTheCatalogueLacksFallBackToTheStarters)
     old._recentRhythmAreaIndexArr = {};
     old._recentRhythmAreaIndex.SetValue(3);
     old._recentRhythmStageIndexArr = {9, 1};
+    auto song = std::make_shared<MyMusicEntity>();
+    song->_recentBgId = "myMusicArea-99";
+    MyMusicEntity::Assign(song);
     GameCoreState::MarkChanged();
     Restart();
 
@@ -209,6 +212,7 @@ TEST_F(PlayerRecord, ChoicesThatTheCatalogueLacksFallBackToTheStarters)
     EXPECT_EQ(State()._selectedRhythmCategory.Value(), 0);
     EXPECT_THAT(record._recentRhythmAreaIndexArr, ElementsAre(3, 0));
     EXPECT_THAT(record._recentRhythmStageIndexArr, ElementsAre(0, 1));
+    EXPECT_EQ(record._myMusic.at(0)->_recentBgId, AreaUnlockItem::AnyBackgroundId);
 }
 
 TEST_F(PlayerRecord, AStockKeepsItsEntryAndDatesOnlyItsTopUps)
