@@ -2,6 +2,7 @@
 #include "engine/services/Storage.h"
 #include "framework/services/save/FileManager.h"
 #include "game/model/areas/AreaRhythm.h"
+#include "game/model/player/PrefStandard.h"
 #include "tests/support/ModelTest.h"
 
 namespace OrbPackage::Climbing {
@@ -258,6 +259,31 @@ TEST_F(PlayerRecord, AStartRemembersOnlyTheModesThatTheLobbyOpensOn)
         Record().Init();
         EXPECT_EQ(Record()._recentSelectedGameType, started);
     }
+}
+
+TEST_F(PlayerRecord, SettingsOutliveARestartAndResetToTheDevicesLanguage)
+{
+    PrefStandard& settings = *PrefStandard::Instance();
+    settings.volumeMaster = 0.5f;
+    settings.volumeBGM = 0.25f;
+    settings.volumeEffect = 0.75f;
+    settings.language = "korean";
+    settings.handSide = 1;
+    settings.sync = 0.04f;
+    settings.SavePref();
+    Restart();
+
+    PrefStandard& kept = *PrefStandard::Instance();
+    EXPECT_EQ(std::tuple(kept.volumeMaster, kept.volumeBGM, kept.volumeEffect, kept.language,
+                         kept.handSide, kept.sync),
+              std::tuple(0.5f, 0.25f, 0.75f, "korean", 1, 0.04f));
+    kept.languageDef = "korean";
+    kept.ResetPref();
+    Restart();
+    const PrefStandard& reset = *PrefStandard::Instance();
+    EXPECT_EQ(reset.language, PrefBase::GetDefaultLanguage());
+    EXPECT_EQ(std::tuple(reset.volumeBGM, reset.handSide, reset.sync),
+              std::tuple(reset.volumeBGMDef, reset.handSideDef, reset.syncDef));
 }
 
 TEST_F(PlayerRecord, AStageRecordIsOverwrittenOnlyWhenAsked)
