@@ -1,5 +1,6 @@
 #include "engine/base/Codec.h"
 #include "engine/base/Format.h"
+#include "engine/base/Text.h"
 #include "framework/core/meta/MissionEntity.h"
 #include "framework/services/localization/Localization.h"
 #include "game/model/areas/AreaInfinity.h"
@@ -44,10 +45,17 @@ void CheckList(RuleBook& rules, GameType mode)
     for (size_t i = 0; i < areas.size(); ++i)
         numbers.insert(Engine::Format("{0:00}", i + 1));
 
+    const auto prefixOf = [](const Area* area) {
+        return area->id.substr(0, area->id.size() - std::min<size_t>(area->id.size(), 2));
+    };
     for (const Area* area : areas) {
         const bool isNumbered =
             area->id.size() >= 2 && numbers.erase(area->id.substr(area->id.size() - 2)) == 1;
         rules.Require(isNumbered, *area, "a mode's area ids must end in 01, 02 and so on");
+        // Then they sort by their numbers, and the first is the one that a new player has.
+        const std::string prefix = prefixOf(area);
+        rules.Require(prefix == prefixOf(areas.front()) && prefix == Engine::Text::ToLower(prefix),
+                      *area, "a mode's area ids must share one lower-case stem before the number");
         rules.RequirePrice(area->_unlockCost, *area);
         CheckMissionExists(rules, *area,
                            mode == GameType::Rhythm

@@ -2,10 +2,13 @@
 
 #include "engine/base/Codec.h"
 #include "engine/base/Format.h"
+#include "engine/platform/Application.h"
 #include "framework/services/audio/Audio.h"
 #include "framework/services/localization/Localization.h"
+#include "framework/services/save/FileManager.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/PrefClimb.h"
+#include "game/model/player/GameCoreState.h"
 #include "game/model/player/PlayerState.h"
 #include "game/model/player/UserData.h"
 #include "game/model/wall/HolderEventItem.h"
@@ -14,6 +17,8 @@
 
 #include <cmath>
 #include <set>
+
+#include <fmt/format.h>
 
 namespace DevTool {
 namespace {
@@ -159,6 +164,26 @@ void CheckNamesThatCodeUses(RuleBook& rules)
                       "the sound '" + sound + "' is missing");
 }
 
+/// A new player's record is built from Model/GameCoreState, so that it never falls behind the
+/// catalogues. Any other copy of it is one made by hand.
+void CheckShippedRecord(RuleBook& rules)
+{
+    using OrbPackage::FileManager;
+    const std::filesystem::path file =
+        fmt::format("{}{}{}", FileManager::resourceFileDataPath, Game::GameCoreState::SavePath,
+                    FileManager::fileExtString);
+    const std::filesystem::path built = Engine::Application::DefaultContentRoots().back();
+    for (const std::filesystem::path& root : Engine::Application::Options().contentRoots)
+        rules.Require(root == built || !std::filesystem::exists(root / file),
+                      Engine::ContentLocation{(root / file).string()},
+                      "the build makes a new player's record from Model/GameCoreState: remove this "
+                      "copy");
+    rules.Require(FileManager::ReadFileBodyFromResources<Game::UserData>(
+                      Game::GameCoreState::SavePath) != nullptr,
+                  Engine::ContentLocation{file.string()},
+                  "the build has made no record for a new player");
+}
+
 } // namespace
 
 std::vector<std::string> FindCatalogueProblems()
@@ -183,6 +208,7 @@ std::vector<std::string> FindCatalogueProblems()
     for (const Game::HolderEventSnippet* snippet : Game::HolderEventSnippet::list)
         CheckSnippet(rules, *snippet);
     CheckNamesThatCodeUses(rules);
+    CheckShippedRecord(rules);
     return rules.problems;
 }
 

@@ -176,6 +176,8 @@ private:
     void RepairEquipment();
     void RepairRecentChoices();
     void BindServices();
+    /// Hands the saved timers to Timer, which carries on with them.
+    void ResumeTimers() const;
     bool AddUnlockedArea(const Area& area);
     bool HasGradeOnEveryStage(const std::string& areaId, int grade) const;
     std::int64_t SumTotalScores(GameType type) const;

@@ -8,6 +8,7 @@
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/PrefClimb.h"
 #include "game/model/items/Accessory.h"
+#include "game/model/items/AreaUnlockItem.h"
 #include "game/model/items/Character.h"
 #include "game/model/items/Consumable.h"
 #include "game/model/items/Glove.h"
@@ -55,6 +56,7 @@ void UserData::Init()
     BindServices();
 
     CheckAndResetMyMusicId();
+    ResumeTimers();
     if (GameState* state = GameState::Instance())
         state->_selectedRhythmCategory.SetValue(_recnetRhythmCategoryIndex.Value());
     Tools::InitRewardAdSetting();
@@ -101,6 +103,10 @@ void UserData::RepairRecentChoices()
         KeepInside(_recentRhythmStageIndexArr[category], songs.at(song)->_rhythmStage);
     }
 
+    for (const auto& song : _myMusic)
+        if (!song->_recentBgId.empty() && !Item::Find<AreaUnlockItem>(song->_recentBgId))
+            song->_recentBgId = AreaUnlockItem::AnyBackgroundId;
+
     for (auto& [areaId, record] : _areaRecord) {
         int& stage = record._recentSelectedStage;
         if (const auto* song = Area::Find<AreaRhythm>(areaId))
@@ -118,7 +124,10 @@ void UserData::BindServices()
     Mission::Init(this);
     DayPass::Init(this);
     MyMusicEntity::Init(&_myMusic);
+}
 
+void UserData::ResumeTimers() const
+{
     Timer::InstallTimer();
     Timer::timerEntities = timerEntities;
     Timer::ReplayTimerEntity();

@@ -38,6 +38,7 @@ TEST_F(Catalogue, ValidationNamesTheFileThatBreaksARule)
         {[] { Area::rhythmList[0]->_rhythmStage[0].SetNotes("1,0,0,{200 1 0}/1,0,0,{200 2 0}"); },
          "song01.*rest"},
         {[] { Area::onlineMatchList.pop_back(); }, "ten OnlineMatch"},
+        {[] { Area::matchList[1]->id = "Match02"; }, "MatchCanyon.*lower-case stem"},
         {[] { MissionEntity::dict.erase("missionOi04"); }, "Infinity.yaml.*missionOi04"},
         {[] { Item::Find("gv02")->cost.resize(3); }, "Gloves.yaml.*each currency once"},
         {[] { Balance()._effectUpgradeValue._strength.pop_back(); }, "PrefClimb.yaml.*training"},
@@ -53,6 +54,14 @@ TEST_F(Catalogue, ValidationNamesTheFileThatBreaksARule)
         commit();
         EXPECT_THAT(NewProblems(known), testing::Contains(ContainsRegex(message)));
     }
+}
+
+TEST_F(Catalogue, ValidationRefusesANewPlayersRecordMadeByHand)
+{
+    EXPECT_THAT(DevTool::FindCatalogueProblems(), IsEmpty());
+    WriteContent("data/userData.bytes", "made by hand");
+    EXPECT_THAT(DevTool::FindCatalogueProblems(),
+                testing::Contains(ContainsRegex("data/userData.bytes:1: .*remove this copy")));
 }
 
 TEST_F(Catalogue, SongsAreShelvedByCategoryAndOrder)

@@ -45,6 +45,10 @@ protected:
             chart._gradeReward = {{._cost = 1}, {._cost = 2}, {._cost = 3}, {._cost = 4}};
             chart._firstClearReward = {CostType::CashPoint, 1};
         }
+        if (mode == GameType::MyMusic) {
+            State()._myMusicStage.emplace();
+            State()._currentMusicEntity = std::make_shared<MyMusicEntity>();
+        }
     }
 
     /// Goes through a climb's bookkeeping as the flow does, with the rules' results filled in.
@@ -103,6 +107,62 @@ TEST_F(ClimbEnd, SpeedPaysItsAreaBonusAndThenItsMedal)
 
     EXPECT_EQ(End(), Paid{});
     EXPECT_EQ(Record().GetTotalSpeedScore(), 940);
+}
+
+TEST_F(ClimbEnd, EveryModePaysAndRecordsItsEndingInSinglePrecision)
+{
+    struct Ending {
+        GameType mode;
+        const char* area;
+        bool isClear;
+        Paid paid;
+        /// Whether the stage record keeps this climb's time.
+        bool isTimed;
+    };
+    // Each bonus lands a hair above a whole number, where double precision would round up once
+    // more: Speed 200 + 20 + 33 (not 255), Match 30 + 3 (not 34), a song 200 + 220 coins and 30 +
+    // 11 trophies (not 421 and 42).
+    const Ending endings[] = {
+        {GameType::Speed, "speed01", true, {253, 30, 0}, true},
+        {GameType::Speed, "speed01", false, {220, 30, 0}, false},
+        {GameType::Match, "match01", true, {200, 33, 0}, true},
+        {GameType::Match, "match01", false, {200, 0, 0}, false},
+        {GameType::OnlineMatch, "online01", true, {600, 30, 0}, true},
+        {GameType::OnlineMatch, "online01", false, {200, 30, 0}, false},
+        {GameType::Infinity, "infinity01", false, {200, 30, 0}, true},
+        {GameType::Rhythm, "song01", true, {420, 41, 1}, true},
+        {GameType::Rhythm, "song01", false, {200, 30, 0}, false},
+        {GameType::MyMusic, "", true, {200, 30, 0}, false},
+        {GameType::MyMusic, "", false, {200, 30, 0}, false},
+    };
+    Area::Find<AreaSpeed>("speed01")->_bonusCoinPercent = 0.1f;
+    Area::Find<AreaMatch>("match01")->_bonusTrophyPercent = 0.1f;
+    Balance()._ratioOfCoin = Balance()._ratioOfTrophy = 1.1f;
+    Balance()._onlineMatchFee[1]._cost = 200;
+    Record()._recentOnlineMatchFeeIndex.SetValue(1);
+
+    for (const Ending& ending : endings) {
+        SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(ending.mode)
+                                        << (ending.isClear ? " won" : " lost"));
+        Record()._areaRecord.clear();
+        Mission::ResetStep("missionD03");
+        Choose(ending.mode, ending.area);
+        if (ending.mode == GameType::Rhythm)
+            State()._rhythmStage->_gradeReward[GradeS - GradeC]._cost = 10;
+
+        EXPECT_EQ(Play({.isClear = ending.isClear, .coins = 200, .trophies = 30, .score = 50}),
+                  ending.paid);
+        if (ending.mode == GameType::MyMusic) {
+            EXPECT_EQ(State()._currentMusicEntity->_passGrade > 0, ending.isClear);
+            EXPECT_EQ(State()._currentMusicEntity->_bestScore, 50);
+            EXPECT_EQ(Mission::GetCurrentStep("missionD03"), 0);
+            continue;
+        }
+        EXPECT_EQ(Stage()._isClear, ending.isClear);
+        EXPECT_EQ(Stage()._bestScore, 50);
+        EXPECT_EQ(Stage()._bestTime > 0, ending.isTimed);
+        EXPECT_EQ(Mission::GetCurrentStep("missionD03"), ending.isClear ? 1 : 0);
+    }
 }
 
 TEST_F(ClimbEnd, AClearOpensTheNextStageAndNothingPastTheLast)

@@ -132,6 +132,20 @@ TEST_F(Economy, TheTrophyRoadUnlocksEachItemOnceAndSpendsNothing)
     EXPECT_EQ(Record()._playerGrade.Value(), 4);
 }
 
+TEST_F(Economy, AMissionSaysHowFarItGoes)
+{
+    Localization::SetLanguage("english");
+    MissionEntity mission;
+    for (const auto& [text, steps, shown] :
+         {std::tuple{"missionD03Desc", 3, "Finish 3 climbs"},
+          {"missionD04Desc", 1, "Finish a climb without a miss"},
+          {"missionD04Desc", 3, "Finish a climb without a miss (3)"}}) {
+        mission.descID = text;
+        mission.completeStep = steps;
+        EXPECT_EQ(MissionExtension::ToDescString(mission), shown);
+    }
+}
+
 TEST_F(Economy, AGiftPaysCurrenciesAndConsumablesOnly)
 {
     Localization::SetLanguage("english");

@@ -1,6 +1,8 @@
+#include "engine/base/DateTime.h"
 #include "engine/services/Storage.h"
 #include "framework/services/save/FileManager.h"
 #include "game/model/areas/AreaRhythm.h"
+#include "game/model/player/PrefStandard.h"
 #include "tests/support/ModelTest.h"
 
 namespace OrbPackage::Climbing {
@@ -32,7 +34,37 @@ protected:
         stage._bestTime = 12.5f;
         stage._contents = GradeA;
         record.RegisterStageRecord("song02", 1, stage, true);
+        record._areaRecord.at("song02")._recentSelectedStage = 1;
+        record._areaRecord.at("speed01")._totalScore = 3'000'000'000;
+        FillEveryValue();
         GameCoreState::MarkChanged();
+    }
+
+    /// Dates with more digits than a float keeps, and every choice away from its default.
+    static void FillEveryValue()
+    {
+        UserData& record = Record();
+        record._playerGrade.SetValue(3);
+        record._cashPoint.SetValue(12);
+        record._point2.SetValue(345);
+        record._recentPlayTime.SetValue(46'000.123456789);
+        record._recentLuckyWheelTime = 46'001.123456789;
+        record._luckyWheelAvailableCount = 1;
+        record._luckyWheelRewardAdAvailableCount = 2;
+        record._recentRandomBoxTime = 46'002.123456789;
+        record._randomBoxAvailableCount = 3;
+        record._randomBoxRewardAdAvailableCount = 4;
+        record._recentOnlineMatchIndex.SetValue(12);
+        record._recentOnlineMatchFeeIndex.SetValue(3);
+        record._recentSpeedAreaIndex.SetValue(2);
+        record._recentMatchAreaIndex.SetValue(3);
+        record._recentInfinityAreaIndex.SetValue(4);
+        record._recentRhythmStageIndex.SetValue(1);
+        record._recnetRhythmCategoryIndex.SetValue(1);
+        record._recentRhythmStageIndexArr = {1, 2};
+        record._recentMyMusicSortType.SetValue(2);
+        record._recentMyMusicSortOrder.SetValue(true);
+        record._totalOnlineMatchEarnedCoin = 4'000'000'000;
     }
 
     /// All that is saved, but for the timers' places on this run's clock.
@@ -164,6 +196,9 @@ TEST_F(PlayerRecord, ChoicesThatTheCatalogueLacksFallBackToTheStarters)
     old._recentRhythmAreaIndexArr = {};
     old._recentRhythmAreaIndex.SetValue(3);
     old._recentRhythmStageIndexArr = {9, 1};
+    auto song = std::make_shared<MyMusicEntity>();
+    song->_recentBgId = "myMusicArea-99";
+    MyMusicEntity::Assign(song);
     GameCoreState::MarkChanged();
     Restart();
 
@@ -178,6 +213,77 @@ TEST_F(PlayerRecord, ChoicesThatTheCatalogueLacksFallBackToTheStarters)
     EXPECT_EQ(State()._selectedRhythmCategory.Value(), 0);
     EXPECT_THAT(record._recentRhythmAreaIndexArr, ElementsAre(3, 0));
     EXPECT_THAT(record._recentRhythmStageIndexArr, ElementsAre(0, 1));
+    EXPECT_EQ(record._myMusic.at(0)->_recentBgId, AreaUnlockItem::AnyBackgroundId);
+}
+
+TEST_F(PlayerRecord, AStockKeepsItsEntryAndDatesOnlyItsTopUps)
+{
+    Record().AppendToInventory("bs03", 2);
+    EXPECT_EQ(Record().GetInventoryProperty("bs03"), (InventoryProperty{"bs03", 2, 0}));
+    Record().AppendToInventory("bs03", 3);
+    EXPECT_NEAR(Record().GetInventoryProperty("bs03")._startTime,
+                Engine::DateTime::Now().ToOADate(), 1e-6);
+
+    EXPECT_FALSE(Record().RemoveFromInventory("bs03", 6));
+    EXPECT_FALSE(Record().RemoveFromInventory("bs04", 1));
+    EXPECT_TRUE(Record().RemoveFromInventory("bs03", 5));
+    EXPECT_EQ(Record().GetInventoryProperty("bs03")._quantity, 0);
+    EXPECT_THAT(Record()._inventory, testing::SizeIs(1));
+    EXPECT_EQ(Record().GetInventoryProperty("bs04"), InventoryProperty::Null);
+}
+
+TEST_F(PlayerRecord, ASongsTotalCountsItsChallengeAndItsChoicesAreKeptByCategory)
+{
+    const auto& song = *Area::Find<AreaRhythm>("song02");
+    ASSERT_TRUE(song.HasChallangeStage());
+    StageRecord best;
+    best._bestScore = 700;
+    Record().RegisterStageRecord(song.id, song._maxStageNum, best, true);
+    EXPECT_EQ(Record().GetTotalRhythmScore(), 700);
+
+    std::vector<int> heard;
+    Record()._onRhythmAreaIndexChange.Add(&Record(), [&](int index) { heard.push_back(index); });
+    Record()._recentRhythmAreaIndexArr = {0, 0};
+    State()._selectedRhythmCategory.SetValue(1);
+    Record().SetRecentRhythmAreaIndex(2);
+    EXPECT_THAT(Record()._recentRhythmAreaIndexArr, ElementsAre(0, 2));
+    EXPECT_THAT(heard, ElementsAre(2));
+}
+
+TEST_F(PlayerRecord, AStartRemembersOnlyTheModesThatTheLobbyOpensOn)
+{
+    for (const auto& [stored, started] : {std::pair{GameType::Infinity, GameType::Rhythm},
+                                          {GameType::Speed, GameType::Rhythm},
+                                          {GameType::MyMusic, GameType::MyMusic}}) {
+        Record()._recentSelectedGameType = stored;
+        Record().Init();
+        EXPECT_EQ(Record()._recentSelectedGameType, started);
+    }
+}
+
+TEST_F(PlayerRecord, SettingsOutliveARestartAndResetToTheDevicesLanguage)
+{
+    PrefStandard& settings = *PrefStandard::Instance();
+    settings.volumeMaster = 0.5f;
+    settings.volumeBGM = 0.25f;
+    settings.volumeEffect = 0.75f;
+    settings.language = "korean";
+    settings.handSide = 1;
+    settings.sync = 0.04f;
+    settings.SavePref();
+    Restart();
+
+    PrefStandard& kept = *PrefStandard::Instance();
+    EXPECT_EQ(std::tuple(kept.volumeMaster, kept.volumeBGM, kept.volumeEffect, kept.language,
+                         kept.handSide, kept.sync),
+              std::tuple(0.5f, 0.25f, 0.75f, "korean", 1, 0.04f));
+    kept.languageDef = "korean";
+    kept.ResetPref();
+    Restart();
+    const PrefStandard& reset = *PrefStandard::Instance();
+    EXPECT_EQ(reset.language, PrefBase::GetDefaultLanguage());
+    EXPECT_EQ(std::tuple(reset.volumeBGM, reset.handSide, reset.sync),
+              std::tuple(reset.volumeBGMDef, reset.handSideDef, reset.syncDef));
 }
 
 TEST_F(PlayerRecord, AStageRecordIsOverwrittenOnlyWhenAsked)

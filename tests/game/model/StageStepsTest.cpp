@@ -124,6 +124,20 @@ TEST_F(StageSteps, InfinitysFirstPeriodWaitsForTheFirstStep)
     EXPECT_EQ(State()._infinityPeriodLimitTime, 60);
 }
 
+TEST_F(StageSteps, InfinityReadsItsOnlyRecordWhicheverStageCameBefore)
+{
+    StageRecord best;
+    best._bestHeigh = 42;
+    Record().RegisterStageRecord("infinity01", 0, best, true);
+    State()._gameType = GameType::Infinity;
+    State()._currentArea = Area::Find("infinity01");
+    State()._stageNum = 3;
+    State().Standby();
+    State().GameReady();
+    EXPECT_EQ(State()._stageNum, 0);
+    EXPECT_EQ(State()._oldStageRecord, best);
+}
+
 TEST_F(StageSteps, ASongPausesOnlyForTheLaneTipsThatAreStillUnseen)
 {
     State()._gameType = GameType::Rhythm;
@@ -134,6 +148,11 @@ TEST_F(StageSteps, ASongPausesOnlyForTheLaneTipsThatAreStillUnseen)
     State().GameReady();
 
     EXPECT_EQ(State().GetGoalStep(), 3);
+    int shortestRun = 0;
+    int longestRun = 0;
+    int goal = 0;
+    State().GetHolderInfo(shortestRun, longestRun, goal);
+    EXPECT_EQ(std::tuple(shortestRun, longestRun, goal), std::tuple(1, 10, 3));
     EXPECT_TRUE(State()._isPreDesignedStage);
     EXPECT_EQ(State()._rhythmTipTime1, 0);
     EXPECT_EQ(State()._rhythmTipTime2, 4);

@@ -3,6 +3,8 @@
 #include "game/model/areas/RhythmStage.h"
 #include "game/model/climb/GameState.h"
 
+#include <locale>
+
 namespace OrbPackage::Climbing {
 namespace {
 
@@ -12,14 +14,29 @@ using enum HolderEventType;
 
 TEST(StageText, WritesBackWhatItRead)
 {
-    for (const char* text : {"0,0,0,{}", "-1,3,0,{100 2 100}", "2,1,0.5,{1 0 0 200 12.25 -3}",
-                             "0,0,1E-05,{2 1.234568E+08 0.0001}"})
+    for (const char* text :
+         {"0,0,0,{}", "-1,3,0,{100 2 100}", "2,1,0.5,{1 0 0 200 12.25 -3}",
+          "0,0,1E-05,{2 1.234568E+08 0.0001}", "0,0,1234567,{2 1.234568E+07 -1E-05}"})
         EXPECT_EQ(HolderProperty::FromFormattedString(text).ToFormattedString(), text);
 
     const std::string stage = CompressString("0,0,0,{}/-1,3,0,{100 2 100}");
     const auto holds = HolderProperty::GetHolderListFromFormattedString(stage);
     EXPECT_EQ(holds.at(1)._itemType, FieldItemType::Coin);
     EXPECT_EQ(HolderProperty::ToStageText(holds), stage);
+}
+
+TEST(StageText, KeepsItsDecimalPointWhateverTheLanguage)
+{
+    struct Comma : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new Comma));
+    const std::string text =
+        HolderProperty::FromFormattedString("0,0,0.5,{1 1234.25 0}").ToFormattedString();
+    std::locale::global(before);
+    EXPECT_EQ(text, "0,0,0.5,{1 1234.25 0}");
 }
 
 TEST(StageText, AcceptsLooseTextAndKeepsTheLastEventOfAKind)
