@@ -5,6 +5,7 @@
 #include "framework/services/localization/Localization.h"
 #include "framework/ui/menu/MenuManager.h"
 #include "game/model/areas/AreaRhythm.h"
+#include "game/screens/PrefLinks.h"
 #include "game/screens/lobby/Choosing.h"
 #include "game/screens/play/notices/Notice.h"
 #include "game/screens/play/results/UIGameResultNext.h"
@@ -227,6 +228,19 @@ TEST_F(ResultScreens, TheExitDialogHoldsOnePauseAndQuitsOnlyWhenTold)
     Screens().OpenMenu("modalExitGame");
     Tap("Quit");
     EXPECT_TRUE(Engine::Application::IsQuitRequested());
+}
+
+TEST_F(ResultScreens, OnlyALinkWithAnAddressIsOffered)
+{
+    const std::string page =
+        std::exchange(PrefLinks::Instance()->privacyPage, "https://example.com");
+    Screens().OpenMenu("menuOption");
+    Screens().OpenMenu("modalExitGame");
+    RunFor(0.5f);
+    EXPECT_TRUE(Named("Terms").IsActive());
+    for (const char* link : {"Rate", "MoreGames", "SiblingGame"})
+        EXPECT_FALSE(Named(link).IsActive()) << link;
+    PrefLinks::Instance()->privacyPage = page;
 }
 
 TEST_F(ResultScreens, ASongLeadsToTheRanksAndBack)

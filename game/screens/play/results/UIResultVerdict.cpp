@@ -21,8 +21,9 @@ const char* VerdictKey(const GameState& game)
     default:
         if (game._stageIsClear)
             return "resultClear";
-        return game._gameType == GameType::Speed && !game._mainPlayerRetire ? "resultTimeUp"
-                                                                            : "resultFailed";
+        if (game._gameType == GameType::Speed && !game._mainPlayerRetire)
+            return "resultTimeUp";
+        return PlayerState::Main->_power.Value() <= 0 ? "resultNoPower" : "resultFailed";
     }
 }
 
