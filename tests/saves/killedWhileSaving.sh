@@ -25,6 +25,7 @@ printf 'until screen menuLobby\nprint UserData._point\n' >"$work/read.play"
 
 value_of() { sed -n 's/^UserData._point = //p' | tail -n 1; }
 
+# Before the first save the record is the shipped one.
 newest=""
 for ((kill = 1; kill <= kills; ++kill)); do
     base=$((kill * 10000))
@@ -35,17 +36,22 @@ for ((kill = 1; kill <= kills; ++kill)); do
     kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
 
-    # The last record that the run reported as written; the next one may have landed too.
+    # The last record that the run reported as written, the one before it, and the one that it
+    # may have been writing when it died.
     last=$(value_of <"$work/written")
-    [ -n "$last" ] && newest=$last
+    if [ -n "$last" ]; then
+        before=$([ "$last" -gt $((base + 1)) ] && echo $((last - 1)) || echo "$newest")
+        writing=$((last + 1))
+    else
+        last=$newest before=$newest writing=$((base + 1))
+    fi
     found=$("$dev" script "$work/read.play" --data-dir "$data" 2>/dev/null | value_of)
-    if [ -z "$newest" ]; then
-        continue
-    fi
-    if ((found < newest - 1 || found > newest + 1)); then
-        echo "kill $kill: the record holds $found, but $newest had been written" >&2
-        exit 1
-    fi
+    case "$found" in
+    "$last" | "$before" | "$writing") ;;
+    *) [ -z "$last" ] && continue
+       echo "kill $kill: the record holds $found, but $last had been written" >&2
+       exit 1 ;;
+    esac
     newest=$found
 done
 echo "$kills kills while saving: every restart found the last record or the one before"
