@@ -146,7 +146,7 @@ def lane():
     return (
         width,
         height,
-        f'<rect width="{width}" height="{height}" fill="#ff2a1e" fill-opacity="0.38"/>'
+        f'<rect width="{width}" height="{height}" fill="#ff3a14" fill-opacity="0.46"/>'
         f'<path d="{arrows}" fill="#ffd2b8" fill-opacity="0.8"/>'
         f'<path d="M0 0H{width}V1.5H0ZM0 {height - 1.5}H{width}V{height}H0Z" fill="#fff0c8" '
         'fill-opacity="0.6"/>',
