@@ -58,11 +58,18 @@ def saw():
     blade = badge(teeth, 0.05, STEEL, 0.7).using("Glossy")
     blade.add(badge([(c * 0.14, s * 0.14) for c, s in around(10)], 0.1, "#ff3b36"))
     blade.add(badge(star_outline(3, 0.1, 0.035), 0.13, "#ffffff"))
-    rail = box((3.7, 0.1, 0.08), DARK_STEEL, 0.02).add(
-        box((3.6, 0.03, 0.02), "#14161f"), (0, 0, -0.04)
+    # A chunky track, so that the blade's path reads at a glance and not as a wire.
+    rail = box((3.7, 0.17, 0.08), DARK_STEEL, 0.025).add(
+        box((3.6, 0.045, 0.02), "#14161f"), (0, 0, -0.04)
     )
+    for edge in (-1, 1):
+        rail.add(box((3.66, 0.022, 0.02), STEEL), (0, edge * 0.062, -0.04))
+    for index, edge in [(index, edge) for index in range(7) for edge in (-1, 1)]:
+        bolt = cylinder(0.02, 0.014, STEEL, 6)
+        rail.add(bolt, ((index - 3) * 0.55, edge * 0.062, -0.045), turn=FACE_CAMERA)
     for side in (-1, 1):
-        rail.add(box((0.14, 0.26, 0.2), "#ff3b36", 0.03), (side * 1.85, 0, 0))
+        rail.add(box((0.16, 0.32, 0.2), "#ff3b36", 0.03), (side * 1.85, 0, 0))
+        rail.add(box((0.17, 0.06, 0.21), WARNING), (side * 1.85, 0, 0))
     return {"Blade": blade, "Rail": rail.placed((0, 0, 0.11))}
 
 

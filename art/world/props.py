@@ -102,7 +102,8 @@ def holds():
         pieces[f"Debris{index}"] = rock.boulder(
             rng, (0.14, 0.1 + index * 0.02, 0.1), "#dddddd", 0.5
         )
-    pieces["Ghost"] = torus(0.09, 0.022, "#ffffff", 12, 4).placed(turn=FACE_CAMERA).smoothed()
+    # A faint, flattened hold: it reads as a hold that belongs to someone else, not as a bubble.
+    pieces["Ghost"] = hold(HOLD_OUTLINES[2], "#ffffff").placed(scale=(0.75, 0.75, 0.35))
     return pieces
 
 

@@ -75,11 +75,6 @@ def sprites():
             fade("radial", [(0, 1), (0.3, 0.7), (0.65, 0.2), (1, 0)])
             + disc(32, 32, 32, "url(#fade)"),
         ),
-        "Band": (
-            64,
-            '<rect width="64" height="64" fill="#ff2a1e" fill-opacity="0.55"/>'
-            + shape("M0 0H64V3H0ZM0 61H64V64H0Z", "#fff0c8"),
-        ),
         "Fracture": (128, fracture()),
         "Disc": (64, disc(32, 32, 30)),
         "Puff": (
@@ -125,10 +120,53 @@ def sprites():
     }
 
 
+def band():
+    """A stretch of wall about to hurt: red stripes that read on a pale wall and a dark one."""
+    width, height = 224, 64
+    stripes = "".join(
+        f"M{x} {height}L{x + 64} 0H{x + 80}L{x + 16} {height}Z" for x in range(-64, width + 64, 32)
+    )
+    return (
+        width,
+        height,
+        f'<rect width="{width}" height="{height}" fill="#ff2a1e" fill-opacity="0.2"/>'
+        f'<clipPath id="c"><rect width="{width}" height="{height}"/></clipPath>'
+        f'<path clip-path="url(#c)" d="{stripes}" fill="#ff3b22" fill-opacity="0.72"/>'
+        + shape(f"M0 0H{width}V4H0ZM0 {height - 4}H{width}V{height}H0Z", "#fff0c8"),
+    )
+
+
+def lane():
+    """The column that a rock will fall down, drawn lying along x: arrows point to its low end."""
+    width, height = 714, 20
+    arrows = "".join(
+        f"M{x + 11} 3L{x} 10L{x + 11} 17H{x + 18}L{x + 7} 10L{x + 18} 3Z"
+        for x in range(10, width, 36)
+    )
+    return (
+        width,
+        height,
+        f'<rect width="{width}" height="{height}" fill="#ff3a14" fill-opacity="0.46"/>'
+        f'<path d="{arrows}" fill="#ffd2b8" fill-opacity="0.8"/>'
+        f'<path d="M0 0H{width}V1.5H0ZM0 {height - 1.5}H{width}V{height}H0Z" fill="#fff0c8" '
+        'fill-opacity="0.6"/>',
+    )
+
+
+def strips():
+    """{name: (width, height, drawing)}, drawn a pixel to a unit, for long thin sprites."""
+    return {"Band": band(), "Lane": lane()}
+
+
 if __name__ == "__main__":
     FOLDER.mkdir(parents=True, exist_ok=True)
     for name, (size, drawing) in sprites().items():
         (FOLDER / f"{name}.svg").write_text(
             f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" '
             f'viewBox="0 0 64 64">\n{drawing}\n</svg>\n'
+        )
+    for name, (width, height, drawing) in strips().items():
+        (FOLDER / f"{name}.svg").write_text(
+            f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+            f'viewBox="0 0 {width} {height}">\n{drawing}\n</svg>\n'
         )

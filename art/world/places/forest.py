@@ -10,9 +10,9 @@ from place import Air, Place
 
 class Forest(Place):
     air = Air("#3d9bf0", "#c4ecf7", "#b5e3e6")
-    stone = ("#6f7f90", "#83878c", "#657a8e", "#8c877c", "#6a8678")
+    stone = ("#80858d", "#959189", "#78818a", "#a09584", "#7b8a80")
     flank = ("#a9b0b2", "#b9b3a0", "#98a6b0")
-    crack = "#3d4c58"
+    crack = "#434a52"
     relief = 1.4
     rim = "#6c9f45"
     cover = ("#8fd44e", "#4a9e3c")

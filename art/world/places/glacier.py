@@ -10,9 +10,9 @@ from place import Air, Place
 
 class Glacier(Place):
     air = Air("#3f86ec", "#e2f1ff", "#d3e6fb", "#fff0d8", "#a8b8d4", "#8c9cbc")
-    stone = ("#2f64a0", "#3578ac", "#2b5594", "#3a86ae", "#3e62a6")
-    flank = ("#8fd4f0", "#b4e4f7", "#72bbe8")
-    crack = "#1b3f7c"
+    stone = ("#284c88", "#2e5890", "#24437c", "#336594", "#34528e")
+    flank = ("#7cc2e8", "#9ed6f0", "#63aadc")
+    crack = "#152a5e"
     rim = "#7fb4de"
     cover = ("#ffffff", "#d5e8fb")
     soil = ("#f1f7ff", "#b5d9f2")

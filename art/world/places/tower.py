@@ -1,6 +1,7 @@
 """A stone tower with lit windows, high above a town at night."""
 
 import math
+import random
 
 import distance
 import gear
@@ -11,6 +12,7 @@ from place import HALF_WIDTH, SEGMENT_HEIGHT, SUMMIT_FLOOR, Air, Place
 
 ROOF = "#c4456b"
 TURRET_X = -2.38
+FLAGSTONE = 0.6
 TURRET_RADIUS = 0.68
 
 
@@ -144,9 +146,11 @@ class Tower(Place):
         return model
 
     def summit_floor(self):
-        model = box((2 * HALF_WIDTH + 0.5, 0.34, 3.3), self.cover[0], 0.05).placed(
-            (0, SUMMIT_FLOOR - 0.17, 1.76)
+        base = mix(self.crack, self.flank[1], 0.5)
+        model = box((2 * HALF_WIDTH + 0.5, 0.34, 3.3), base, 0.05).placed(
+            (0, SUMMIT_FLOOR - 0.2, 1.76)
         )
+        model.add(self.flagstones(2 * HALF_WIDTH + 0.5, 3.3), (0, SUMMIT_FLOOR - 0.03, 1.76))
         for x, z in [(x * 0.9, 3.2) for x in range(-2, 3)] + [(1.82, 1.4), (1.82, 2.3)]:
             model.add(self.crag((0.5, 0.6, 0.4)), (x, SUMMIT_FLOOR + 0.28, z))
         turret = self.turret(1.5).add(
@@ -155,6 +159,20 @@ class Tower(Place):
         roof = lathe([(0, 1.5), (0.95, 1.5), (0.5, 2.1), (0.2, 2.8), (0, 3.5)], ROOF, 10)
         turret.add(roof.mottle(self.rng)).add(cylinder(0.02, 0.4, "#ffd75e", 4), (0, 3.4, 0))
         return model.add(turret, (TURRET_X, 0, 0.45))
+
+    def flagstones(self, width, depth):
+        """Paving in rows of slightly different slabs, with their top at the origin's height."""
+        rng = random.Random(11)
+        model = Model()
+        columns, rows = round(width / FLAGSTONE), round(depth / FLAGSTONE)
+        size = (width / columns, depth / rows)
+        for column, row in [(c, r) for c in range(columns) for r in range(rows)]:
+            colour = mix(self.cover[0], self.cover[1], rng.uniform(0, 0.45))
+            slab = box((size[0] - 0.05, 0.06, size[1] - 0.05), colour, 0.02)
+            x = (column + 0.5) * size[0] - width / 2
+            z = (row + 0.5) * size[1] - depth / 2
+            model.add(slab, (x, rng.uniform(-0.008, 0), z))
+        return model
 
     def backdrop(self):
         rng, haze = self.rng, self.air.haze
