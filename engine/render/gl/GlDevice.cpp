@@ -78,20 +78,22 @@ void SetSurface(GlProgram& program, const Material& material, Color tint)
 
 void SetCapsules(GlProgram& program, const ShadowPatch& shadow)
 {
+    const std::size_t count = std::min(shadow.capsules.size(), ShadowPatch::MaxCapsules);
     std::array<Vec4, ShadowPatch::MaxCapsules> segments;
     std::array<Vec2, ShadowPatch::MaxCapsules> sizes;
     Vec2 min = shadow.capsules.front().from;
     Vec2 max = min;
-    for (std::size_t i = 0; i < segments.size(); ++i) {
-        // The shader's loop has a fixed length: the last capsule fills the places left over.
-        const auto& [from, to, radius] = shadow.capsules[std::min(i, shadow.capsules.size() - 1)];
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto& [from, to, radius] = shadow.capsules[i];
         segments[i] = {from, to - from};
         sizes[i] = {radius, 1 / std::max(glm::dot(to - from, to - from), SmallestRange)};
         min = glm::min(min, glm::min(from, to) - (radius + shadow.softness));
         max = glm::max(max, glm::max(from, to) + (radius + shadow.softness));
     }
-    program.Set("segments", segments);
-    program.Set("sizes", sizes);
+    // Each pixel of the patch measures its way to every capsule, so the loop stops at the last.
+    program.Set("count", static_cast<int>(count));
+    program.Set("segments", std::span<const Vec4>(segments).first(count));
+    program.Set("sizes", std::span<const Vec2>(sizes).first(count));
     program.Set("area", Vec4(min, max));
 }
 
@@ -164,12 +166,13 @@ void GlDevice::Clear(const DrawList& list)
     glDisable(GL_SCISSOR_TEST);
 }
 
-/// Marks in the stencil the pixels that take shadows.
+/// Marks in the stencil the pixels that take shadows. Without shadows the stencil is left alone,
+/// which spares a software rasteriser the work at every pixel.
 void GlDevice::DrawSolid(const DrawList& list)
 {
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
-    glEnable(GL_STENCIL_TEST);
+    Switch(GL_STENCIL_TEST, !list.Shadows().empty());
     for (const DrawList::Item& item : list.Solid()) {
         const auto& draw = std::get<DrawList::MeshDraw>(item.draw);
         glStencilFunc(GL_ALWAYS, draw.material->receivesShadow, 1);
