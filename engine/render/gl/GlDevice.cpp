@@ -13,6 +13,8 @@ namespace Engine {
 namespace {
 
 constexpr float SmallestRange = 1e-4f;
+/// About a millisecond of a software rasteriser's work on one thread.
+constexpr std::size_t IndicesPerPart = 3 * 4000;
 
 Vec3 Rgb(Color color)
 {
@@ -126,6 +128,7 @@ void GlDevice::BeginFrame(Window::Area area)
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     _isDepthClear = true;
+    _unflushedIndices = 0;
 
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -176,9 +179,32 @@ void GlDevice::DrawSolid(const DrawList& list)
     for (const DrawList::Item& item : list.Solid()) {
         const auto& draw = std::get<DrawList::MeshDraw>(item.draw);
         glStencilFunc(GL_ALWAYS, draw.material->receivesShadow, 1);
-        DrawMesh(draw);
+        DrawInParts(draw);
     }
     glDisable(GL_STENCIL_TEST);
+}
+
+/// A software rasteriser fills pixels only after a flush, and prepares triangles on this thread
+/// alone: flushing every few thousand lets its other threads fill while the rest is prepared. The
+/// triangles keep their order, so the picture is the same. A GPU gets the draw whole, since a
+/// flush can cost a tiling one its frame.
+void GlDevice::DrawInParts(const DrawList::MeshDraw& draw)
+{
+    if (!_isSoftware) {
+        DrawMesh(draw);
+        return;
+    }
+    DrawList::MeshDraw part = draw;
+    const std::size_t end = draw.firstIndex + draw.indexCount;
+    for (; part.firstIndex < end; part.firstIndex += part.indexCount) {
+        part.indexCount = std::min(IndicesPerPart - _unflushedIndices, end - part.firstIndex);
+        DrawMesh(part);
+        _unflushedIndices += part.indexCount;
+        if (_unflushedIndices == IndicesPerPart) {
+            glFlush();
+            _unflushedIndices = 0;
+        }
+    }
 }
 
 /// Without a depth test, so that rock standing out of the shadow's plane is shaded too.
