@@ -13,8 +13,9 @@ namespace Engine {
 namespace {
 
 constexpr float SmallestRange = 1e-4f;
-/// About a millisecond of a software rasteriser's work on one thread.
-constexpr std::size_t IndicesPerPart = 3 * 4000;
+/// Small enough for a software rasteriser's threads to start early, large enough that each flush,
+/// which costs them all a little, is worth it.
+constexpr std::size_t IndicesPerPart = 3 * 8000;
 
 Vec3 Rgb(Color color)
 {
