@@ -90,7 +90,8 @@ Window::Window(WindowOptions options) : _options(std::move(options))
 
     // Only a context can tell what draws it, so a real GPU gets its window on the second try.
     bool isOpen = TryOpen(0);
-    const bool hasGpu = isOpen && !_options.offscreen && !IsSoftwareRasteriser();
+    _isSoftware = isOpen && IsSoftwareRasteriser();
+    const bool hasGpu = isOpen && !_options.offscreen && !_isSoftware;
     if (hasGpu)
         isOpen = TryOpen(SamplesOnGpu) || TryOpen(0);
     if (!isOpen) {

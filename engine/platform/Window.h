@@ -42,6 +42,8 @@ public:
     bool IsMinimized() const;
     /// Where the picture goes.
     Area PictureArea() const { return _pictureArea; }
+    /// Whether the processor draws the picture, with no GPU.
+    bool IsSoftware() const { return _isSoftware; }
 
     /// Shows what was drawn, unless minimised, and waits for the next frame's turn.
     void Present();
@@ -65,6 +67,7 @@ private:
     Area _pictureArea;
     std::chrono::nanoseconds _shortestFrame{};
     std::chrono::steady_clock::time_point _nextFrame;
+    bool _isSoftware = false;
 };
 
 } // namespace Engine

@@ -10,7 +10,8 @@ namespace Engine::Display {
 namespace {
 
 struct Graphics {
-    explicit Graphics(const WindowOptions& options) : window(options) {}
+    explicit Graphics(const WindowOptions& options) : window(options), device(window.IsSoftware())
+    {}
 
     Window window;
     GlDevice device;

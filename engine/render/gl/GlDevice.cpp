@@ -13,6 +13,9 @@ namespace Engine {
 namespace {
 
 constexpr float SmallestRange = 1e-4f;
+/// Small enough for a software rasteriser's threads to start early, large enough that each flush,
+/// which costs them all a little, is worth it.
+constexpr std::size_t IndicesPerPart = 3 * 8000;
 
 Vec3 Rgb(Color color)
 {
@@ -78,20 +81,22 @@ void SetSurface(GlProgram& program, const Material& material, Color tint)
 
 void SetCapsules(GlProgram& program, const ShadowPatch& shadow)
 {
+    const std::size_t count = std::min(shadow.capsules.size(), ShadowPatch::MaxCapsules);
     std::array<Vec4, ShadowPatch::MaxCapsules> segments;
     std::array<Vec2, ShadowPatch::MaxCapsules> sizes;
     Vec2 min = shadow.capsules.front().from;
     Vec2 max = min;
-    for (std::size_t i = 0; i < segments.size(); ++i) {
-        // The shader's loop has a fixed length: the last capsule fills the places left over.
-        const auto& [from, to, radius] = shadow.capsules[std::min(i, shadow.capsules.size() - 1)];
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto& [from, to, radius] = shadow.capsules[i];
         segments[i] = {from, to - from};
         sizes[i] = {radius, 1 / std::max(glm::dot(to - from, to - from), SmallestRange)};
         min = glm::min(min, glm::min(from, to) - (radius + shadow.softness));
         max = glm::max(max, glm::max(from, to) + (radius + shadow.softness));
     }
-    program.Set("segments", segments);
-    program.Set("sizes", sizes);
+    // Each pixel of the patch measures its way to every capsule, so the loop stops at the last.
+    program.Set("count", static_cast<int>(count));
+    program.Set("segments", std::span<const Vec4>(segments).first(count));
+    program.Set("sizes", std::span<const Vec2>(sizes).first(count));
     program.Set("area", Vec4(min, max));
 }
 
@@ -124,6 +129,7 @@ void GlDevice::BeginFrame(Window::Area area)
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     _isDepthClear = true;
+    _unflushedIndices = 0;
 
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -164,18 +170,42 @@ void GlDevice::Clear(const DrawList& list)
     glDisable(GL_SCISSOR_TEST);
 }
 
-/// Marks in the stencil the pixels that take shadows.
+/// Marks in the stencil the pixels that take shadows. Without shadows the stencil is left alone,
+/// which spares a software rasteriser the work at every pixel.
 void GlDevice::DrawSolid(const DrawList& list)
 {
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
-    glEnable(GL_STENCIL_TEST);
+    Switch(GL_STENCIL_TEST, !list.Shadows().empty());
     for (const DrawList::Item& item : list.Solid()) {
         const auto& draw = std::get<DrawList::MeshDraw>(item.draw);
         glStencilFunc(GL_ALWAYS, draw.material->receivesShadow, 1);
-        DrawMesh(draw);
+        DrawInParts(draw);
     }
     glDisable(GL_STENCIL_TEST);
+}
+
+/// A software rasteriser fills pixels only after a flush, and prepares triangles on this thread
+/// alone: flushing every few thousand lets its other threads fill while the rest is prepared. The
+/// triangles keep their order, so the picture is the same. A GPU gets the draw whole, since a
+/// flush can cost a tiling one its frame.
+void GlDevice::DrawInParts(const DrawList::MeshDraw& draw)
+{
+    if (!_isSoftware) {
+        DrawMesh(draw);
+        return;
+    }
+    DrawList::MeshDraw part = draw;
+    const std::size_t end = draw.firstIndex + draw.indexCount;
+    for (; part.firstIndex < end; part.firstIndex += part.indexCount) {
+        part.indexCount = std::min(IndicesPerPart - _unflushedIndices, end - part.firstIndex);
+        DrawMesh(part);
+        _unflushedIndices += part.indexCount;
+        if (_unflushedIndices == IndicesPerPart) {
+            glFlush();
+            _unflushedIndices = 0;
+        }
+    }
 }
 
 /// Without a depth test, so that rock standing out of the shadow's plane is shaded too.

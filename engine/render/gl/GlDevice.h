@@ -11,6 +11,9 @@ namespace Engine {
 /// Draws the cameras' lists with OpenGL ES 3.0. It needs the window's context for all its life.
 class GlDevice {
 public:
+    /// A software rasteriser is handed large passes in parts; see DrawInParts.
+    explicit GlDevice(bool isSoftware) : _isSoftware(isSoftware) {}
+
     /// The picture has the size of Screen, and is stretched over `area` when that differs.
     void BeginFrame(Window::Area area);
     void Draw(const DrawList& list, const RenderSettings& settings);
@@ -34,6 +37,7 @@ private:
     void DrawShadows(const DrawList& list);
     void DrawSky(const Camera& camera, const Sky& sky);
     void DrawBlended(const DrawList& list);
+    void DrawInParts(const DrawList::MeshDraw& draw);
     void DrawDepthOnly(const DrawList::MeshDraw& draw);
     void DrawMesh(const DrawList::MeshDraw& draw);
     void DrawQuads(const DrawList::QuadDraw& draw);
@@ -51,6 +55,9 @@ private:
     Window::Area _area;
     Window::Area _viewport;
     bool _isDepthClear = true;
+    bool _isSoftware = false;
+    /// Of solid triangles handed over since the last flush.
+    std::size_t _unflushedIndices = 0;
 };
 
 } // namespace Engine

@@ -21,6 +21,7 @@ public:
 
     void Use() { glUseProgram(_name); }
 
+    void Set(const char* name, int value) { glUniform1i(Find(name), value); }
     void Set(const char* name, float value) { glUniform1f(Find(name), value); }
     void Set(const char* name, Vec2 value) { glUniform2fv(Find(name), 1, &value.x); }
     void Set(const char* name, Vec3 value) { glUniform3fv(Find(name), 1, &value.x); }

@@ -193,6 +193,7 @@ void main() {
 // The start of each capsule and the way to its end; its radius and one over its length squared.
 uniform vec4 segments[12];
 uniform vec2 sizes[12];
+uniform int count;
 uniform float softness;
 uniform vec4 color;
 in vec2 place;
@@ -200,7 +201,7 @@ out vec4 result;
 
 void main() {
     float gap = 1e3;
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < count; ++i) {
         vec2 offset = place - segments[i].xy;
         float along = clamp(dot(offset, segments[i].zw) * sizes[i].y, 0.0, 1.0);
         gap = min(gap, length(offset - segments[i].zw * along) - sizes[i].x);

@@ -1,5 +1,6 @@
 #include "engine/content/Content.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "tests/engine/render/TinyModel.h"
@@ -50,6 +51,47 @@ TEST_F(Drawing, NearSolidsCoverFarOnesAndSeeThroughOnesBlendOverThem)
     EXPECT_THAT(Seen({0.6f, 0, -1}), Shows(0x7f8000));
     EXPECT_THAT(Seen({0, 2, 0}), Shows(0x000000)) << "the back of a face";
     EXPECT_THAT(Seen({0, -2, 0}), Shows(0xffffff)) << "a mirrored face";
+}
+
+/// A software rasteriser is given a large mesh in parts: none of its triangles may go missing.
+TEST_F(Drawing, AMeshOfManyTrianglesIsDrawnWholeBehindWhatIsNearer)
+{
+    constexpr std::uint32_t Columns = 120;
+    constexpr std::uint32_t Rows = 50;
+    Mesh grid;
+    std::vector<std::uint32_t> triangles;
+    for (std::uint32_t row = 0; row <= Rows; ++row) {
+        for (std::uint32_t column = 0; column <= Columns; ++column) {
+            const auto here = static_cast<std::uint32_t>(grid.geometry.positions.size());
+            const std::uint32_t above = here + Columns + 1;
+            grid.geometry.positions.emplace_back(
+                Vec2(column, row) / Vec2(Columns, Rows) * 4.0f - 2.0f, 0);
+            grid.geometry.colors.push_back({1, 0, 0});
+            if (row < Rows && column < Columns)
+                triangles.insert(triangles.end(),
+                                 {here, here + 1, above + 1, here, above + 1, above});
+        }
+    }
+    grid.geometry.AddPart("Unlit", triangles);
+    grid.geometry.ComputeNormals();
+    grid.geometry.Refresh();
+    grid.materials = {Content::Load<Material>("Materials/Unlit")};
+    Spawn("{}")->Add<MeshRenderer>()->SetMesh(&grid);
+    Square("position: [1.5, 1.5, -1]\nscale: 0.5", "tint: '#0000ff'");
+    Shoot();
+
+    const Vec2 min = camera->WorldToScreen({-1.95f, -1.95f, 0});
+    const Vec2 max = camera->WorldToScreen({1.95f, 1.95f, 0});
+    int gaps = 0;
+    for (float y = min.y; y < max.y; ++y) {
+        for (float x = min.x; x < max.x; ++x) {
+            const Pixel seen = PixelAt({x, y});
+            gaps += seen.g > 8 || std::abs(seen.r - seen.b) < 240;
+        }
+    }
+    EXPECT_EQ(gaps, 0) << "pixels neither red nor blue";
+    const Vec2 near = camera->WorldToScreen({1.5f, 1.5f, -1});
+    EXPECT_THAT(PixelAt(near), Shows(0x0000ff));
 }
 
 TEST_F(Drawing, SortingOrderBeatsDistanceAndALaterCameraDrawsOnlyItsLayersOnTop)
