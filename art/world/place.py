@@ -15,12 +15,13 @@ import rock
 from lowpoly import UP, Model, box, cylinder, mix, plate, rgb, wave
 from lowpoly_export import occlude
 
-HALF_WIDTH = 1.75
+# Wide enough that a climber in an outer column still has the face on both sides of the view.
+HALF_WIDTH = 2.95
 SEGMENT_HEIGHT = 8
 SEGMENT_COUNT = 4
 SUMMIT_FLOOR = 0.25
 RHYTHM_CELL = 12
-CLEAR_HALF_WIDTH = 1.68  # Within this, nothing on the wall is nearer than CLEAR_Z.
+CLEAR_HALF_WIDTH = HALF_WIDTH - 0.07  # Within this, nothing on the wall is nearer than CLEAR_Z.
 CLEAR_Z = 0.1
 
 
@@ -135,12 +136,16 @@ class Place:
 
     def flanks(self, index):
         """A buttress on the left, and a slim edge on the right that lets the sky show."""
-        rng, model = self.rng, Model()
-        model.add(self.crag_stack(-2.08, 0.4, (0.8, 1.1), 1.2, (0.8, 1.6)))
-        model.add(self.crag_stack(-2.2, 2, (1.3, 2), 2.4, (1.6, 2.6)))
-        model.add(self.crag_stack(1.72, 0.62, (0.45, 0.8), 0.9, (0.55, 1.1)))
-        model.add(self.crag_stack(1.4, 2.2, (1, 1.4), 2.2, (1.8, 2.8)))
-        shelves = [(-2.2, -0.15, 1.5), (-2.35, -0.1, 5.3), (2.15, 0.5, 2.6 + index % 2 * 3)]
+        rng, model, edge = self.rng, Model(), HALF_WIDTH
+        model.add(self.crag_stack(-edge - 0.33, 0.4, (0.8, 1.1), 1.2, (0.8, 1.6)))
+        model.add(self.crag_stack(-edge - 0.45, 2, (1.3, 2), 2.4, (1.6, 2.6)))
+        model.add(self.crag_stack(edge - 0.03, 0.62, (0.45, 0.8), 0.9, (0.55, 1.1)))
+        model.add(self.crag_stack(edge - 0.35, 2.2, (1, 1.4), 2.2, (1.8, 2.8)))
+        shelves = [
+            (-edge - 0.45, -0.15, 1.5),
+            (-edge - 0.6, -0.1, 5.3),
+            (edge + 0.4, 0.5, 2.6 + index % 2 * 3),
+        ]
         for x, z, y in shelves:
             y += rng.uniform(-0.7, 0.7)
             model.add(self.ledge(rng.uniform(0.95, 1.15), 1), (x, y, z))
@@ -218,15 +223,15 @@ class Place:
         return occlude(model, 0.9, [box((4, 8, 3), self.crack).placed((-0.2, 3, 1.7))])
 
     def summit_floor(self):
-        model = rock.cap(self.rng, 5.3, 3.7, *self.cover, droop=0.26).placed(
+        width = 2 * HALF_WIDTH + 1.8
+        model = rock.cap(self.rng, width, 3.7, *self.cover, droop=0.26).placed(
             (-0.4, SUMMIT_FLOOR, 1.7)
         )
         model.warp(lambda p: (p.x, p.y, max(p.z, 0.3 + p.z * 0.05)))
-        for i in range(6):
+        for i in range(int((2 * HALF_WIDTH + 0.6) / 0.8) + 1):
             lip = rock.cap(self.rng, 1.15, 0.7, *self.cover, droop=self.rng.uniform(0.2, 0.27))
-            model.add(
-                lip, (-2.3 + i * 0.8, SUMMIT_FLOOR + 0.004 * (1 + i % 2), 0.47 if i else 0.05)
-            )
+            x = -HALF_WIDTH - 0.55 + i * 0.8
+            model.add(lip, (x, SUMMIT_FLOOR + 0.004 * (1 + i % 2), 0.47 if i else 0.05))
         for x, z, size in ((-2.3, 2.3, 1.5), (-1.4, 2.9, 1), (1.7, 2.6, 0.6)):
             model.add(self.crag((size, size * 1.2, size)), (x, SUMMIT_FLOOR + size * 0.3, z))
         model.add(self.feature(), (-2.2, SUMMIT_FLOOR, 1.1), 1.3)

@@ -11,7 +11,8 @@ from lowpoly import Model, box, cylinder, lathe, mix, plate, rgb, star_outline, 
 from place import HALF_WIDTH, SEGMENT_HEIGHT, SUMMIT_FLOOR, Air, Place
 
 ROOF = "#c4456b"
-TURRET_X = -2.38
+TURRET_X = -HALF_WIDTH - 0.63
+EDGE_X = HALF_WIDTH + 0.05  # The right-hand corner of the tower.
 FLAGSTONE = 0.6
 TURRET_RADIUS = 0.68
 
@@ -88,19 +89,26 @@ class Tower(Place):
         model.add(self.banner(), (TURRET_X + 0.28, 4.6, -0.25), turn=(0, -20, 0))
         for course in range(SEGMENT_HEIGHT * 2):
             width = 0.5 if course % 2 else 0.3
-            model.add(self.crag((width, 0.5, 0.6)), (1.88 - width / 2, course / 2 + 0.25, 0.42))
+            model.add(
+                self.crag((width, 0.5, 0.6)), (EDGE_X + 0.08 - width / 2, course / 2 + 0.25, 0.42)
+            )
         model.add(
-            box((3.6, SEGMENT_HEIGHT, 2.8), self.stone[0]).keep(
+            box((2 * EDGE_X, SEGMENT_HEIGHT, 2.8), self.stone[0]).keep(
                 lambda face: abs(face.normal.x) > 0.5
             ),
             (0, SEGMENT_HEIGHT / 2, 1.9),
         )
         y = 2 + index % 2 * 1.5
         model.add(
-            tube([(1.8, y - 0.35, 0.3), (2.05, y - 0.2, 0.3), (2.1, y, 0.3)], 0.025, gear.IRON, 4)
+            tube(
+                [(EDGE_X, y - 0.35, 0.3), (EDGE_X + 0.25, y - 0.2, 0.3), (EDGE_X + 0.3, y, 0.3)],
+                0.025,
+                gear.IRON,
+                4,
+            )
         )
-        model.add(gear.lantern(), (2.1, y, 0.3), 1.3)
-        return model.add(gear.flag("#ffc933", 1.5), (1.8, y + 3, 0.4), 0.7, (0, 0, -30))
+        model.add(gear.lantern(), (EDGE_X + 0.3, y, 0.3), 1.3)
+        return model.add(gear.flag("#ffc933", 1.5), (EDGE_X, y + 3, 0.4), 0.7, (0, 0, -30))
 
     def ledge(self, width, depth, height=0.9):
         """A balcony on corbels."""
@@ -151,7 +159,7 @@ class Tower(Place):
             (0, SUMMIT_FLOOR - 0.2, 1.76)
         )
         model.add(self.flagstones(2 * HALF_WIDTH + 0.5, 3.3), (0, SUMMIT_FLOOR - 0.03, 1.76))
-        for x, z in [(x * 0.9, 3.2) for x in range(-2, 3)] + [(1.82, 1.4), (1.82, 2.3)]:
+        for x, z in [(x * 0.9, 3.2) for x in range(-3, 4)] + [(EDGE_X + 0.02, 1.4), (EDGE_X + 0.02, 2.3)]:
             model.add(self.crag((0.5, 0.6, 0.4)), (x, SUMMIT_FLOOR + 0.28, z))
         turret = self.turret(1.5).add(
             self.window("#ffe28a", "#ff9d45"), (0.26, 0.45, -0.67), turn=(0, -22, 0)

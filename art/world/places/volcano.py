@@ -5,7 +5,7 @@ import gear
 import nature
 import rock
 from lowpoly import FRONT, Model, around, lathe, mix, rgb, wave
-from place import SEGMENT_HEIGHT, Air, Place
+from place import HALF_WIDTH, SEGMENT_HEIGHT, Air, Place
 
 
 class Volcano(Place):
@@ -59,7 +59,7 @@ class Volcano(Place):
         ).placed(scale=0.22)
 
     def flanks(self, index):
-        return super().flanks(index).add(self.lava_fall(), (-1.86, 0, -0.26))
+        return super().flanks(index).add(self.lava_fall(), (-HALF_WIDTH - 0.11, 0, -0.26))
 
     def lava_fall(self):
         """Starts and ends at the same place, so that it runs on through every segment."""

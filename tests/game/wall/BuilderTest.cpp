@@ -201,6 +201,35 @@ TEST_F(BuilderTest, ARaceWallFollowsTheLeaderIsKeptForTheLastAndHasALaneForEachR
     EXPECT_EQ(HoldAt(0), nullptr);
 }
 
+TEST_F(BuilderTest, FourRivalsStandApartAndNeverOnThePlayersLineWhateverColumnsTheyHoldOn)
+{
+    constexpr int Climbers = 5;
+    constexpr float ColumnSpacing = 0.6f;
+    constexpr float ClimberWidth = 0.8f;
+    constexpr float LeastGapToTheLine = 0.2f;
+    constexpr float Tolerance = 0.001f;
+    Choose(GameType::Match, "match01");
+    State()._matchStage._aiPlayers.resize(Climbers - 1);
+    BuildWall("MatchWall");
+    ASSERT_EQ(std::ssize(Holds()), InitialSteps * Climbers);
+
+    // Each step holds the player's hold, then one ghost for each rival in its lane.
+    std::vector<float> lanes;
+    for (int rival = 1; rival < Climbers; ++rival)
+        lanes.push_back(Holds()[rival]->Pos().x - Holds()[0]->Pos().x);
+    std::vector<float> everyone = lanes;
+    everyone.push_back(0);
+    for (std::size_t a = 0; a < everyone.size(); ++a)
+        for (std::size_t b = a + 1; b < everyone.size(); ++b)
+            EXPECT_GE(std::abs(everyone[a] - everyone[b]), ClimberWidth - Tolerance)
+                << "lanes " << everyone[a] << " and " << everyone[b] << " overlap at the start";
+    // A rival on a hold some columns across from the player's stands that far off the lane.
+    for (const float lane : lanes)
+        for (int columns = -4; columns <= 4; ++columns)
+            EXPECT_GE(std::abs(lane + columns * ColumnSpacing), LeastGapToTheLine - Tolerance)
+                << "lane " << lane << " meets the player's line " << columns << " columns across";
+}
+
 TEST_F(BuilderTest, ADuelDoesNotWearTheLookOfTheLastMatchStage)
 {
     Choose(GameType::Match, "match01");
