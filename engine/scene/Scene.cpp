@@ -115,15 +115,21 @@ void Scene::AdvanceLoads()
     if (pendingLoads.empty())
         return;
     const PendingLoad load = pendingLoads.front();
-    if (load.status->progress < ProgressWhenRead) {
-        FindTemplate(load.name);
-        load.status->progress = ProgressWhenRead;
-    } else if (load.status->mayActivate) {
-        pendingLoads.pop_front();
-        Load(load.name, load.mode);
-        load.status->isDone = true;
-        load.status->OnDone.Raise();
+    SceneLoad& status = *load.status;
+    if (status.progress < ProgressWhenRead && FindTemplate(load.name)) {
+        status.progress = ProgressWhenRead;
+        return;
     }
+    if (status.progress == ProgressWhenRead && !status.mayActivate)
+        return;
+    pendingLoads.pop_front();
+    // Reports a scene that is missing, or that was read and has been unloaded from content since.
+    if (!Load(load.name, load.mode)) {
+        status.failed = true;
+        return;
+    }
+    status.isDone = true;
+    status.OnDone.Raise();
 }
 
 void Scene::DestroyRoots()

@@ -12,13 +12,17 @@ namespace Engine {
 
 enum class SceneLoadMode { Single, Additive };
 
-/// A scene load that ends in a later frame.
+/// A scene load that ends in a later frame, either done or failed.
 struct SceneLoad {
     /// Tops out at 0.9: the rest is the activation.
     float progress = 0;
+    /// The scene has loaded.
     bool isDone = false;
+    /// There is no such scene: the load has ended without changing anything, and is never done.
+    bool failed = false;
     /// While this is false, the load waits at 0.9.
     bool mayActivate = true;
+    /// Raised when the load is done, not when it fails.
     Event<> OnDone;
 };
 

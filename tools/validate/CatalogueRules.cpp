@@ -208,6 +208,7 @@ std::vector<std::string> FindCatalogueProblems()
     for (const Game::HolderEventSnippet* snippet : Game::HolderEventSnippet::list)
         CheckSnippet(rules, *snippet);
     CheckNamesThatCodeUses(rules);
+    CheckTextTables(rules);
     CheckShippedRecord(rules);
     return rules.problems;
 }

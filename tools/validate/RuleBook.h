@@ -42,6 +42,8 @@ inline const Engine::ContentLocation CatalogueFolder{"Model"};
 
 void CheckAreas(RuleBook& rules);
 void CheckScenes(RuleBook& rules);
+/// Every text table that the game reads: rows of the header's width, each key once.
+void CheckTextTables(RuleBook& rules);
 /// For the authored steps of a stage, a chart or a snippet.
 void CheckSteps(RuleBook& rules, const Engine::Object& owner,
                 const std::vector<OrbPackage::Climbing::HolderProperty>& steps);

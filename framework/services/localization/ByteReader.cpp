@@ -39,8 +39,8 @@ std::optional<std::string> ByteReader::ReadLine(bool skipEmptyLines)
     if (!canRead())
         return std::nullopt;
     const std::size_t end = std::min(_buffer.find_first_of("\r\n", _offset), _buffer.size());
-    const std::size_t start = std::exchange(_offset, end + 1);
-    return Engine::Text::Repair(std::string_view(_buffer).substr(start, end - start));
+    _lineStart = std::exchange(_offset, end + 1);
+    return Engine::Text::Repair(std::string_view(_buffer).substr(_lineStart, end - _lineStart));
 }
 
 const std::vector<std::string>* ByteReader::ReadCSV()
@@ -48,6 +48,8 @@ const std::vector<std::string>* ByteReader::ReadCSV()
     std::optional<std::string> line = ReadLine();
     if (!line)
         return nullptr;
+    CountLinesTo(_lineStart);
+    _isQuoteLeftOpen = false;
     _cells.clear();
     for (std::size_t position = 0; position < line->size(); ++position) {
         std::string cell = (*line)[position] == '"' ? ReadQuotedCell(*line, position) : "";
@@ -71,8 +73,10 @@ std::string ByteReader::ReadQuotedCell(std::string& line, std::size_t& position)
             const std::optional<std::string> next = ReadLine(false);
             line = next.value_or("");
             position = 0;
-            if (!next)
+            if (!next) {
+                _isQuoteLeftOpen = true;
                 return cell;
+            }
             cell += '\n';
         } else if (line[mark + 1] == '"') {
             cell += '"';
@@ -81,6 +85,16 @@ std::string ByteReader::ReadQuotedCell(std::string& line, std::size_t& position)
             position = mark + 1;
             return cell;
         }
+    }
+}
+
+/// A line ends with a line feed, a carriage return, or both in that order.
+void ByteReader::CountLinesTo(std::size_t offset)
+{
+    for (; _countedTo < offset; ++_countedTo) {
+        const char byte = _buffer[_countedTo];
+        if (byte == '\n' || (byte == '\r' && _buffer[_countedTo + 1] != '\n'))
+            ++_recordLine;
     }
 }
 

@@ -18,10 +18,16 @@ constexpr const char* HeaderKey = "KEY";
 constexpr int KoreanColumn = 0;
 constexpr int EnglishColumn = 1;
 
-void AddRecords(ByteReader& reader)
+void AddRecords(ByteReader& reader, const TextAsset& table)
 {
     while (const auto* cells = reader.ReadCSV())
         Localization::AddCSV(*cells);
+    if (reader.IsQuoteLeftOpen())
+        Engine::Log::Error(
+            Engine::ContentError({Engine::Content::LocationOf(table).file, reader.RecordLine()},
+                                 "a quotation mark is never closed, so this row holds the rest "
+                                 "of the table")
+                .what());
 }
 
 void AppendTable(const TextAsset& table)
@@ -29,7 +35,7 @@ void AppendTable(const TextAsset& table)
     ByteReader reader(table.text);
     const auto* header = reader.ReadCSV();
     if (header && std::ranges::equal(std::span(*header).subspan(1), Localization::knownLanguages))
-        AddRecords(reader);
+        AddRecords(reader, table);
     else
         Engine::Log::Error(
             fmt::format("The text table \"{}\" is left out: its header is not the main table's.",
@@ -109,7 +115,7 @@ bool Localization::LoadCSV(const TextAsset& table)
         return false;
     knownLanguages.assign(header->begin() + 1, header->end());
     mDictionary = {{HeaderKey, knownLanguages}};
-    AddRecords(reader);
+    AddRecords(reader, table);
     return true;
 }
 

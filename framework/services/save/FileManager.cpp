@@ -54,36 +54,44 @@ Envelope Decode(Engine::ByteView bytes)
         Engine::Codec::DecryptDes(bytes, settings.encryptKey1, settings.encryptKey2));
 }
 
-/// Null when `load` finds nothing, and also, with a report, when it fails or finds rubbish.
-Envelope TryRead(std::string_view name, const std::function<std::optional<Bytes>()>& load)
+/// Null when `load` finds nothing, and also, with a report, when it fails or finds rubbish or a
+/// body that is not wanted.
+Envelope TryRead(std::string_view name, const std::function<std::optional<Bytes>()>& load,
+                 FileManager::BodyCheck isWanted = nullptr)
 {
     try {
         const std::optional<Bytes> bytes = load();
-        return bytes ? Decode(*bytes) : nullptr;
+        const Envelope envelope = bytes ? Decode(*bytes) : nullptr;
+        if (envelope && isWanted && !isWanted(envelope->fileBody.get()))
+            throw Engine::DataError("the file holds no record of the class that was asked for");
+        return envelope;
     } catch (const std::runtime_error& error) {
         Report("read", name, error);
         return nullptr;
     }
 }
 
-Envelope ReadStored(const std::string& name)
+Envelope ReadStored(const std::string& name, FileManager::BodyCheck isWanted = nullptr)
 {
-    return TryRead(name, [&] { return Storage::Read(name); });
+    return TryRead(name, [&] { return Storage::Read(name); }, isWanted);
 }
 
-Envelope ReadShipped(const std::string& path)
+Envelope ReadShipped(const std::string& path, FileManager::BodyCheck isWanted)
 {
     const std::string name = std::string(FileManager::resourceFileDataPath) + path;
-    return TryRead(name, [&] {
-        const auto* asset = Engine::Content::Find<Engine::TextAsset>(name);
-        return asset ? std::optional(asset->text) : std::nullopt;
-    });
+    return TryRead(
+        name,
+        [&] {
+            const auto* asset = Engine::Content::Find<Engine::TextAsset>(name);
+            return asset ? std::optional(asset->text) : std::nullopt;
+        },
+        isWanted);
 }
 
-Envelope ReadFallback(const std::string& path)
+Envelope ReadFallback(const std::string& path, FileManager::BodyCheck isWanted)
 {
-    const Envelope backup = ReadStored(FileName(path, BackupSuffix));
-    return backup ? backup : ReadShipped(path);
+    const Envelope backup = ReadStored(FileName(path, BackupSuffix), isWanted);
+    return backup ? backup : ReadShipped(path, isWanted);
 }
 
 /// Gives an unreadable main file a name that nothing writes to.
@@ -100,9 +108,9 @@ void KeepAsideIfUnreadable(const std::string& path)
     unreadableFiles.erase(file);
 }
 
-/// A damaged file is moved aside at once. One that the device failed to read stays until a save
-/// would replace it, since the next start may well succeed.
-Envelope ReadMain(const std::string& path)
+/// A damaged file, or one with an unwanted body, is moved aside at once. One that the device failed
+/// to read stays until a save would replace it, since the next start may well succeed.
+Envelope ReadMain(const std::string& path, FileManager::BodyCheck isWanted)
 {
     if (Storage::Folder().empty())
         return nullptr;
@@ -111,7 +119,7 @@ Envelope ReadMain(const std::string& path)
     unreadableFiles.insert(file);
     try {
         const std::optional<Bytes> bytes = Storage::Files().Read(file);
-        const Envelope envelope = TryRead(file.string(), [&] { return bytes; });
+        const Envelope envelope = TryRead(file.string(), [&] { return bytes; }, isWanted);
         if (bytes && !envelope)
             KeepAsideIfUnreadable(path);
         unreadableFiles.erase(file);
@@ -161,11 +169,12 @@ std::string FileManager::internalPath()
 }
 
 Envelope FileManager::ReadFileDataFromInternalPath(const std::string& path,
-                                                   bool openSucceedAndMakeBackup)
+                                                   bool openSucceedAndMakeBackup,
+                                                   BodyCheck isWanted)
 {
-    Envelope envelope = ReadMain(path);
+    Envelope envelope = ReadMain(path, isWanted);
     if (!envelope)
-        envelope = ReadFallback(path);
+        envelope = ReadFallback(path, isWanted);
     else if (openSucceedAndMakeBackup)
         WriteBackup(path, *envelope);
 
@@ -177,32 +186,33 @@ Envelope FileManager::ReadFileDataFromInternalPath(const std::string& path,
 }
 
 Envelope FileManager::ReadFileDataFromInternalPathOrCache(const std::string& path,
-                                                          bool openSucceedAndMakeBackup)
+                                                          bool openSucceedAndMakeBackup,
+                                                          BodyCheck isWanted)
 {
     const Envelope cached = FindCached(path);
-    return cached ? cached : ReadFileDataFromInternalPath(path, openSucceedAndMakeBackup);
+    return cached ? cached : ReadFileDataFromInternalPath(path, openSucceedAndMakeBackup, isWanted);
 }
 
 Envelope FileManager::GetFileData(const std::string& path)
 {
     if (Envelope cached = FindCached(path))
         return cached;
-    const Envelope main = ReadMain(path);
-    return main ? main : ReadFallback(path);
+    const Envelope main = ReadMain(path, nullptr);
+    return main ? main : ReadFallback(path, nullptr);
 }
 
-Envelope FileManager::ReadFileDataFromPath(const FullPath& fullPath)
+Envelope FileManager::ReadFileDataFromPath(const FullPath& fullPath, BodyCheck isWanted)
 {
     const Envelope envelope =
-        TryRead(fullPath.string(), [&] { return Storage::Files().Read(fullPath); });
+        TryRead(fullPath.string(), [&] { return Storage::Files().Read(fullPath); }, isWanted);
     if (envelope)
         envelope->readTime = Engine::DateTime::Now();
     return envelope;
 }
 
-Envelope FileManager::ReadFileDataFromResources(const std::string& path)
+Envelope FileManager::ReadFileDataFromResources(const std::string& path, BodyCheck isWanted)
 {
-    const Envelope envelope = ReadShipped(path);
+    const Envelope envelope = ReadShipped(path, isWanted);
     if (envelope)
         fileCache[path] = envelope;
     return envelope;

@@ -12,14 +12,17 @@ namespace OrbPackage {
 /// Keeps records in files of the storage folder; docs/save-format.md describes them.
 ///
 /// A `path` is a bare name such as "userData". Reading falls back from the main file to the backup
-/// and then to the default that ships as content, and gives null when all fail. An envelope that
-/// was read stays in a cache and shares its body with the caller, so the game changes the body in
-/// place and calls WriteCacheToInternalPath. Asking for a body of the wrong class throws
+/// and then to the default that ships as content, and gives null when all fail. A typed read takes
+/// a file whose body is not of the class asked for as an unreadable one. An envelope that was read
+/// stays in a cache and shares its body with the caller, so the game changes the body in place and
+/// calls WriteCacheToInternalPath. Asking the cache for a body of the wrong class throws
 /// Engine::DataError.
 class FileManager {
 public:
     using Envelope = std::shared_ptr<FileData>;
     using FullPath = std::filesystem::path;
+    /// Whether an envelope's body is what the reader wants; null wants any.
+    using BodyCheck = bool (*)(const Serializable* body);
 
     static constexpr std::string_view resourceFileDataPath = "data/";
     static constexpr std::string_view fileExtString = ".bytes";
@@ -28,39 +31,43 @@ public:
     static std::string internalPath();
 
     static Envelope ReadFileDataFromInternalPath(const std::string& path,
-                                                 bool openSucceedAndMakeBackup);
+                                                 bool openSucceedAndMakeBackup,
+                                                 BodyCheck isWanted = nullptr);
     static Envelope ReadFileDataFromInternalPathOrCache(const std::string& path,
-                                                        bool openSucceedAndMakeBackup);
+                                                        bool openSucceedAndMakeBackup,
+                                                        BodyCheck isWanted = nullptr);
     /// The cached envelope, or else a fresh one that is not cached.
     static Envelope GetFileData(const std::string& path);
     /// Not cached.
-    static Envelope ReadFileDataFromPath(const FullPath& fullPath);
-    static Envelope ReadFileDataFromResources(const std::string& path);
+    static Envelope ReadFileDataFromPath(const FullPath& fullPath, BodyCheck isWanted = nullptr);
+    static Envelope ReadFileDataFromResources(const std::string& path,
+                                              BodyCheck isWanted = nullptr);
 
     template <class T>
     static std::shared_ptr<T> ReadFileBodyFromInternalPath(const std::string& path,
                                                            bool openSucceedAndMakeBackup)
     {
-        return BodyAs<T>(ReadFileDataFromInternalPath(path, openSucceedAndMakeBackup));
+        return BodyAs<T>(ReadFileDataFromInternalPath(path, openSucceedAndMakeBackup, &Holds<T>));
     }
 
     template <class T>
     static std::shared_ptr<T> ReadFileBodyFromInternalPathOrCache(const std::string& path,
                                                                   bool openSucceedAndMakeBackup)
     {
-        return BodyAs<T>(ReadFileDataFromInternalPathOrCache(path, openSucceedAndMakeBackup));
+        return BodyAs<T>(
+            ReadFileDataFromInternalPathOrCache(path, openSucceedAndMakeBackup, &Holds<T>));
     }
 
     template <class T>
     static std::shared_ptr<T> ReadFileBodyFromPath(const FullPath& fullPath)
     {
-        return BodyAs<T>(ReadFileDataFromPath(fullPath));
+        return BodyAs<T>(ReadFileDataFromPath(fullPath, &Holds<T>));
     }
 
     template <class T>
     static std::shared_ptr<T> ReadFileBodyFromResources(const std::string& path)
     {
-        return BodyAs<T>(ReadFileDataFromResources(path));
+        return BodyAs<T>(ReadFileDataFromResources(path, &Holds<T>));
     }
 
     /// True once the new file is safely on the disk. Whatever fails, the main file is wholly the
@@ -102,6 +109,12 @@ public:
 
 private:
     static std::shared_ptr<Serializable> ReadRecord(Engine::ByteView bytes);
+
+    template <class T>
+    static bool Holds(const Serializable* body)
+    {
+        return dynamic_cast<const T*>(body) != nullptr;
+    }
 
     template <class T>
     static std::shared_ptr<T> Cast(const std::shared_ptr<Serializable>& record)

@@ -145,7 +145,7 @@ Engine::Sequence MenuStartLoading::LoadingScene()
     co_await Engine::Seconds(waitTimeForLoading);
 
     const auto load = Engine::Scene::LoadAsync(loadingSceneName);
-    while (!load->isDone) {
+    while (!load->isDone && !load->failed) {
         ratio = Engine::Lerp(ratio, load->progress / FullProgress, BarEasing);
         ShowProgress(ratio);
         load->mayActivate = ratio >= _leaveAtRatio;

@@ -54,6 +54,7 @@ void PMSceneLoad::Describe(Engine::TypeBuilder<PMSceneLoad>& type)
 void PMSceneLoad::OnEnter()
 {
     GoTo(Step::Start);
+    _asyncLoad.reset();
     MenuManager::blockBackEvent = true;
     MenuCoverSceneLoad::OpenCover(Engine::Guarded(this, [this] { LoadStart(); }));
     // A cover that is up already will not call back.
@@ -97,6 +98,8 @@ bool PMSceneLoad::IsStepOver() const
 
 void PMSceneLoad::OnUpdate()
 {
+    if (_asyncLoad && _asyncLoad->failed)
+        return Abandon();
     if (!IsStepOver())
         return;
     switch (_step) {
@@ -186,6 +189,13 @@ void PMSceneLoad::Complete()
     Uncover();
     SendEvent(_finishEvent);
     Finish();
+}
+
+/// What follows a load expects the new scene, so none of it runs.
+void PMSceneLoad::Abandon()
+{
+    _asyncLoad.reset();
+    Uncover();
 }
 
 void PMSceneLoad::Uncover()

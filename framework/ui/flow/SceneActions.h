@@ -11,7 +11,8 @@ class AssetBundle;
 
 /// `PMSceneLoad: main`. Raises the cover, loads the scene (by way of an intermediate one, if there
 /// is any), swaps music and bundles, lets the scene prepare itself, ends every pause and lowers the
-/// cover. Its waits are in real time, and the back key is ignored throughout.
+/// cover. Its waits are in real time, and the back key is ignored throughout. When a scene cannot
+/// be loaded, the cover comes down on the scene that was there, and the action never finishes.
 class PMSceneLoad final : public Engine::MachineAction {
 public:
     static void Describe(Engine::TypeBuilder<PMSceneLoad>& type);
@@ -50,6 +51,7 @@ private:
     void LoadedAssetBundle(AssetBundle*) { --_loadedCountdown; }
     void InitScene();
     void Complete();
+    void Abandon();
     void Uncover();
 
     void GoTo(Step step);

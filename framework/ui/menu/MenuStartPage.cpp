@@ -68,7 +68,7 @@ Engine::Sequence MenuStartPage::LoadingScene()
     _progressImage->SetFillAmount(0);
     co_await Engine::NextFrame();
     const std::shared_ptr<Engine::SceneLoad> load = Engine::Scene::LoadAsync(_loadingSceneName);
-    while (!load->isDone) {
+    while (!load->isDone && !load->failed) {
         _progressImage->SetFillAmount(
             Engine::Lerp(_progressImage->FillAmount(), load->progress / FullProgress, BarCatchUp));
         co_await Engine::NextFrame();

@@ -168,6 +168,31 @@ TEST_F(LifeCycleTest, AnAsynchronousLoadEndsLaterEvenAtTimeScaleZeroAndCanBeHeld
     EXPECT_EQ(Scene::Active().Name(), "next");
 }
 
+TEST_F(LifeCycleTest, AnAsynchronousLoadOfAMissingSceneFailsWithoutChangingAnything)
+{
+    WriteContent("Scenes/here.yaml", "children: {Old: {Probe: }}");
+    WriteContent("Scenes/next.yaml", "children: {New: {Probe: }}");
+    Scene::Load("here");
+    std::vector<std::string> missing;
+    const Object listener;
+    Content::OnMissing.Add(&listener, [&](std::string what) { missing.push_back(what); });
+    const auto load = Scene::LoadAsync("nowhere");
+    load->mayActivate = false;
+    bool isAnnounced = false;
+    load->OnDone.Add(&listener, [&] { isAnnounced = true; });
+    const auto next = Scene::LoadAsync("next");
+
+    RunFrames();
+    EXPECT_TRUE(load->failed);
+    EXPECT_FALSE(load->isDone || isAnnounced);
+    EXPECT_THAT(missing, ElementsAre(testing::HasSubstr("nowhere")));
+    EXPECT_TRUE(FindObjectNamed("Old"));
+
+    ASSERT_TRUE(RunUntil([&] { return next->isDone; }));
+    EXPECT_FALSE(next->failed);
+    EXPECT_TRUE(FindObjectNamed("New") && !FindObjectNamed("Old"));
+}
+
 TEST_F(LifeCycleTest, AListenerIsSkippedOnceItsTargetDiedDuringTheRaise)
 {
     SceneObject* root = SpawnFamily();

@@ -30,6 +30,16 @@ TEST(ByteReaderTest, SplitsRecordsIntoCells)
     }
 }
 
+TEST(ByteReaderTest, KnowsTheLineOfEachRecordAndAQuoteThatIsNeverClosed)
+{
+    ByteReader reader("KEY,a\r\n\r\none,1\n\"two\nlines\",2\r\rthree,\"3\n");
+    std::vector<std::pair<int, bool>> records;
+    while (reader.ReadCSV())
+        records.emplace_back(reader.RecordLine(), reader.IsQuoteLeftOpen());
+    EXPECT_THAT(records, testing::ElementsAre(std::pair(1, false), std::pair(3, false),
+                                              std::pair(4, false), std::pair(7, true)));
+}
+
 TEST(ByteReaderTest, ReadsKeysAndValues)
 {
     EXPECT_EQ(

@@ -230,5 +230,18 @@ TEST_F(FlowTest, LoadThatIsInterruptedLeavesNoCoverBehind)
     EXPECT_FALSE(MenuManager::blockBackEvent);
 }
 
+TEST_F(FlowTest, ASceneThatCannotBeLoadedLowersTheCoverOnTheOldOneAndGoesNoFurther)
+{
+    WriteCoverAndScenes();
+    Engine::Scene::Load("wait");
+    Push("flow", 0, R"(
+  states: {Load: {do: [PMSceneLoad: nowhere], on: {FINISHED: Play}}, Play: {}})");
+    ASSERT_TRUE(RunUntil([] { return !MenuManager::blockBackEvent; }));
+    RunFor(1);
+    EXPECT_EQ(SceneName(), "wait");
+    EXPECT_EQ(State(), "Load");
+    EXPECT_FALSE(MenuCoverSceneLoad::Instance()->IsOpen());
+}
+
 } // namespace
 } // namespace OrbPackage

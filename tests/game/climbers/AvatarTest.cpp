@@ -168,6 +168,22 @@ TEST_F(AvatarTest, AClimberWhoGaveOutDuringAFallContinuesWithTheHandAndTheStepOf
     EXPECT_EQ(Climber().CurrentHolder(), Hold(7));
 }
 
+TEST_F(AvatarTest, APullUpThatFindsNoHoldCountsNoStep)
+{
+    StartOn(straightWall);
+    Press(Straight, 6);
+    ASSERT_TRUE(Drop() && RunUntilLanded());
+    const Game::Holder* landing = Climber().CurrentHolder();
+    const int step = Player()._playerUpStep.Value();
+    const float height = Player()._climbHeigh.Value();
+    Hold(step + 1)->Owner().Destroy();
+
+    Player()._isInMissDelay.SetValue(false);
+    EXPECT_EQ(Climber().CurrentHolder(), landing);
+    EXPECT_EQ(Player()._playerUpStep.Value(), step);
+    EXPECT_EQ(Player()._climbHeigh.Value(), height);
+}
+
 class BrokenLandingTest : public AvatarTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(BrokenLandingTest, ClimbsOnFromWhatIsLeftOfAHoldThatBreaksDuringTheFall)

@@ -64,6 +64,26 @@ TEST_F(Catalogue, ValidationRefusesANewPlayersRecordMadeByHand)
                 testing::Contains(ContainsRegex("data/userData.bytes:1: .*remove this copy")));
 }
 
+TEST_F(Catalogue, ValidationNamesTheLineOfEveryFaultInTheTextTables)
+{
+    WriteContent("Local/Zz.csv", "KEY,korean,english\n"
+                                 "zzOnly,하나,One\n"
+                                 "zzOnly,둘,Two\n"
+                                 "yes,예,Yes\n"
+                                 "zzShort,짧음\n"
+                                 "zzLong,a,b,c\n"
+                                 "zzOpen,\"열림,Open\n"
+                                 "zzLost,잃음,Lost\n");
+    WriteContent("Local/Zy.csv", "KEY,english,korean\nzzTurned,Turned,뒤집힘\n");
+    const auto problems = DevTool::FindCatalogueProblems();
+    for (const char* fault :
+         {"Zz.csv:3: .*'zzOnly'.*Zz.csv:2", "Zz.csv:4: .*'yes'.*Play.csv:2",
+          "Zz.csv:5: .*'zzShort' has 2 cells", "Zz.csv:6: .*'zzLong' has 4 cells",
+          "Zz.csv:7: .*never closed", "Zy.csv:1: .*other languages"})
+        EXPECT_THAT(problems, testing::Contains(ContainsRegex(fault)));
+    EXPECT_EQ(problems.size(), 6u) << testing::PrintToString(problems);
+}
+
 TEST_F(Catalogue, SongsAreShelvedByCategoryAndOrder)
 {
     Area::Find<AreaRhythm>("song01")->_categoryCode = 3;

@@ -174,12 +174,20 @@ TEST_F(PlayerRecord, AFailedSaveIsTriedAgain)
     EXPECT_EQ(Record()._point.Value(), 77);
 }
 
-TEST_F(PlayerRecord, ADamagedSaveFallsBackToTheBackup)
+TEST_F(PlayerRecord, ADamagedSaveOrOneOfAnotherRecordFallsBackToTheBackup)
 {
-    SaveCoins(55);
-    Restart();
-    Restart([] { Engine::Storage::Write("userData.bytes", "damaged"); });
-    EXPECT_EQ(Record()._point.Value(), 55);
+    const auto anotherRecord = [] {
+        FileData envelope(std::make_shared<FileData>());
+        FileManager::WriteFileDataToPath(Engine::Storage::PathOf("userData.bytes"), envelope);
+    };
+    for (const auto& spoil :
+         {std::function<void()>([] { Engine::Storage::Write("userData.bytes", "damaged"); }),
+          std::function<void()>(anotherRecord)}) {
+        SaveCoins(55);
+        Restart();
+        Restart(spoil);
+        EXPECT_EQ(Record()._point.Value(), 55);
+    }
 }
 
 TEST_F(PlayerRecord, ChoicesThatTheCatalogueLacksFallBackToTheStarters)

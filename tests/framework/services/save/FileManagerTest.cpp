@@ -113,6 +113,18 @@ TEST_F(SaveFiles, AnUnreadableFileIsNeverOverwritten)
     EXPECT_EQ(Restart(), 2);
 }
 
+TEST_F(SaveFiles, ARecordOfAnotherClassIsKeptAsideLikeADamagedOne)
+{
+    Save(1);
+    Restart(true);
+    const auto stranger = std::make_shared<FileData>(std::make_shared<FileData>());
+    ASSERT_TRUE(FileManager::WriteFileDataToInternalPath("save", stranger, true, false));
+    const auto stored = Storage::Read("save.bytes");
+
+    EXPECT_EQ(Restart(), 1);
+    EXPECT_EQ(Storage::Read("save_unreadable1.bytes"), stored);
+}
+
 TEST_F(SaveFiles, SurvivesEveryTruncationAndAChangeOfEveryByte)
 {
     Save(1);
