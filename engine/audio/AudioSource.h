@@ -50,7 +50,6 @@ public:
     /// The speed of playing; 2 is an octave up.
     float Pitch() const { return _pitch; }
     void SetPitch(float pitch);
-    bool IsLooping() const { return _isLooping; }
     void SetLooping(bool looping);
 
     void OnFieldsWritten() override;

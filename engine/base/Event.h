@@ -113,7 +113,6 @@ public:
     }
 
     void Clear() { _listeners.reset(); }
-    bool HasListeners() const { return _listeners && !_listeners->empty(); }
 
     void Raise(const Args&... args) const
     {

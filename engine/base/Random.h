@@ -26,7 +26,6 @@ public:
     /// Includes `min` and excludes `max`, also when `max` is the lower; `min` when they are equal.
     int Range(int min, int max);
     Vec2 InsideUnitCircle();
-    Vec3 InsideUnitSphere();
     Vec3 OnUnitSphere();
     std::uint32_t NextBits();
 

@@ -15,7 +15,6 @@ struct State {
     std::vector<Touch> touches;
     KeySet held;
     KeySet pressed;
-    KeySet released;
     bool focused = true;
     bool wantsText = false;
 };
@@ -54,8 +53,8 @@ void Take(const KeyEvent& event)
     const auto index = static_cast<std::size_t>(event.key);
     if (event.key == Key::None)
         return;
-    if (state.held[index] != event.down)
-        (event.down ? state.pressed : state.released).set(index);
+    if (event.down && !state.held[index])
+        state.pressed.set(index);
     state.held[index] = event.down;
     state.events.push_back(event);
 }
@@ -78,7 +77,6 @@ void Take(const FocusEvent& event)
     if (!event.focused) {
         for (const Touch& touch : state.touches)
             Take(FingerEvent{FingerEvent::Kind::Cancel, touch.finger, touch.position});
-        state.released |= state.held;
         state.held.reset();
     }
     state.events.push_back(event);
@@ -95,7 +93,6 @@ void BeginFrame()
 {
     state.events.clear();
     state.pressed.reset();
-    state.released.reset();
     std::erase_if(state.touches, [](const Touch& touch) { return !touch.IsDown(); });
     for (Touch& touch : state.touches)
         touch = {.finger = touch.finger, .position = touch.position};
@@ -123,11 +120,6 @@ bool IsHeld(Key key)
 bool WasPressed(Key key)
 {
     return state.pressed[static_cast<std::size_t>(key)];
-}
-
-bool WasReleased(Key key)
-{
-    return state.released[static_cast<std::size_t>(key)];
 }
 
 bool HasFocus()

@@ -71,7 +71,6 @@ std::span<const Touch> Touches();
 
 bool IsHeld(Key key);
 bool WasPressed(Key key);
-bool WasReleased(Key key);
 
 bool HasFocus();
 

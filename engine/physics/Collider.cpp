@@ -11,13 +11,6 @@ bool ColliderVolume::Contains(Vec3 point) const
     return glm::distance(local, glm::clamp(local, -extents, extents)) <= radius;
 }
 
-Bounds ColliderVolume::Enclosure() const
-{
-    Bounds bounds = Bounds{{}, extents}.Transformed(ComposeMatrix(center, rotation, Vec3(1)));
-    bounds.extents += radius;
-    return bounds;
-}
-
 void Collider::Describe(TypeBuilder<Collider>& type)
 {
     type.Field("center", &Collider::_center);

@@ -32,7 +32,6 @@ struct ColliderVolume {
     float radius = 0;
 
     bool Contains(Vec3 point) const;
-    Bounds Enclosure() const;
 };
 
 /// A volume that follows its object, on its object's layer. Rays hit it, triggers notice it, and
@@ -51,7 +50,6 @@ public:
     void SetTrigger(bool isTrigger);
 
     virtual ColliderVolume Volume() const = 0;
-    Bounds WorldBounds() const { return Volume().Enclosure(); }
 
     void OnFieldsWritten() override { MarkReshaped(); }
 

@@ -14,9 +14,7 @@ public:
     static void Describe(TypeBuilder<RigidBody>& type);
 
     /// A kinematic body stands still and ignores forces.
-    bool IsKinematic() const { return _isKinematic; }
     void SetKinematic(bool isKinematic);
-    void SetRotationFrozen(bool isFrozen) { _isRotationFrozen = isFrozen; }
 
     Vec3 Velocity() const { return _velocity; }
     void SetVelocity(Vec3 velocity) { _velocity = velocity; }

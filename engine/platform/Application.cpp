@@ -3,7 +3,6 @@
 #include "engine/RegisterEngine.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
-#include "engine/base/ScopedValue.h"
 #include "engine/content/Content.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
@@ -20,7 +19,6 @@ namespace {
 
 ApplicationOptions currentOptions;
 bool isQuitRequested = false;
-bool isQuitting = false;
 
 std::filesystem::path ProgramFolder()
 {
@@ -69,7 +67,6 @@ Application::Application(ApplicationOptions options)
 
 Application::~Application()
 {
-    const ScopedValue quitting(isQuitting, true);
     try {
         Scene::UnloadAll();
         Content::UnloadAll();
@@ -105,11 +102,6 @@ bool Application::IsQuitRequested()
 void Application::CancelQuit()
 {
     isQuitRequested = false;
-}
-
-bool Application::IsQuitting()
-{
-    return isQuitting;
 }
 
 std::filesystem::path Application::ProjectFolder()

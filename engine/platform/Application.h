@@ -43,8 +43,6 @@ public:
     static void RequestQuit();
     static bool IsQuitRequested();
     static void CancelQuit();
-    /// True while the destructor runs.
-    static bool IsQuitting();
 
     /// The repository, found from the program's own location.
     static std::filesystem::path ProjectFolder();

@@ -43,12 +43,6 @@ std::vector<Camera*> Camera::All()
     return cameras;
 }
 
-void Camera::SetClipPlanes(float nearPlane, float farPlane)
-{
-    _nearPlane = nearPlane;
-    _farPlane = farPlane;
-}
-
 Vec2 Camera::HalfViewAt(float distance) const
 {
     if (std::abs(distance) < NearestDistance)

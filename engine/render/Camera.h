@@ -28,9 +28,6 @@ public:
     /// Vertical, in degrees.
     float FieldOfView() const { return _fieldOfView; }
     void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
-    float NearPlane() const { return _nearPlane; }
-    float FarPlane() const { return _farPlane; }
-    void SetClipPlanes(float nearPlane, float farPlane);
 
     float Depth() const { return _depth; }
     void SetDepth(float depth) { _depth = depth; }
@@ -39,7 +36,6 @@ public:
     Background BackgroundKind() const { return _background; }
     void SetBackgroundKind(Background background) { _background = background; }
     Color BackgroundColor() const { return _backgroundColor; }
-    void SetBackgroundColor(Color color) { _backgroundColor = color; }
 
     Vec3 WorldToScreen(Vec3 point) const;
     Vec3 WorldToViewport(Vec3 point) const;

@@ -10,14 +10,12 @@ public:
     static void Describe(TypeBuilder<LineRenderer>& type);
 
     const std::vector<Vec3>& Points() const { return _points; }
-    void SetPoints(std::vector<Vec3> points) { _points = std::move(points); }
-    /// Otherwise the points are in the object's own space.
-    void SetWorldSpace(bool isWorldSpace) { _isWorldSpace = isWorldSpace; }
 
 private:
     std::vector<Knot> Knots() const override;
 
     std::vector<Vec3> _points;
+    /// Otherwise the points are in the object's own space.
     bool _isWorldSpace = false;
 };
 

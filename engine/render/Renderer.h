@@ -23,7 +23,6 @@ public:
 
     /// Among things that blend, a higher order draws over a lower one.
     int SortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
 
     /// One for each part of the mesh. A short list's last entry serves the remaining parts, and
     /// with none the parts use the materials that their model names.

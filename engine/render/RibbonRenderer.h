@@ -12,8 +12,6 @@ class RibbonRenderer : public Renderer {
 public:
     static void Describe(TypeBuilder<RibbonRenderer>& type);
 
-    /// In world units.
-    void SetWidth(float width) { _width = width; }
     void SetTint(Color color) { _color = color; }
 
     Bounds WorldBounds() const override;

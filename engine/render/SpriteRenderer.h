@@ -11,7 +11,6 @@ class SpriteRenderer final : public Renderer {
 public:
     static void Describe(TypeBuilder<SpriteRenderer>& type);
 
-    Sprite* ShownSprite() const { return _sprite; }
     void SetSprite(Sprite* sprite) { _sprite = sprite; }
     Color Tint() const { return _color; }
     void SetTint(Color color) { _color = color; }

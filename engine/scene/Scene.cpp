@@ -174,11 +174,6 @@ Scene& Scene::Active()
     return activeScene ? *activeScene : *scenes.front();
 }
 
-void Scene::MakeActive()
-{
-    activeScene = this;
-}
-
 Scene* Scene::FindLoaded(std::string_view name)
 {
     for (const auto& scene : scenes)

@@ -46,7 +46,6 @@ public:
     static void UnloadAll();
 
     static Scene& Active();
-    void MakeActive();
     static Scene* FindLoaded(std::string_view name);
     /// Holds the objects that are kept across scenes.
     static Scene& Persistent();

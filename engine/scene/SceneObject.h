@@ -56,7 +56,6 @@ public:
     /// The names from the root down, joined by "/".
     std::string Path() const;
     const std::string& Tag() const { return _tag; }
-    void SetTag(std::string tag) { _tag = std::move(tag); }
     Layer OnLayer() const { return _layer; }
     void SetLayer(Layer layer) { _layer = layer; }
 

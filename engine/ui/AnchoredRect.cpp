@@ -93,12 +93,6 @@ void AnchoredRect::SetAnchors(Vec2 min, Vec2 max)
     OnFieldsWritten();
 }
 
-void AnchoredRect::SetAnchor(Anchor anchor)
-{
-    AuthorAnchor(anchor);
-    OnFieldsWritten();
-}
-
 void AnchoredRect::SetOffsets(Vec2 min, Vec2 max)
 {
     _position = min + (max - min) * _pivot;

@@ -49,8 +49,6 @@ public:
     Vec2 AnchorMin() const { return _anchorMin; }
     Vec2 AnchorMax() const { return _anchorMax; }
     void SetAnchors(Vec2 min, Vec2 max);
-    /// Also moves the pivot to the anchor's middle.
-    void SetAnchor(Anchor anchor);
 
     /// The bottom left and top right corners, measured from their anchors.
     Vec2 OffsetMin() const { return _position - _sizeDelta * _pivot; }

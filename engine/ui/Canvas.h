@@ -27,7 +27,6 @@ public:
 
     /// The authored camera, or else the one tagged "UICamera". May be null.
     Camera* ViewCamera() const;
-    void SetViewCamera(Camera* camera) { _camera = camera; }
 
     /// How many screen pixels one canvas unit covers.
     float PixelsPerUnit() const;

@@ -23,10 +23,8 @@ public:
     /// The share that is shown, from 0 to 1.
     float FillAmount() const { return _amount; }
     void SetFillAmount(float amount) { _amount = Clamp01(amount); }
-    void SetFill(Fill fill) { _fill = fill; }
 
     bool KeepsAspect() const { return _keepAspect; }
-    void SetKeepsAspect(bool keep) { _keepAspect = keep; }
 
     float PreferredWidth() const override;
     float PreferredHeight(float width) const override;

@@ -63,16 +63,6 @@ Rect ScrollView::Range() const
     return {highest - slack, slack};
 }
 
-Vec2 ScrollView::NormalizedPosition() const
-{
-    if (!_content)
-        return {};
-    const Rect range = Range();
-    const Vec2 travelled = range.Max() - _content->AnchoredPosition();
-    return {range.size.x > 0 ? travelled.x / range.size.x : 0,
-            range.size.y > 0 ? travelled.y / range.size.y : 0};
-}
-
 void ScrollView::SetNormalizedPosition(Vec2 position)
 {
     if (!_content)

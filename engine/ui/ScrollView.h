@@ -29,7 +29,6 @@ public:
     void SetVelocity(Vec2 velocity) { _velocity = velocity; }
 
     /// (0, 0) shows the content's bottom left corner and (1, 1) its top right.
-    Vec2 NormalizedPosition() const;
     void SetNormalizedPosition(Vec2 position);
 
 private:

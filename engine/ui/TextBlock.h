@@ -20,7 +20,6 @@ public:
     const std::string& Text() const { return _text; }
     void SetText(std::string text);
 
-    const TextStyle& Style() const { return _style; }
     /// Takes over everything from a named style, its colour too.
     void SetStyle(const std::string& name);
     /// The size before any shrinking.
@@ -31,8 +30,6 @@ public:
     void SetFont(std::string family);
     float LineSpacing() const { return _style.lineSpacing; }
     void SetLineSpacing(float factor);
-    void SetOutlineColor(Color color) { _style.outlineColor = color; }
-    void SetAlignment(Align align) { _align = align; }
     /// While false, tags are shown as they stand: for text that a player wrote.
     void SetRich(bool rich);
 

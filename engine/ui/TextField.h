@@ -25,7 +25,6 @@ public:
     const std::string& Text() const { return _text; }
     /// Reports a change, as typing does.
     void SetText(const std::string& text);
-    bool IsEditing() const { return _isEditing; }
 
 private:
     void OnEnabled() override { Show(); }

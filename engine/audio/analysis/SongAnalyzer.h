@@ -16,8 +16,6 @@ public:
     /// Abandons any earlier song. The result is empty until OnAnalysed is raised, and stays so for
     /// a song that can no longer be read. The clip may be destroyed meanwhile.
     std::shared_ptr<const SongAnalysis> Analyse(const AudioClip& clip);
-    /// Returns at once; OnAnalysed is not raised for that song.
-    void Abandon() { _job.reset(); }
     bool IsAnalysing() const { return _job.has_value(); }
 
     /// Raised on the main thread, in a later frame.

@@ -27,7 +27,6 @@ public:
     /// Adds particles now, whether or not it is playing.
     void Emit(int count);
 
-    bool IsEmitting() const { return _isEmitting; }
     /// Still emitting, or some particle lives.
     bool IsAlive() const;
 
