@@ -73,5 +73,22 @@ TEST_F(SoundFileTest, ABrokenSoundInContentIsAnErrorThatNamesIt)
                 testing::ThrowsMessage<ContentError>(testing::HasSubstr("cut.ogg")));
 }
 
+TEST_F(SoundFileTest, ASoundInContentIsAsLongAsItsDecoderSays)
+{
+    const std::tuple<const char*, float, int, int> sounds[] = {
+        {"low", 0.75f, 22'050, 1}, {"wide", 2.25f, 48'000, 2}, {"long", 9.5f, Rate, 2}};
+    for (const auto& [name, seconds, rate, channels] : sounds) {
+        const std::filesystem::path file = folder / fmt::format("{}.ogg", name);
+        Testing::WriteSound(file, Testing::Tone(seconds, rate), rate, channels);
+        WriteContent(fmt::format("Sounds/{}.ogg", name), *files.Read(file));
+        const SoundReader reader(file);
+        const double declared = static_cast<double>(reader.DeclaredFrames()) / rate;
+        EXPECT_DOUBLE_EQ(Content::Load<AudioClip>(fmt::format("Sounds/{}", name))->ExactLength(),
+                         declared)
+            << name;
+        EXPECT_NEAR(declared, seconds, 0.001) << name;
+    }
+}
+
 } // namespace
 } // namespace Engine
