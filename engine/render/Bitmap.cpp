@@ -56,27 +56,6 @@ Bitmap Bitmap::FromPng(std::string_view bytes)
     return FromSurface({IMG_LoadPNG_RW(OpenStream(bytes).get()), SDL_FreeSurface});
 }
 
-Vec2 Bitmap::PngSize(std::string_view bytes)
-{
-    // The signature, then the header chunk's length and name, then its width and height.
-    using namespace std::string_view_literals;
-    constexpr std::string_view Signature = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR"sv;
-    constexpr std::size_t SizeBytes = 8;
-    if (!bytes.starts_with(Signature) || bytes.size() < Signature.size() + SizeBytes)
-        FailToRead("it does not start as a PNG file does");
-    const auto bigEndian = [&](std::size_t at) {
-        std::uint32_t value = 0;
-        for (std::size_t i = at; i < at + 4; ++i)
-            value = value << 8 | static_cast<std::uint8_t>(bytes[i]);
-        return value;
-    };
-    const std::uint32_t width = bigEndian(Signature.size());
-    const std::uint32_t height = bigEndian(Signature.size() + 4);
-    if (std::min(width, height) < 1 || std::max(width, height) > MaxSide)
-        FailToRead(fmt::format("each side must be 1 to {} pixels long", MaxSide));
-    return {width, height};
-}
-
 Bitmap Bitmap::FromSvg(std::string_view text, int width, int height)
 {
     return FromSurface(

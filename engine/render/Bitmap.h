@@ -40,8 +40,6 @@ public:
     static Bitmap FromPng(std::string_view bytes);
     /// The drawing keeps its shape and fills the size; a size of zero means its own.
     static Bitmap FromSvg(std::string_view text, int width = 0, int height = 0);
-    /// The width and height that a PNG file declares, read without decoding it.
-    static Vec2 PngSize(std::string_view bytes);
 
     /// Throws std::runtime_error when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;

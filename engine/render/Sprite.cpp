@@ -1,6 +1,5 @@
 #include "engine/render/Sprite.h"
 
-#include "engine/base/Format.h"
 #include "engine/render/TexturePages.h"
 
 #include <sstream>
@@ -15,8 +14,8 @@ constexpr float LongestSidePixels = 2048;
 /// A picture may be stretched by this share of a level before the next one is drawn.
 constexpr float LevelSlack = 0.15f;
 
-/// The text of an attribute of the root element, without its quotes; empty when it is missing.
-std::string_view RootAttribute(std::string_view svg, std::string_view attribute)
+/// The numbers in an attribute of the root element.
+std::vector<float> RootNumbers(std::string_view svg, std::string_view attribute)
 {
     const std::size_t start = std::min(svg.find("<svg"), svg.size());
     const std::string_view root = svg.substr(start, svg.find('>', start) - start);
@@ -24,29 +23,11 @@ std::string_view RootAttribute(std::string_view svg, std::string_view attribute)
     for (std::size_t at = 0; (at = root.find(opening, at + 1)) != root.npos;) {
         if (root[at - 1] == '-' || at + opening.size() == root.size())
             continue;
-        const std::string_view quoted = root.substr(at + opening.size());
-        return quoted.substr(1, quoted.find(quoted[0], 1) - 1);
+        std::istringstream numbers{std::string(root.substr(at + opening.size() + 1))};
+        numbers.imbue(std::locale::classic());
+        return {std::istream_iterator<float>(numbers), {}};
     }
     return {};
-}
-
-/// The numbers in an attribute of the root element.
-std::vector<float> RootNumbers(std::string_view svg, std::string_view attribute)
-{
-    std::istringstream numbers{std::string(RootAttribute(svg, attribute))};
-    numbers.imbue(std::locale::classic());
-    return {std::istream_iterator<float>(numbers), {}};
-}
-
-/// A drawing whose root gives its width and height in whole pixels is that large; reading them
-/// spares drawing it just to learn its size.
-std::optional<Vec2> DeclaredSize(std::string_view svg)
-{
-    const std::optional<int> width = ParseInt(RootAttribute(svg, "width"));
-    const std::optional<int> height = ParseInt(RootAttribute(svg, "height"));
-    if (!width || !height || *width < 1 || *height < 1)
-        return std::nullopt;
-    return Vec2(*width, *height);
 }
 
 Vec2 SizeOf(const Bitmap& bitmap)
@@ -59,8 +40,7 @@ Vec2 SizeOf(const Bitmap& bitmap)
 void Sprite::LoadSvg(std::string text)
 {
     _svg = std::move(text);
-    const std::optional<Vec2> declared = DeclaredSize(_svg);
-    _nativeSize = declared ? *declared : SizeOf(Bitmap::FromSvg(_svg));
+    _nativeSize = SizeOf(Bitmap::FromSvg(_svg));
 
     const std::vector<float> border = RootNumbers(_svg, "data-border");
     if (border.size() == 1)
@@ -79,8 +59,8 @@ void Sprite::LoadSvg(std::string text)
 
 void Sprite::LoadPng(std::string_view bytes)
 {
-    _nativeSize = Bitmap::PngSize(bytes);
-    _png = bytes;
+    _png = Bitmap::FromPng(bytes);
+    _nativeSize = SizeOf(_png);
 }
 
 int Sprite::LevelFor(float scale) const
@@ -99,8 +79,7 @@ TextureRegion Sprite::Region(float scale) const
         near != _levels.end() && near->first <= level + 1)
         return near->second;
     if (_svg.empty())
-        return _levels[level] =
-                   TexturePages::Shared().Add(Bitmap::FromPng(std::exchange(_png, {})));
+        return _levels[level] = TexturePages::Shared().Add(std::exchange(_png, {}));
 
     const Vec2 exactSize = _nativeSize * std::exp2(static_cast<float>(level) / 2);
     const int height = CeilToInt(exactSize.y);

@@ -42,8 +42,7 @@ private:
     SpriteBorder _border;
     Vec2 _pivot{0.5f};
     std::string _svg;
-    /// The file as it came: most pictures are never shown, and decoding waits until one is.
-    mutable std::string _png;
+    mutable Bitmap _png;
     /// Level n is drawn at 2 to the power of n / 2 pixels a unit.
     mutable std::map<int, TextureRegion> _levels;
 };
