@@ -1,11 +1,9 @@
-#include "engine/scene/Scene.h"
 #include "framework/ui/dialogs/PauseGame.h"
 #include "framework/ui/menu/Menu.h"
 #include "framework/ui/menu/MenuManager.h"
 #include "tools/script/Gestures.h"
 #include "tools/script/RegisterCommands.h"
 
-#include <algorithm>
 #include <array>
 #include <fmt/format.h>
 #include <stdexcept>
@@ -22,19 +20,12 @@ constexpr float SecondsBetweenTouches = 0.6f;
 /// close a tip or an options page.
 constexpr std::array WayOutButtons{"Leave", "Home", "No", "Close"};
 
-bool IsLobbyLive()
-{
-    return std::ranges::any_of(Engine::FindComponents<OrbPackage::Menu>(), [](const auto* menu) {
-        return menu->Name() == "menuLobby" && menu->LifeStep() == OrbPackage::MenuLifeStep::Live;
-    });
-}
-
 /// The lobby is live, and nothing that takes the back key lies over it.
 bool IsHome()
 {
     const OrbPackage::MenuManager* menus = OrbPackage::MenuManager::Instance();
     const OrbPackage::Menu* top = menus ? menus->GetTopMenuOfPanel(true) : nullptr;
-    return IsLobbyLive() && (!top || top->Name() == "menuLobby") &&
+    return IsScreenLive("menuLobby") && (!top || top->Name() == "menuLobby") &&
            OrbPackage::PauseGame::GetPauseDepth() == 0;
 }
 

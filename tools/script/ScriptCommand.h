@@ -44,4 +44,7 @@ void AddScriptCommand(ScriptCommand command);
 /// Throws for text that is no number.
 float NumberArgument(const std::string& text);
 
+/// Whether a screen of that name is open and has finished opening.
+bool IsScreenLive(const std::string& name);
+
 } // namespace DevTool

@@ -35,13 +35,6 @@ void Wait(ScriptContext& context, Arguments arguments)
     context.RunFor(NumberArgument(arguments[0]));
 }
 
-bool IsScreenLive(const std::string& name)
-{
-    return std::ranges::any_of(Engine::FindComponents<OrbPackage::Menu>(), [&](const auto* menu) {
-        return menu->Name() == name && menu->LifeStep() == OrbPackage::MenuLifeStep::Live;
-    });
-}
-
 void Until(ScriptContext& context, Arguments arguments)
 {
     if (arguments[0] == "screen")
@@ -93,6 +86,13 @@ void SendEvent(ScriptContext&, Arguments arguments)
 }
 
 } // namespace
+
+bool IsScreenLive(const std::string& name)
+{
+    return std::ranges::any_of(Engine::FindComponents<OrbPackage::Menu>(), [&](const auto* menu) {
+        return menu->Name() == name && menu->LifeStep() == OrbPackage::MenuLifeStep::Live;
+    });
+}
 
 void RegisterStateCommands()
 {
