@@ -19,6 +19,7 @@ from lowpoly import (
     tube,
 )
 from lowpoly_export import occlude
+from place import HALF_WIDTH
 from props import BOLT, fissures
 
 STEEL = "#cfd8e6"
@@ -58,15 +59,17 @@ def saw():
     blade = badge(teeth, 0.05, STEEL, 0.7).using("Glossy")
     blade.add(badge([(c * 0.14, s * 0.14) for c, s in around(10)], 0.1, "#ff3b36"))
     blade.add(badge(star_outline(3, 0.1, 0.035), 0.13, "#ffffff"))
-    # A chunky track, so that the blade's path reads at a glance and not as a wire.
-    rail = box((3.7, 0.17, 0.08), DARK_STEEL, 0.025).add(
-        box((3.6, 0.045, 0.02), "#14161f"), (0, 0, -0.04)
+    # A chunky track from side to side of the face, so that the blade's path reads at a glance and
+    # not as a wire; the stops mark where the blade turns.
+    length = 2 * HALF_WIDTH
+    rail = box((length, 0.17, 0.08), DARK_STEEL, 0.025).add(
+        box((length - 0.1, 0.045, 0.02), "#14161f"), (0, 0, -0.04)
     )
     for edge in (-1, 1):
-        rail.add(box((3.66, 0.022, 0.02), STEEL), (0, edge * 0.062, -0.04))
-    for index, edge in [(index, edge) for index in range(7) for edge in (-1, 1)]:
+        rail.add(box((length - 0.04, 0.022, 0.02), STEEL), (0, edge * 0.062, -0.04))
+    for index, edge in [(index, edge) for index in range(11) for edge in (-1, 1)]:
         bolt = cylinder(0.02, 0.014, STEEL, 6)
-        rail.add(bolt, ((index - 3) * 0.55, edge * 0.062, -0.045), turn=FACE_CAMERA)
+        rail.add(bolt, ((index - 5) * 0.55, edge * 0.062, -0.045), turn=FACE_CAMERA)
     for side in (-1, 1):
         rail.add(box((0.16, 0.32, 0.2), "#ff3b36", 0.03), (side * 1.85, 0, 0))
         rail.add(box((0.17, 0.06, 0.21), WARNING), (side * 1.85, 0, 0))
@@ -125,7 +128,8 @@ def crusher():
 def wall_crack():
     """Stages add up; each band, from the bottom, is a scar and the rubble that leaves it."""
     rng, pieces, height = random.Random(6), {}, CRACK_BANDS * BAND_HEIGHT
-    cells = rock.cracked_cells(rng, (-1.75, 0, 1.75, height), (0.55, 0.45))
+    # Across the whole face, so that the collapse never ends on rock that stays.
+    cells = rock.cracked_cells(rng, (-HALF_WIDTH, 0, HALF_WIDTH, height), (0.55, 0.45))
     edges = {
         tuple(sorted((a.to_tuple(3), b.to_tuple(3))))
         for cell in cells

@@ -21,6 +21,7 @@ void Camera::Describe(TypeBuilder<Camera>& type)
     type.Field("orthographic", &Camera::_orthographic);
     type.Field("orthographicSize", &Camera::_orthographicSize);
     type.Field("fieldOfView", &Camera::_fieldOfView);
+    type.Field("narrowestAspect", &Camera::_narrowestAspect);
     type.Field("near", &Camera::_nearPlane);
     type.Field("far", &Camera::_farPlane);
     type.Field("depth", &Camera::_depth);
@@ -47,9 +48,11 @@ Vec2 Camera::HalfViewAt(float distance) const
 {
     if (std::abs(distance) < NearestDistance)
         distance = NearestDistance;
+    const float aspect = Screen::Aspect();
     const float halfHeight =
-        _orthographic ? _orthographicSize : distance * std::tan(_fieldOfView * DegToRad / 2);
-    return {halfHeight * Screen::Aspect(), halfHeight};
+        (_orthographic ? _orthographicSize : distance * std::tan(_fieldOfView * DegToRad / 2)) *
+        std::max(_narrowestAspect / aspect, 1.0f);
+    return {halfHeight * aspect, halfHeight};
 }
 
 float Camera::PixelsPerUnitAt(Vec3 point) const

@@ -25,7 +25,7 @@ public:
     /// Half the height of an orthographic view.
     float OrthographicSize() const { return _orthographicSize; }
     void SetOrthographicSize(float size) { _orthographicSize = size; }
-    /// Vertical, in degrees.
+    /// Vertical, in degrees, on a screen at least as wide as the narrowest aspect.
     float FieldOfView() const { return _fieldOfView; }
     void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
 
@@ -61,6 +61,10 @@ private:
     bool _orthographic = false;
     float _orthographicSize = 5;
     float _fieldOfView = 60;
+    /// On a screen narrower than this width over height, the view keeps the width that it has at
+    /// this aspect and shows more height instead, so that a tall phone loses nothing at the sides.
+    /// 0 keeps the field of view on every screen.
+    float _narrowestAspect = 0;
     float _nearPlane = 0.3f;
     float _farPlane = 1000;
     float _depth = 0;

@@ -10,9 +10,10 @@ from place import Air, Place
 
 class Forest(Place):
     air = Air("#3d9bf0", "#c4ecf7", "#b5e3e6")
-    stone = ("#80858d", "#959189", "#78818a", "#a09584", "#7b8a80")
-    flank = ("#a9b0b2", "#b9b3a0", "#98a6b0")
-    crack = "#434a52"
+    # Sunlit granite: warm greys and tans, with a cool grey and a mossy one for variety.
+    stone = ("#938877", "#a38d72", "#80848b", "#ab9474", "#838b76")
+    flank = ("#bab09e", "#c9b697", "#a4a7a4")
+    crack = "#4b4439"
     relief = 1.4
     rim = "#6c9f45"
     cover = ("#8fd44e", "#4a9e3c")

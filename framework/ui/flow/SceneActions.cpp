@@ -2,6 +2,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/content/TypeBuilder.h"
+#include "engine/machine/StateMachine.h"
 #include "framework/core/util/InitSceneFromPM.h"
 #include "framework/services/audio/Audio.h"
 #include "framework/services/resources/AssetBundleManager.h"
@@ -55,6 +56,7 @@ void PMSceneLoad::OnEnter()
 {
     GoTo(Step::Start);
     _asyncLoad.reset();
+    _sceneBefore = Engine::Scene::Active().Name();
     MenuManager::blockBackEvent = true;
     MenuCoverSceneLoad::OpenCover(Engine::Guarded(this, [this] { LoadStart(); }));
     // A cover that is up already will not call back.
@@ -191,11 +193,16 @@ void PMSceneLoad::Complete()
     Finish();
 }
 
-/// What follows a load expects the new scene, so none of it runs.
+/// What follows a load expects the new scene, so none of it runs: the machine goes back to the
+/// state that asked for the load, over the scene that state knew, which an intermediate one may
+/// have replaced meanwhile.
 void PMSceneLoad::Abandon()
 {
     _asyncLoad.reset();
+    if (Engine::Scene::Active().Name() != _sceneBefore)
+        Engine::Scene::Load(_sceneBefore);
     Uncover();
+    Machine().GoToPreviousState();
 }
 
 void PMSceneLoad::Uncover()

@@ -12,7 +12,8 @@ class AssetBundle;
 /// `PMSceneLoad: main`. Raises the cover, loads the scene (by way of an intermediate one, if there
 /// is any), swaps music and bundles, lets the scene prepare itself, ends every pause and lowers the
 /// cover. Its waits are in real time, and the back key is ignored throughout. When a scene cannot
-/// be loaded, the cover comes down on the scene that was there, and the action never finishes.
+/// be loaded, the cover comes down on the scene that was there, the action never finishes, and its
+/// machine returns to the state that it came from.
 class PMSceneLoad final : public Engine::MachineAction {
 public:
     static void Describe(Engine::TypeBuilder<PMSceneLoad>& type);
@@ -72,6 +73,8 @@ private:
     std::string _finishEvent;
 
     Step _step = Step::Complete;
+    /// The active scene when the load began, to return to when it fails.
+    std::string _sceneBefore;
     float _triggerTime = 0;
     std::shared_ptr<Engine::SceneLoad> _asyncLoad;
     int _loadedCountdown = 0;

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TexturePages.h"
 #include "tests/support/EngineTest.h"
@@ -23,6 +24,22 @@ TEST_F(Cameras, ProjectBothWays)
 
         const Ray ray = camera->ScreenToRay(screen);
         EXPECT_LT(glm::distance(ray.PointAt(glm::distance(ray.origin, point)), point), 0.001f);
+    }
+}
+
+TEST_F(Cameras, BelowTheNarrowestAspectTheViewKeepsItsWidthAndGrowsInHeight)
+{
+    auto* camera = Spawn("Camera: {fieldOfView: 90, narrowestAspect: 0.5625}")->Get<Camera>();
+    const struct {
+        int width, height;
+        Vec2 half;
+    } screens[] = {
+        {720, 960, {0.75f, 1}}, {540, 960, {0.5625f, 1}}, {450, 1050, {0.5625f, 1.3125f}}};
+    for (const auto& screen : screens) {
+        Screen::SetSize(screen.width, screen.height);
+        EXPECT_LT(glm::distance(camera->HalfViewAt(1), screen.half), 0.0001f) << screen.width;
+        const Vec3 corner = camera->ViewportToWorld({1, 1, 1});
+        EXPECT_LT(glm::distance(Vec2(corner), screen.half), 0.0001f) << screen.width;
     }
 }
 

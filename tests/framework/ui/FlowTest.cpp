@@ -230,17 +230,31 @@ TEST_F(FlowTest, LoadThatIsInterruptedLeavesNoCoverBehind)
     EXPECT_FALSE(MenuManager::blockBackEvent);
 }
 
-TEST_F(FlowTest, ASceneThatCannotBeLoadedLowersTheCoverOnTheOldOneAndGoesNoFurther)
+TEST_F(FlowTest, ASceneThatCannotBeLoadedLowersTheCoverOnTheOldOneAndGoesBackToTheStateBefore)
 {
     WriteCoverAndScenes();
-    Engine::Scene::Load("wait");
-    Push("flow", 0, R"(
-  states: {Load: {do: [PMSceneLoad: nowhere], on: {FINISHED: Play}}, Play: {}})");
-    ASSERT_TRUE(RunUntil([] { return !MenuManager::blockBackEvent; }));
-    RunFor(1);
-    EXPECT_EQ(SceneName(), "wait");
-    EXPECT_EQ(State(), "Load");
-    EXPECT_FALSE(MenuCoverSceneLoad::Instance()->IsOpen());
+    const std::pair<const char*, const char*> cases[] = {
+        {"direct", "nowhere"}, {"byWay", "{sceneName: nowhere, interSceneName: wait}"}};
+    for (const auto& [name, load] : cases) {
+        Engine::Scene::Load("crag");
+        Push(name, 0,
+             fmt::format(R"(
+  states:
+    Home: {{on: {{GO: Load}}}}
+    Load: {{do: [PMSceneLoad: {}], on: {{FINISHED: Play}}}}
+    Play: {{}})",
+                         load));
+        FsmEntity::SendEvent("GO");
+        ASSERT_EQ(State(), "Load");
+        ASSERT_TRUE(RunUntil([] { return State() != "Load"; })) << load;
+        EXPECT_EQ(State(), "Home");
+        EXPECT_EQ(SceneName(), "crag");
+        EXPECT_FALSE(MenuManager::blockBackEvent);
+        RunFor(1);
+        EXPECT_FALSE(MenuCoverSceneLoad::Instance()->IsOpen());
+        FsmEntity::SendEvent("GO");
+        EXPECT_EQ(State(), "Load") << "the way in is open again";
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/base/Clock.h"
 #include "engine/scene/Scene.h"
+#include "game/model/climb/IPlayerControl.h"
 #include "game/model/obstacles/RockFallControl.h"
 #include "game/model/wall/HolderProvider.h"
 #include "game/model/wall/HolderSearcher.h"
@@ -28,6 +29,16 @@ protected:
     }
 
     static PlayerState& Rival(int index = 0) { return *PlayerState::list[index + 1]; }
+
+    /// As a player who reads the wall without fault.
+    static void PressTheButtonForTheNextHold(const PlayerState& climber)
+    {
+        IPlayerControl& avatar = *climber._playerControl;
+        Holder* left = nullptr;
+        Holder* right = nullptr;
+        avatar.GetHolderSearcher()->FindNext(left, right);
+        climber.OnButtonTouched.Raise((avatar.CurrentHand() ? left : right) ? 1 : 2);
+    }
 
     static void ExhaustAt(int step, PlayerState& climber)
     {
@@ -195,6 +206,74 @@ TEST_F(RaceRules, AnOpponentAtTheEndOfTheWallSoFarWaitsAsLongAsForASwitch)
     EXPECT_EQ(Rival()._playerUpStep.Value(), before + 1);
     opponent.Update(start + 5.1f);
     EXPECT_EQ(Rival()._playerUpStep.Value(), before + 2);
+}
+
+/// The box on the wall that a climber's hands, feet and head span, with their thickness.
+struct Outline {
+    Engine::Vec2 low{std::numeric_limits<float>::max()};
+    Engine::Vec2 high{std::numeric_limits<float>::lowest()};
+
+    explicit Outline(const PlayerState& climber)
+    {
+        constexpr float Thickness = 0.1f;
+        const Engine::SceneObject& body = *climber._playerControl->GetBodyTransform();
+        for (const char* bone :
+             {"Bip001 L Hand", "Bip001 R Hand", "Bip001 L Foot", "Bip001 R Foot", "Bip001 Head"}) {
+            const Engine::Vec2 at(body.FindDescendant(bone)->Position());
+            low = glm::min(low, at - Thickness);
+            high = glm::max(high, at + Thickness);
+        }
+    }
+
+    bool Overlaps(const Outline& other) const
+    {
+        return glm::all(glm::lessThan(low, other.high)) && glm::all(glm::lessThan(other.low, high));
+    }
+};
+
+// A falling climber passes down through every column and may cross another, as the rocks do.
+TEST_F(RaceRules, ClimbersOnTheWallNeverOverlapInTheFullestRaceOfEachPlaceOrInADuel)
+{
+    constexpr int Places = 5;
+    constexpr int FullestStage = 9;
+    constexpr float RaceSeconds = 40;
+    constexpr float SettleSeconds = 0.5f;
+    for (int place = 0; place <= Places; ++place) {
+        const bool isDuel = place == Places;
+        const GameType mode = isDuel ? GameType::OnlineMatch : GameType::Match;
+        Choosing::ChooseMode(mode);
+        Choosing::ChooseArea(mode, isDuel ? 0 : place);
+        Choosing::ChooseStage(isDuel ? 0 : FullestStage);
+        Begin(isDuel ? "COMPLETE" : "RELOAD_MATCH");
+        const std::span racers = std::span(PlayerState::list).first(State()._playerNumber);
+        if (!isDuel)
+            EXPECT_EQ(racers.size(), 4);
+
+        // The player changes pace every ten holds, so that the rivals pass and are passed.
+        const float end = Engine::Clock::Time() + RaceSeconds;
+        float nextPress = 0;
+        std::vector<float> settledAt(racers.size(), 0);
+        for (int press = 0; State()._isPlaying.Value() && Engine::Clock::Time() < end;) {
+            RunFrames(1);
+            const float now = Engine::Clock::Time();
+            if (now >= nextPress) {
+                PressTheButtonForTheNextHold(Player());
+                nextPress = now + ((++press / 10) % 2 ? 0.3f : 0.55f);
+            }
+            for (std::size_t a = 0; a < racers.size(); ++a)
+                if (racers[a]->_isFallState.Value())
+                    settledAt[a] = now + SettleSeconds;
+            for (std::size_t a = 0; a < racers.size(); ++a)
+                for (std::size_t b = a + 1; b < racers.size(); ++b)
+                    if (now > std::max(settledAt[a], settledAt[b]))
+                        ASSERT_FALSE(Outline(*racers[a]).Overlaps(Outline(*racers[b])))
+                            << "place " << place << ": climbers " << a << " and " << b
+                            << " meet at " << racers[a]->Body()->Position().y;
+        }
+        EXPECT_GT(Player()._playerUpStep.Value(), 15) << place;
+        FsmEntity::SendEvent("EXIT");
+        AwaitState("Home");
+    }
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include "game/screens/play/results/UIGameResultRank.h"
 #include "tests/support/ServicesTest.h"
 
+#include <regex>
+
 namespace OrbPackage::Climbing {
 namespace {
 
@@ -274,6 +276,28 @@ TEST(RankExcerpt, EndsWithThePlayerAndHoldsOnlyRowsThatExist)
         for (const RankData& row : UIGameResultRank::Excerpt(board, myRank, 5))
             shown.push_back(row._rank);
         EXPECT_EQ(shown, ranks);
+    }
+}
+
+} // namespace
+} // namespace OrbPackage::Climbing
+
+namespace OrbPackage::Climbing {
+namespace {
+
+TEST_F(ResultScreens, InKoreanTheResultsHoldNoEnglishWords)
+{
+    Localization::SetLanguage("korean");
+    for (const GameType mode : {GameType::Speed, GameType::Match, GameType::Infinity}) {
+        Choose(mode, 0);
+        State()._stageIsClear = true;
+        OpenResults();
+        RunFor(2);
+        for (const Engine::Label* label : Named("menuResult").GetAllInChildren<Engine::Label>()) {
+            const std::string text = std::regex_replace(label->Text(), std::regex("<[^>]*>"), "");
+            EXPECT_FALSE(std::regex_search(text, std::regex("[A-Za-z]{2,}")))
+                << static_cast<int>(mode) << ": " << label->Owner().Name() << " shows " << text;
+        }
     }
 }
 

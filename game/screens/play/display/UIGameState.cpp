@@ -2,6 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/content/TypeBuilder.h"
+#include "framework/services/localization/Localization.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/PrefClimb.h"
 #include "game/model/player/PlayerState.h"
@@ -63,7 +64,7 @@ void UIGameState::PlaceButtons()
 
 void UIGameState::UpdateScore(int score)
 {
-    _tScore->SetText(Engine::Format("{0:n0}<size=50%>pts</size>", score));
+    _tScore->SetText(Engine::Format("{0:n0}<size=50%>{1}</size>", score, Localization::Get("pts")));
 }
 
 void UIGameState::UpdateFeverCombo(int combo)

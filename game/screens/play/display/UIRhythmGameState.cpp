@@ -2,6 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/content/TypeBuilder.h"
+#include "framework/services/localization/Localization.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/PrefClimb.h"
 
@@ -40,7 +41,8 @@ void UIRhythmGameState::Detach()
 
 void UIRhythmGameState::UpdateScore(int score)
 {
-    _tScore->SetText(Engine::Format("{0:n0}<size=70%> pts</size>", score));
+    _tScore->SetText(
+        Engine::Format("{0:n0}<size=70%> {1}</size>", score, Localization::Get("pts")));
 }
 
 void UIRhythmGameState::UpdateCombo(int combo)

@@ -2,6 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/content/TypeBuilder.h"
+#include "framework/services/localization/Localization.h"
 #include "framework/ui/menu/MenuManager.h"
 #include "game/model/Tools.h"
 #include "game/model/climb/GameState.h"
@@ -32,14 +33,15 @@ void ResultPage::ShowGrade(Engine::Image& image)
 
 void ResultPage::ShowJudgements()
 {
-    const auto line = [](const char* name, const ObservableInt& count) {
-        return Engine::Format("{0} <size=120%><color=white>{1}</size>", name, count.Value());
+    const auto line = [](const char* key, const ObservableInt& count) {
+        return Engine::Format("{0} <size=120%><color=white>{1}</size>", Localization::Get(key),
+                              count.Value());
     };
     const PlayerState& player = *PlayerState::Main;
-    _tCombo->SetText(line("Combo", player._maxCombo));
-    _tPerfect->SetText(line("Perfect", player._judgePerfect));
-    _tGood->SetText(line("Good", player._judgeGood));
-    _tMiss->SetText(line("Miss", player._judgeMiss));
+    _tCombo->SetText(line("resultCombo", player._maxCombo));
+    _tPerfect->SetText(line("resultPerfect", player._judgePerfect));
+    _tGood->SetText(line("resultGood", player._judgeGood));
+    _tMiss->SetText(line("resultMiss", player._judgeMiss));
 }
 
 void ResultPage::TakeUnlocks()

@@ -47,9 +47,9 @@ void ScorePanel::UpdateUI()
     const PlayerState& player = *PlayerState::Main;
     _stateTab.Select(game._stageIsClear ? 1 : 0);
     Write(_tStageNum, "{0}", game._stageNum + 1);
-    Write(_tScore, "{0:n0} <size=70%>pts</size>", player._score.Value());
+    Write(_tScore, "{0:n0} <size=70%>{1}</size>", player._score.Value(), Localization::Get("pts"));
     Write(_tHeight, "{0:n0}m", player._climbHeigh.Value());
-    Write(_tTime, "{0:0.00}sec", game._endTime - game._startTime);
+    Write(_tTime, "{0:0.00}{1}", game._endTime - game._startTime, Localization::Get("sec"));
     Write(_tMaxCombo, "{0}", player._maxCombo.Value());
     Write(_tPerfect, "{0}", player._judgePerfect.Value());
     Write(_tGood, "{0}", player._judgeGood.Value());
@@ -95,7 +95,7 @@ void UIGameResult::UpdateUI()
 {
     ScorePanel::UpdateUI();
     const GameState& game = *GameState::Instance();
-    Write(_tTime, "{0:0.00}sec", game.ClimbSeconds());
+    Write(_tTime, "{0:0.00}{1}", game.ClimbSeconds(), Localization::Get("sec"));
     if (game._gameType == GameType::Speed)
         ShowMedal();
     else
@@ -124,7 +124,7 @@ void UIGameResultStd::UpdateUI()
     const PlayerState& player = *PlayerState::Main;
     const int clearState = game._stageIsClear ? 1 : 0;
     _stateTab.Select(game._gameType == GameType::Infinity ? InfinityState : clearState);
-    Write(_tScore, "{0:n0}<size=75%>pts</size>", player._score.Value());
+    Write(_tScore, "{0:n0}<size=75%>{1}</size>", player._score.Value(), Localization::Get("pts"));
     Write(_tHeight, "{0}m", player._climbHeigh.Value());
 
     const int seconds = Engine::FloorToInt(game.ClimbSeconds());
