@@ -180,7 +180,7 @@ void GlDevice::DrawSolid(const DrawList& list)
     for (const DrawList::Item& item : list.Solid()) {
         const auto& draw = std::get<DrawList::MeshDraw>(item.draw);
         glStencilFunc(GL_ALWAYS, draw.material->receivesShadow, 1);
-        DrawInParts(draw);
+        DrawInParts(draw, &GlDevice::DrawMesh);
     }
     glDisable(GL_STENCIL_TEST);
 }
@@ -189,17 +189,17 @@ void GlDevice::DrawSolid(const DrawList& list)
 /// alone: flushing every few thousand lets its other threads fill while the rest is prepared. The
 /// triangles keep their order, so the picture is the same. A GPU gets the draw whole, since a
 /// flush can cost a tiling one its frame.
-void GlDevice::DrawInParts(const DrawList::MeshDraw& draw)
+void GlDevice::DrawInParts(const DrawList::MeshDraw& draw, DrawCall drawPart)
 {
     if (!_isSoftware) {
-        DrawMesh(draw);
+        (this->*drawPart)(draw);
         return;
     }
     DrawList::MeshDraw part = draw;
     const std::size_t end = draw.firstIndex + draw.indexCount;
     for (; part.firstIndex < end; part.firstIndex += part.indexCount) {
         part.indexCount = std::min(IndicesPerPart - _unflushedIndices, end - part.firstIndex);
-        DrawMesh(part);
+        (this->*drawPart)(part);
         _unflushedIndices += part.indexCount;
         if (_unflushedIndices == IndicesPerPart) {
             glFlush();
@@ -266,8 +266,8 @@ void GlDevice::DrawBlended(const DrawList& list)
             Switch(GL_DEPTH_TEST, !_isDepthClear);
             const auto& draw = std::get<DrawList::MeshDraw>(item.draw);
             if (draw.material->blend == Blend::Opaque)
-                DrawDepthOnly(draw);
-            DrawMesh(draw);
+                DrawInParts(draw, &GlDevice::DrawDepthOnly);
+            DrawInParts(draw, &GlDevice::DrawMesh);
         }
     }
 }

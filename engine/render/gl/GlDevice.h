@@ -37,7 +37,8 @@ private:
     void DrawShadows(const DrawList& list);
     void DrawSky(const Camera& camera, const Sky& sky);
     void DrawBlended(const DrawList& list);
-    void DrawInParts(const DrawList::MeshDraw& draw);
+    using DrawCall = void (GlDevice::*)(const DrawList::MeshDraw& draw);
+    void DrawInParts(const DrawList::MeshDraw& draw, DrawCall drawPart);
     void DrawDepthOnly(const DrawList::MeshDraw& draw);
     void DrawMesh(const DrawList::MeshDraw& draw);
     void DrawQuads(const DrawList::QuadDraw& draw);
