@@ -141,7 +141,7 @@ void GlDevice::Draw(const DrawList& list, const RenderSettings& settings)
     const Camera& camera = list.ViewCamera();
     SetScene(_matte, camera, settings);
     SetScene(_polished, camera, settings);
-    for (GlProgram* program : {&_quads, &_shadow}) {
+    for (GlProgram* program : {&_depth, &_quads, &_shadow}) {
         program->Use();
         program->Set("viewProjection", camera.ViewProjection());
     }
@@ -272,12 +272,14 @@ void GlDevice::DrawBlended(const DrawList& list)
     }
 }
 
-/// Lets a solid that its tint makes see-through show its surface alone, and not its insides.
+/// Lets a solid that its tint makes see-through show its surface alone, and not its insides. The
+/// depth program shades nothing, which spares a software rasteriser most of the pass.
 void GlDevice::DrawDepthOnly(const DrawList::MeshDraw& draw)
 {
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glDepthMask(GL_TRUE);
-    DrawMesh(draw);
+    if (PrepareShape(_depth, draw))
+        DrawTriangles(draw.firstIndex, draw.indexCount);
     glDepthMask(GL_FALSE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
@@ -285,20 +287,25 @@ void GlDevice::DrawDepthOnly(const DrawList::MeshDraw& draw)
 void GlDevice::DrawMesh(const DrawList::MeshDraw& draw)
 {
     const Material& material = *draw.material;
-    const glm::mat3 axes(draw.toView);
-    const float volume = glm::determinant(axes);
-    if (volume == 0)
-        return;
-
     GlProgram& program = material.shading == Material::Shading::Polished ? _polished : _matte;
+    if (!PrepareShape(program, draw))
+        return;
+    program.Set("normalToView", glm::inverseTranspose(glm::mat3(draw.toView)));
+    SetSurface(program, material, draw.tint);
+    DrawTriangles(draw.firstIndex, draw.indexCount);
+}
+
+bool GlDevice::PrepareShape(GlProgram& program, const DrawList::MeshDraw& draw)
+{
+    const float volume = glm::determinant(glm::mat3(draw.toView));
+    if (volume == 0)
+        return false;
     program.Use();
     program.Set("toView", draw.toView);
-    program.Set("normalToView", glm::inverseTranspose(axes));
-    SetSurface(program, material, draw.tint);
-    Switch(GL_CULL_FACE, !material.twoSided);
+    Switch(GL_CULL_FACE, !draw.material->twoSided);
     glFrontFace(volume > 0 ? GL_CCW : GL_CW);
     _resources.Bind(*draw.geometry);
-    DrawTriangles(draw.firstIndex, draw.indexCount);
+    return true;
 }
 
 void GlDevice::DrawQuads(const DrawList::QuadDraw& draw)
