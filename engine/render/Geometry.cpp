@@ -76,6 +76,32 @@ void Geometry::ComputeNormals()
         normal = normal == Vec3() ? Axis::Up : glm::normalize(normal);
 }
 
+void Geometry::OrderVerticesByUse()
+{
+    constexpr std::uint32_t Unnumbered = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::uint32_t> numbers(positions.size(), Unnumbered);
+    std::uint32_t next = 0;
+    for (std::uint32_t& index : indices) {
+        if (numbers[index] == Unnumbered)
+            numbers[index] = next++;
+        index = numbers[index];
+    }
+    for (std::uint32_t& number : numbers) {
+        if (number == Unnumbered)
+            number = next++;
+    }
+    const auto renumber = [&numbers](auto& values) {
+        auto renumbered = values;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            renumbered[numbers[i]] = values[i];
+        values = std::move(renumbered);
+    };
+    renumber(positions);
+    renumber(normals);
+    renumber(colors);
+    renumber(weights);
+}
+
 void Geometry::Refresh()
 {
     bounds = BoundsOf(positions, std::identity());

@@ -45,6 +45,10 @@ struct Geometry {
     void AddPart(std::string materialName, const std::vector<std::uint32_t>& triangles);
     /// Makes each normal the average of those of the triangles that use its vertex.
     void ComputeNormals();
+    /// Numbers the vertices in the order in which the triangles first use them, so that those of a
+    /// cluster lie together: a software rasteriser then shades each of them once, and none that
+    /// the cluster does not use. The triangles stay as they were.
+    void OrderVerticesByUse();
     /// Measures the bounds and marks the device's copy as out of date.
     void Refresh();
 };

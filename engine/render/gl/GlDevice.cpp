@@ -141,7 +141,7 @@ void GlDevice::Draw(const DrawList& list, const RenderSettings& settings)
     const Camera& camera = list.ViewCamera();
     SetScene(_matte, camera, settings);
     SetScene(_polished, camera, settings);
-    for (GlProgram* program : {&_quads, &_shadow}) {
+    for (GlProgram* program : {&_depth, &_quads, &_shadow}) {
         program->Use();
         program->Set("viewProjection", camera.ViewProjection());
     }
@@ -180,7 +180,7 @@ void GlDevice::DrawSolid(const DrawList& list)
     for (const DrawList::Item& item : list.Solid()) {
         const auto& draw = std::get<DrawList::MeshDraw>(item.draw);
         glStencilFunc(GL_ALWAYS, draw.material->receivesShadow, 1);
-        DrawInParts(draw);
+        DrawInParts(draw, &GlDevice::DrawMesh);
     }
     glDisable(GL_STENCIL_TEST);
 }
@@ -189,17 +189,17 @@ void GlDevice::DrawSolid(const DrawList& list)
 /// alone: flushing every few thousand lets its other threads fill while the rest is prepared. The
 /// triangles keep their order, so the picture is the same. A GPU gets the draw whole, since a
 /// flush can cost a tiling one its frame.
-void GlDevice::DrawInParts(const DrawList::MeshDraw& draw)
+void GlDevice::DrawInParts(const DrawList::MeshDraw& draw, DrawCall drawPart)
 {
     if (!_isSoftware) {
-        DrawMesh(draw);
+        (this->*drawPart)(draw);
         return;
     }
     DrawList::MeshDraw part = draw;
     const std::size_t end = draw.firstIndex + draw.indexCount;
     for (; part.firstIndex < end; part.firstIndex += part.indexCount) {
         part.indexCount = std::min(IndicesPerPart - _unflushedIndices, end - part.firstIndex);
-        DrawMesh(part);
+        (this->*drawPart)(part);
         _unflushedIndices += part.indexCount;
         if (_unflushedIndices == IndicesPerPart) {
             glFlush();
@@ -266,18 +266,20 @@ void GlDevice::DrawBlended(const DrawList& list)
             Switch(GL_DEPTH_TEST, !_isDepthClear);
             const auto& draw = std::get<DrawList::MeshDraw>(item.draw);
             if (draw.material->blend == Blend::Opaque)
-                DrawDepthOnly(draw);
-            DrawMesh(draw);
+                DrawInParts(draw, &GlDevice::DrawDepthOnly);
+            DrawInParts(draw, &GlDevice::DrawMesh);
         }
     }
 }
 
-/// Lets a solid that its tint makes see-through show its surface alone, and not its insides.
+/// Lets a solid that its tint makes see-through show its surface alone, and not its insides. The
+/// depth program shades nothing, which spares a software rasteriser most of the pass.
 void GlDevice::DrawDepthOnly(const DrawList::MeshDraw& draw)
 {
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glDepthMask(GL_TRUE);
-    DrawMesh(draw);
+    if (PrepareShape(_depth, draw))
+        DrawTriangles(draw.firstIndex, draw.indexCount);
     glDepthMask(GL_FALSE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
@@ -285,20 +287,25 @@ void GlDevice::DrawDepthOnly(const DrawList::MeshDraw& draw)
 void GlDevice::DrawMesh(const DrawList::MeshDraw& draw)
 {
     const Material& material = *draw.material;
-    const glm::mat3 axes(draw.toView);
-    const float volume = glm::determinant(axes);
-    if (volume == 0)
-        return;
-
     GlProgram& program = material.shading == Material::Shading::Polished ? _polished : _matte;
+    if (!PrepareShape(program, draw))
+        return;
+    program.Set("normalToView", glm::inverseTranspose(glm::mat3(draw.toView)));
+    SetSurface(program, material, draw.tint);
+    DrawTriangles(draw.firstIndex, draw.indexCount);
+}
+
+bool GlDevice::PrepareShape(GlProgram& program, const DrawList::MeshDraw& draw)
+{
+    const float volume = glm::determinant(glm::mat3(draw.toView));
+    if (volume == 0)
+        return false;
     program.Use();
     program.Set("toView", draw.toView);
-    program.Set("normalToView", glm::inverseTranspose(axes));
-    SetSurface(program, material, draw.tint);
-    Switch(GL_CULL_FACE, !material.twoSided);
+    Switch(GL_CULL_FACE, !draw.material->twoSided);
     glFrontFace(volume > 0 ? GL_CCW : GL_CW);
     _resources.Bind(*draw.geometry);
-    DrawTriangles(draw.firstIndex, draw.indexCount);
+    return true;
 }
 
 void GlDevice::DrawQuads(const DrawList::QuadDraw& draw)

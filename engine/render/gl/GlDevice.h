@@ -37,14 +37,18 @@ private:
     void DrawShadows(const DrawList& list);
     void DrawSky(const Camera& camera, const Sky& sky);
     void DrawBlended(const DrawList& list);
-    void DrawInParts(const DrawList::MeshDraw& draw);
+    using DrawCall = void (GlDevice::*)(const DrawList::MeshDraw& draw);
+    void DrawInParts(const DrawList::MeshDraw& draw, DrawCall drawPart);
     void DrawDepthOnly(const DrawList::MeshDraw& draw);
     void DrawMesh(const DrawList::MeshDraw& draw);
+    /// Uses `program` with the draw's placement, faces and vertices; false when it has no volume.
+    bool PrepareShape(GlProgram& program, const DrawList::MeshDraw& draw);
     void DrawQuads(const DrawList::QuadDraw& draw);
     void Scissor(const Rect& rect);
 
     GlProgram _matte{Shaders::Matte};
     GlProgram _polished{Shaders::Polished};
+    GlProgram _depth{Shaders::Depth};
     GlProgram _quads{Shaders::Quads};
     GlProgram _sky{Shaders::Sky};
     GlProgram _shadow{Shaders::Shadow};

@@ -67,6 +67,7 @@ layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 paint;
 out vec4 shade;
+invariant gl_Position;
 
 void main() {
     vec4 place = toView * vec4(position, 1.0);
@@ -91,6 +92,7 @@ layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 paint;
 out vec4 albedo, veil;
 out vec3 facing, toEye;
+invariant gl_Position;
 
 void main() {
     vec4 place = toView * vec4(position, 1.0);
@@ -117,6 +119,27 @@ void main() {
     lit = mix(lit, rimColor, gloss * highlight * highlight);
 
     result = vec4(lit * veil.a + veil.rgb, blending.y) * albedo.a;
+}
+)"};
+
+// Places a surface exactly where the two lit programs do, which the invariance guarantees, and
+// computes nothing else.
+const Source Depth{"", R"(
+uniform mat4 viewProjection;
+uniform mat4 toView;
+layout(location = 0) in vec3 position;
+invariant gl_Position;
+
+void main() {
+    vec4 place = toView * vec4(position, 1.0);
+    gl_Position = viewProjection * place;
+}
+)",
+                   R"(
+out vec4 result;
+
+void main() {
+    result = vec4(0.0);
 }
 )"};
 

@@ -14,6 +14,8 @@ struct Source {
 
 extern const Source Matte;
 extern const Source Polished;
+/// For a pass that writes depth alone.
+extern const Source Depth;
 extern const Source Quads;
 extern const Source Sky;
 extern const Source Shadow;

@@ -199,6 +199,7 @@ Geometry ReadMesh(const tinygltf::Model& gltf, const tinygltf::Mesh& mesh)
         AddPrimitive(geometry, gltf, primitive, allHave("JOINTS_0"));
     if (!allHave("NORMAL"))
         geometry.ComputeNormals();
+    geometry.OrderVerticesByUse();
     geometry.Refresh();
     return geometry;
 }

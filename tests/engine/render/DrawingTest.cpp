@@ -94,6 +94,48 @@ TEST_F(Drawing, AMeshOfManyTrianglesIsDrawnWholeBehindWhatIsNearer)
     EXPECT_THAT(PixelAt(near), Shows(0x0000ff));
 }
 
+/// Its depth is written in a pass of its own, which the colour pass must meet at every pixel.
+TEST_F(Drawing, ASeeThroughSolidShowsItsNearSurfaceAloneWhereverItStands)
+{
+    Mesh layers;
+    std::vector<std::uint32_t> triangles;
+    for (const float z : {0.0f, 0.5f}) {
+        const auto first = static_cast<std::uint32_t>(layers.geometry.positions.size());
+        for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+            layers.geometry.positions.emplace_back(corner, z);
+            layers.geometry.colors.push_back({0, 1, 0});
+        }
+        triangles.insert(triangles.end(),
+                         {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    layers.geometry.AddPart("Unlit", triangles);
+    layers.geometry.ComputeNormals();
+    layers.geometry.Refresh();
+    layers.materials = {Content::Load<Material>("Materials/Unlit")};
+    Square("position: [0, 0, 5]\nscale: 9", "tint: '#000000'");
+
+    const struct {
+        Vec3 position;
+        Vec3 euler;
+    } placements[] = {{{0, 0, 0}, {0, 0, 0}}, {{0.3f, -0.2f, 1}, {17, -23, 41}}};
+    for (const auto& [position, euler] : placements) {
+        SceneObject* solid = Spawn("{}");
+        solid->SetPosition(position);
+        solid->SetEuler(euler);
+        auto* renderer = solid->Add<MeshRenderer>();
+        renderer->SetMesh(&layers);
+        renderer->SetTint({1, 1, 1, 0.5f});
+        Shoot();
+
+        int wrong = 0;
+        for (float x = -0.5f; x <= 0.5f; x += 0.05f)
+            for (float y = -0.5f; y <= 0.5f; y += 0.05f)
+                wrong += !testing::Value(Seen(solid->PointToWorld({x, y, 0})), Shows(0x008000));
+        EXPECT_EQ(wrong, 0) << "points that show both layers or none, turned by " << euler.x;
+        solid->DestroyNow();
+    }
+}
+
 TEST_F(Drawing, SortingOrderBeatsDistanceAndALaterCameraDrawsOnlyItsLayersOnTop)
 {
     Square("position: [0, 0, -5]\nscale: 9", "tint: '#00ff00'");
