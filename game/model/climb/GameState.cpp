@@ -98,6 +98,8 @@ bool GameState::IsInGameScene()
 void GameState::Init()
 {
     ModelStable::Init();
+    if (!_aiPlayer.empty())
+        _duelOpponent = _aiPlayer.front();
     _selectedSpeedAreaIndex.SetValue(-1);
     _selectedInfinityAreaIndex.SetValue(-1);
     _selectedMatchAreaIndex.SetValue(-1);

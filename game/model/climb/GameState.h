@@ -250,6 +250,9 @@ private:
     void RewardGrade(int oldGrade, int newGrade);
     void OpenNextStage() const;
     void RecordArea() const;
+
+    /// The duel's opponent as authored, which a race's rivals overwrite in `_aiPlayer`.
+    AIPlayerInfo _duelOpponent;
 };
 
 } // namespace OrbPackage::Climbing

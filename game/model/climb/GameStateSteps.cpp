@@ -101,6 +101,7 @@ void GameState::SetUpMode()
         _playerNumber += static_cast<int>(_matchStage._aiPlayers.size());
         break;
     case GameType::OnlineMatch:
+        _aiPlayer.at(0) = _duelOpponent;
         _playerNumber = 2;
         break;
     case GameType::Rhythm:

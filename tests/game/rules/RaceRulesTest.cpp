@@ -231,6 +231,22 @@ struct Outline {
     }
 };
 
+TEST_F(RaceRules, ADuelAfterARaceFacesItsOwnOpponentAndNotTheRacesFirstRival)
+{
+    const float authored = State()._aiPlayer.front()._aiVar._straightSpeed;
+    BeginRace({Brisk, Brisk});
+    ASSERT_EQ(State()._aiPlayer.front()._aiVar._straightSpeed, Brisk._straightSpeed);
+    FsmEntity::SendEvent("EXIT");
+    AwaitState("Home");
+
+    Choosing::ChooseMode(GameType::OnlineMatch);
+    Choosing::ChooseArea(GameType::OnlineMatch, 0);
+    Choosing::ChooseStage(0);
+    Begin("COMPLETE");
+    EXPECT_EQ(State()._playerNumber, 2);
+    EXPECT_EQ(State()._aiPlayer.front()._aiVar._straightSpeed, authored);
+}
+
 // A falling climber passes down through every column and may cross another, as the rocks do.
 TEST_F(RaceRules, ClimbersOnTheWallNeverOverlapInTheFullestRaceOfEachPlaceOrInADuel)
 {
