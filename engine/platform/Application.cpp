@@ -23,8 +23,9 @@ bool isQuitRequested = false;
 
 /// The C library raises both thresholds to the size of the largest block freed so far, after which
 /// a freed song or texture stays with the process for good. Fixed, a block this large comes
-/// straight from the system and goes straight back, and a free tail this large is returned.
-constexpr int LargeBlockBytes = 1 << 20;
+/// straight from the system and goes straight back, and a free tail this large is returned. The
+/// driver's buffers for a frame stay below it, so that they are not mapped afresh every frame.
+constexpr int LargeBlockBytes = 8 << 20;
 constexpr int ReturnedTailBytes = 4 << 20;
 
 void KeepMemoryThresholdsFixed()
