@@ -7,6 +7,7 @@
 #include "framework/RegisterFramework.h"
 #include "framework/StartUp.h"
 #include "game/model/RegisterGame.h"
+#include "game/model/climb/ClimbContent.h"
 #include "game/screens/RegisterScreens.h"
 
 namespace App {
@@ -30,6 +31,7 @@ void Game::Start()
 {
     Stage(FirstScene);
     OrbPackage::StartUp::AfterFirstScene();
+    OrbPackage::Climbing::ClimbContent::Watch();
 }
 
 void Game::Stage(const std::string& scene)

@@ -5,6 +5,7 @@
 #include "engine/base/Text.h"
 #include "engine/scene/Component.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -38,6 +39,8 @@ struct Entry {
     std::filesystem::path namesake;
     std::unique_ptr<ContentFile> file;
     bool isLoading = false;
+    /// Read while a visit was open.
+    bool isVisited = false;
 };
 
 struct NameUse {
@@ -50,6 +53,7 @@ std::map<std::string, Entry, std::less<>> entries;
 std::map<std::string, Importer> importers;
 std::map<std::string, bool (*)(const std::string&)> nameChecks;
 std::vector<NameUse> nameUses;
+bool isVisitOpen = false;
 
 Entry* FindEntry(std::string_view path)
 {
@@ -84,6 +88,7 @@ ContentFile* LoadFile(std::string_view path)
         entry->file = std::make_unique<ContentFile>();
         entry->file->diskPath = entry->diskPath;
         entry->file->path = Text::SplitOnce(path, "#").first;
+        entry->isVisited = isVisitOpen;
         try {
             Import(*entry);
         } catch (const ContentError&) {
@@ -206,15 +211,61 @@ std::vector<Object*> FindObjects(std::string_view folder, Filter filter)
     return found;
 }
 
-void Unload(std::string_view folder)
+namespace {
+
+void UnloadPaths(const std::vector<std::string>& paths)
 {
     // Every asset is told before any is freed: one that saves may still read the others.
-    const std::vector<std::string> paths = List(folder);
     for (const std::string& path : paths)
         if (const auto& file = FindEntry(path)->file)
             ForEachAsset(*file, &Asset::OnDisabled);
-    for (const std::string& path : paths)
-        FindEntry(path)->file.reset();
+    std::set<std::string> freedFiles;
+    for (const std::string& path : paths) {
+        Entry& entry = *FindEntry(path);
+        if (entry.file)
+            freedFiles.insert(DisplayName(entry.diskPath));
+        entry.file.reset();
+    }
+    // A file read again notes its names again.
+    std::erase_if(nameUses,
+                  [&](const NameUse& use) { return freedFiles.contains(use.where.file); });
+}
+
+bool IsInFolder(std::string_view path, std::string_view folder)
+{
+    return path.starts_with(folder) && path.size() > folder.size() && path[folder.size()] == '/';
+}
+
+} // namespace
+
+void Unload(std::string_view folder)
+{
+    UnloadPaths(List(folder));
+}
+
+void OpenVisit()
+{
+    isVisitOpen = true;
+}
+
+void CloseVisit()
+{
+    isVisitOpen = false;
+}
+
+void UnloadVisited(std::span<const std::string_view> keptFolders)
+{
+    const auto isKept = [&](const std::string& path) {
+        return std::ranges::any_of(
+            keptFolders, [&](std::string_view folder) { return IsInFolder(path, folder); });
+    };
+    std::vector<std::string> paths;
+    for (auto& [path, entry] : entries) {
+        if (entry.file && entry.isVisited && !isKept(path))
+            paths.push_back(path);
+        entry.isVisited = false;
+    }
+    UnloadPaths(paths);
 }
 
 void UnloadAll()

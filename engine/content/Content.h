@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -59,6 +60,15 @@ std::vector<Object*> FindObjects(std::string_view folder, Filter filter);
 /// Frees what was loaded from a folder; handles to it become null.
 void Unload(std::string_view folder);
 void UnloadAll();
+
+/// Files read while a visit is open belong to it, so that what a stretch of play needed (a climb's
+/// place and screens) can be let go when it ends. Files read earlier are not taken into it.
+void OpenVisit();
+/// Files read from now on stay, until they are unloaded by their folder.
+void CloseVisit();
+/// Frees the files that visits read, but for those in and below the folders given: sprites, for
+/// one, since their pictures are packed for good. Handles to what was freed become null.
+void UnloadVisited(std::span<const std::string_view> keptFolders);
 
 /// The game asked for something by name that content does not hold: logged, and a script fails.
 /// `kind` is "screen", "template", "sound", "sprite", "text" or the like.

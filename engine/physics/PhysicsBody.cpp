@@ -18,8 +18,20 @@ struct DebrisFilter final : btOverlapFilterCallback {
     }
 };
 
+/// Only debris makes lasting pairs, and little of it flies at once. A pool is written through when
+/// it is made, so its whole size is memory held for the run; past it Bullet takes from the heap.
+constexpr int PooledPairs = 256;
+
+btDefaultCollisionConstructionInfo PoolSizes()
+{
+    btDefaultCollisionConstructionInfo sizes;
+    sizes.m_defaultMaxPersistentManifoldPoolSize = PooledPairs;
+    sizes.m_defaultMaxCollisionAlgorithmPoolSize = PooledPairs;
+    return sizes;
+}
+
 struct Simulation {
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

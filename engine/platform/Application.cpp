@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/services/Storage.h"
 
+#include <malloc.h>
 #include <mutex>
 
 namespace Engine {
@@ -19,6 +20,19 @@ namespace {
 
 ApplicationOptions currentOptions;
 bool isQuitRequested = false;
+
+/// The C library raises both thresholds to the size of the largest block freed so far, after which
+/// a freed song or texture stays with the process for good. Fixed, a block this large comes
+/// straight from the system and goes straight back, and a free tail this large is returned. The
+/// driver's buffers for a frame stay below it, so that they are not mapped afresh every frame.
+constexpr int LargeBlockBytes = 8 << 20;
+constexpr int ReturnedTailBytes = 4 << 20;
+
+void KeepMemoryThresholdsFixed()
+{
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, ReturnedTailBytes);
+}
 
 std::filesystem::path ProgramFolder()
 {
@@ -47,6 +61,7 @@ Application::Application(ApplicationOptions options)
 {
     static std::once_flag registered;
     std::call_once(registered, [] {
+        KeepMemoryThresholdsFixed();
         FrameLoop::Add(FramePhase::Input, &ReadInput);
         RegisterEngine();
     });
@@ -75,7 +90,15 @@ Application::~Application()
     } catch (const std::exception& error) {
         Log::Error(error.what());
     }
+    // Closing, the device reads its textures back: the process need not hold those and the freed
+    // content at once.
+    ReturnFreeMemory();
     Display::Close();
+}
+
+void Application::ReturnFreeMemory()
+{
+    malloc_trim(0);
 }
 
 void Application::Run()

@@ -36,6 +36,10 @@ public:
     /// Unloads the scenes and then the content, so that whatever saves when disabled does.
     ~Application();
 
+    /// Gives the system back the memory that has been freed, so that what the process holds is
+    /// what it uses. Worth a call after much has been let go at once.
+    static void ReturnFreeMemory();
+
     /// Runs frames until a quit is requested.
     void Run();
 

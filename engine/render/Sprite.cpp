@@ -59,8 +59,10 @@ void Sprite::LoadSvg(std::string text)
 
 void Sprite::LoadPng(std::string_view bytes)
 {
-    _png = Bitmap::FromPng(bytes);
-    _nativeSize = SizeOf(_png);
+    // Decoded here, so that a broken file is refused as it loads, and again when first drawn, so
+    // that a picture that is never shown does not hold its pixels.
+    _nativeSize = SizeOf(Bitmap::FromPng(bytes));
+    _png = bytes;
 }
 
 int Sprite::LevelFor(float scale) const
@@ -79,7 +81,8 @@ TextureRegion Sprite::Region(float scale) const
         near != _levels.end() && near->first <= level + 1)
         return near->second;
     if (_svg.empty())
-        return _levels[level] = TexturePages::Shared().Add(std::exchange(_png, {}));
+        return _levels[level] =
+                   TexturePages::Shared().Add(Bitmap::FromPng(std::exchange(_png, {})));
 
     const Vec2 exactSize = _nativeSize * std::exp2(static_cast<float>(level) / 2);
     const int height = CeilToInt(exactSize.y);

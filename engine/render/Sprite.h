@@ -42,7 +42,8 @@ private:
     SpriteBorder _border;
     Vec2 _pivot{0.5f};
     std::string _svg;
-    mutable Bitmap _png;
+    /// The file's bytes until the picture is first drawn.
+    mutable std::string _png;
     /// Level n is drawn at 2 to the power of n / 2 pixels a unit.
     mutable std::map<int, TextureRegion> _levels;
 };

@@ -4,11 +4,25 @@ namespace Engine {
 
 void Texture::Write(const Bitmap& patch, int x, int y)
 {
-    _pixels.Paste(patch, x, y);
-    auto& [first, end] = _changedRows;
-    first = first == end ? y : std::min(first, y);
-    end = std::max(end, y + patch.Height());
+    if (_hasPixels)
+        _pixels.Paste(patch, x, y);
+    else
+        _patches.push_back({patch, x, y});
     _revision.Advance();
+}
+
+void Texture::GiveUpPixels() const
+{
+    _pixels = {};
+    _hasPixels = false;
+}
+
+void Texture::TakeBackPixels(Bitmap pixels) const
+{
+    _pixels = std::move(pixels);
+    _hasPixels = true;
+    for (const Patch& patch : TakePatches())
+        _pixels.Paste(patch.pixels, patch.x, patch.y);
 }
 
 } // namespace Engine

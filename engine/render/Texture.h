@@ -3,29 +3,54 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/Revision.h"
 
+#include <vector>
+
 namespace Engine {
 
 /// A picture that can be drawn with. It reaches the graphics device only when it is first drawn, so
 /// textures work with drawing off. Texture coordinates run from (0, 0) at the top left to (1, 1).
+///
+/// Once the device holds a copy, the texture lets its own pixels go, since nothing else reads them:
+/// what is written after that waits as patches for the device. A device that goes away hands its
+/// copy back first, so that the next one can be given it.
 class Texture {
 public:
-    explicit Texture(Bitmap pixels) : _pixels(std::move(pixels)) {}
+    explicit Texture(Bitmap pixels)
+        : _width(pixels.Width()), _height(pixels.Height()), _pixels(std::move(pixels))
+    {}
 
-    int Width() const { return _pixels.Width(); }
-    int Height() const { return _pixels.Height(); }
-    const Bitmap& Pixels() const { return _pixels; }
+    int Width() const { return _width; }
+    int Height() const { return _height; }
 
     /// Replaces the pixels under `patch`, whose top left corner goes to (x, y).
     void Write(const Bitmap& patch, int x, int y);
 
-    /// For the device: the first and one past the last row written since it last asked.
-    std::pair<int, int> TakeChangedRows() const { return std::exchange(_changedRows, {}); }
+    /// Pixels written after the device took the texture's own.
+    struct Patch {
+        Bitmap pixels;
+        int x = 0;
+        int y = 0;
+    };
+
+    // For the device.
+
+    /// The whole picture, when the texture still holds it.
+    const Bitmap* Pixels() const { return _hasPixels ? &_pixels : nullptr; }
+    /// The device has made its copy from Pixels, and the texture's own are freed.
+    void GiveUpPixels() const;
+    /// The patches since the device last asked, in the order written.
+    std::vector<Patch> TakePatches() const { return std::exchange(_patches, {}); }
+    /// From a device that goes away: the picture as it holds it. Patches not yet taken are added.
+    void TakeBackPixels(Bitmap pixels) const;
     const Revision& CurrentRevision() const { return _revision; }
 
 private:
-    Bitmap _pixels;
+    int _width = 0;
+    int _height = 0;
+    mutable Bitmap _pixels;
+    mutable bool _hasPixels = true;
+    mutable std::vector<Patch> _patches;
     Revision _revision;
-    mutable std::pair<int, int> _changedRows;
 };
 
 /// A rectangle of a texture.

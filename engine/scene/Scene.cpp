@@ -68,6 +68,7 @@ SceneObject* FirstOf(const std::vector<SceneObject*>& objects)
 
 } // namespace
 
+Event<std::string> Scene::OnSwitching;
 Event<Scene*, SceneLoadMode> Scene::OnLoaded;
 
 std::vector<SceneObject*> Scene::Roots() const
@@ -90,9 +91,14 @@ Scene* Scene::Load(std::string_view name, SceneLoadMode mode)
         Content::ReportMissing("scene", name);
         return nullptr;
     }
-    if (mode == SceneLoadMode::Single)
+    if (mode == SceneLoadMode::Single) {
         while (!scenes.empty())
             scenes.back()->Unload();
+        // A listener may let content go, and content then reads the scene again.
+        const std::string next = original->Name();
+        OnSwitching.Raise(next);
+        original = FindTemplate(next);
+    }
 
     Scene* scene = scenes.emplace_back(std::make_unique<Scene>(original->Name())).get();
     const auto holder = SceneObject::CreateTemplate({});

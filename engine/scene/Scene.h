@@ -50,6 +50,9 @@ public:
     /// Holds the objects that are kept across scenes.
     static Scene& Persistent();
 
+    /// Raised by a single load once the scenes before it are gone, with the name of the scene that
+    /// comes next, before any of its objects are made.
+    static Event<std::string> OnSwitching;
     /// Raised after the scene's objects have been created and enabled.
     static Event<Scene*, SceneLoadMode> OnLoaded;
 

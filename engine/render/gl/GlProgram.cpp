@@ -22,13 +22,17 @@ void RequireSuccess(GLuint name, GLenum status, PFNGLGETSHADERIVPROC get,
 
 GlProgram::GlProgram(const Shaders::Source& source)
 {
-    Attach(GL_VERTEX_SHADER, source.common, source.vertex);
-    Attach(GL_FRAGMENT_SHADER, source.common, source.fragment);
+    const std::array shaders{Attach(GL_VERTEX_SHADER, source.common, source.vertex),
+                             Attach(GL_FRAGMENT_SHADER, source.common, source.fragment)};
     glLinkProgram(_name);
+    // Already marked for deletion, detached shaders go at once, with all that the driver kept of
+    // compiling them.
+    for (const GLuint shader : shaders)
+        glDetachShader(_name, shader);
     RequireSuccess(_name, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog);
 }
 
-void GlProgram::Attach(GLenum stage, const char* common, const char* body)
+GLuint GlProgram::Attach(GLenum stage, const char* common, const char* body)
 {
     const GLuint shader = glCreateShader(stage);
     const std::array pieces{Preamble, common, body};
@@ -37,6 +41,7 @@ void GlProgram::Attach(GLenum stage, const char* common, const char* body)
     RequireSuccess(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog);
     glAttachShader(_name, shader);
     glDeleteShader(shader);
+    return shader;
 }
 
 GLint GlProgram::Find(const char* name)

@@ -32,7 +32,8 @@ public:
     void Set(const char* name, std::span<const Vec4> values);
 
 private:
-    void Attach(GLenum stage, const char* common, const char* body);
+    /// Gives the shader, which is marked for deletion.
+    GLuint Attach(GLenum stage, const char* common, const char* body);
     GLint Find(const char* name);
 
     GLuint _name = glCreateProgram();

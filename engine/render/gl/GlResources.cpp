@@ -1,5 +1,7 @@
 #include "engine/render/gl/GlResources.h"
 
+#include "engine/base/Assert.h"
+
 namespace Engine {
 
 namespace {
@@ -60,17 +62,36 @@ void GlResources::Upload(const Geometry& geometry, const Buffers& buffers, GLenu
 
 void GlResources::Bind(const Texture& texture)
 {
-    const std::shared_ptr<int>& revision = texture.CurrentRevision().Count();
-    Copy<GlTexture>& copy = _textures[revision];
+    TextureCopy& copy = _textures[texture.CurrentRevision().Count()];
     glBindTexture(GL_TEXTURE_2D, copy.object);
+    if (!copy.original) {
+        ENGINE_ASSERT(texture.Pixels());
+        CreateTexture(*texture.Pixels());
+        texture.GiveUpPixels();
+        copy.original = &texture;
+    }
+    for (const Texture::Patch& patch : texture.TakePatches())
+        if (patch.pixels.Width() > 0 && patch.pixels.Height() > 0)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.pixels.Width(),
+                            patch.pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                            &patch.pixels.At(0, 0));
+}
 
-    const auto [firstRow, endRow] = texture.TakeChangedRows();
-    if (copy.revision == 0)
-        CreateTexture(texture.Pixels());
-    else if (firstRow < endRow)
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.Width(), endRow - firstRow, GL_RGBA,
-                        GL_UNSIGNED_BYTE, &texture.Pixels().At(0, firstRow));
-    copy.revision = *revision;
+GlResources::~GlResources()
+{
+    // Rows come back in the order in which they were uploaded, so the picture needs no flip.
+    const GlFramebuffer reader;
+    glBindFramebuffer(GL_FRAMEBUFFER, reader);
+    for (const auto& [revision, copy] : _textures) {
+        if (revision.use_count() == 1 || !copy.original)
+            continue;
+        Bitmap pixels(copy.original->Width(), copy.original->Height());
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.object, 0);
+        glReadPixels(0, 0, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                     &pixels.At(0, 0));
+        copy.original->TakeBackPixels(std::move(pixels));
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void GlResources::UploadQuads(std::span<const QuadVertex> vertices)

@@ -31,9 +31,14 @@ using GlFramebuffer = GlName<glGenFramebuffers, glDeleteFramebuffers>;
 using GlRenderbuffer = GlName<glGenRenderbuffers, glDeleteRenderbuffers>;
 
 /// The device's copies of geometry and textures: made when first drawn, renewed when the original
-/// has changed, and dropped when it is gone.
+/// has changed, and dropped when it is gone. A texture's own pixels are let go once copied, and
+/// handed back when the device goes.
 class GlResources {
 public:
+    GlResources() = default;
+    GlResources(const GlResources&) = delete;
+    ~GlResources();
+
     void Bind(const Geometry& geometry);
     void Bind(const Texture& texture);
 
@@ -60,6 +65,12 @@ private:
     template <class T>
     using Copies = std::unordered_map<std::shared_ptr<int>, Copy<T>>;
 
+    struct TextureCopy {
+        GlTexture object;
+        /// Alive for as long as the key has another owner than this map.
+        const Texture* original = nullptr;
+    };
+
     struct MeshVertex {
         Vec3 position;
         Vec3 normal;
@@ -69,7 +80,7 @@ private:
     void Upload(const Geometry& geometry, const Buffers& buffers, GLenum usage);
 
     Copies<Buffers> _geometries;
-    Copies<GlTexture> _textures;
+    std::unordered_map<std::shared_ptr<int>, TextureCopy> _textures;
     Buffers _quads;
     std::size_t _indexedQuads = 0;
     std::vector<MeshVertex> _interleaved;

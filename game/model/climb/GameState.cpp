@@ -90,7 +90,11 @@ bool GameState::IsInMainScene()
 
 bool GameState::IsInGameScene()
 {
-    const std::string& scene = Engine::Scene::Active().Name();
+    return IsGameScene(Engine::Scene::Active().Name());
+}
+
+bool GameState::IsGameScene(std::string_view scene)
+{
     return scene == "gameSpeed" || scene == "gameMatch" || scene == "gameInfinity" ||
            scene == "gameOnlineMatch" || scene == "gameRhythm";
 }

@@ -41,6 +41,8 @@ public:
 
     static bool IsInMainScene();
     static bool IsInGameScene();
+    /// One of the scenes in which a climb is played.
+    static bool IsGameScene(std::string_view scene);
 
     void Init() override;
 

@@ -128,6 +128,38 @@ TEST_F(ContentTest, AFolderLoadsInNameOrderAndUnloadingNullsItsHandles)
     EXPECT_FALSE(kept);
 }
 
+TEST_F(ContentTest, AVisitFreesWhatItReadAndItsFilesReadAgainWorkAsBefore)
+{
+    WriteContent("Shop/b.yaml",
+                 "{asset: Recipe, assets: {one: {price: 5, next: '#two'}, two: {base: '#one'}}}");
+    WriteContent("Shop/a.yaml", "{base: 'Shop/b#one', price: 6}");
+    WriteContent("Icons/c.yaml", "{asset: Recipe, price: 7}");
+    WriteContent("Shelf.yaml", "Gadget: {scene: nowhere}");
+    const Handle<Recipe> before = Content::Find<Recipe>("Shop/b#one");
+
+    Content::OpenVisit();
+    const Handle<Recipe> visited = Content::Find<Recipe>("Shop/a");
+    const Handle<Recipe> kept = Content::Find<Recipe>("Icons/c");
+    Content::Find<Object>("Shelf");
+    Content::CloseVisit();
+    constexpr std::string_view KeptFolders[] = {"Icons"};
+    Content::UnloadVisited(KeptFolders);
+    EXPECT_FALSE(visited);
+    EXPECT_TRUE(before);
+    EXPECT_TRUE(kept);
+
+    const Recipe* again = Content::Find<Recipe>("Shop/a");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->price, 6);
+    EXPECT_EQ(again->next, Content::Find<Recipe>("Shop/b#two"));
+    Content::Find<Object>("Shelf");
+    EXPECT_EQ(Content::FindUnknownNames().size(), 1u) << "a file read twice names things once";
+
+    // Read after the visit closed, a file stays.
+    Content::UnloadVisited(KeptFolders);
+    EXPECT_NE(Content::Find<Recipe>("Shop/a"), nullptr);
+}
+
 TEST_F(ContentTest, BadContentNamesItsFileAndLine)
 {
     WriteContent("Loop.yaml", "base: Bad");

@@ -6,6 +6,8 @@
 #include "tests/engine/render/TinyModel.h"
 #include "tests/support/PictureTest.h"
 
+#include <fstream>
+
 namespace Engine {
 namespace {
 
@@ -160,6 +162,27 @@ TEST_F(Drawing, ASlicedDrawingKeepsItsBorderUprightAndSharp)
     EXPECT_THAT(Seen({1.63f, 0, 0}), Shows(0xff0000));
     EXPECT_THAT(Seen({0, 0.63f, 0}), Shows(0x0000ff));
     EXPECT_THAT(Seen({0, -0.98f, 0}), Shows(0xff0000));
+}
+
+/// The device keeps the only copy of packed pictures, and hands it back when it goes.
+TEST_F(Drawing, PicturesPackedBeforeAndAfterTheFirstFrameOutliveTheDevice)
+{
+    // A picture file is never drawn again at another size, so it shows what the device handed back.
+    const std::filesystem::path file = folder / "green.png";
+    Bitmap(8, 8, {0, 255, 0, 255}).SavePng(file);
+    std::ifstream bytes(file, std::ios::binary);
+    WriteContent("Green.png", std::string(std::istreambuf_iterator<char>(bytes), {}));
+    Spawn("{position: [-1.5, 0, 0], SpriteRenderer: {sprite: Framed, size: 2}}");
+    Shoot();
+    Spawn("{position: [1.5, 0, 0], SpriteRenderer: {sprite: Green, size: 2}}");
+    Shoot();
+    EXPECT_THAT(Seen({1.5f, 0, 0}), Shows(0x00ff00));
+
+    // A picture of another size needs another device.
+    Screen::SetResolution(270, 480);
+    Shoot();
+    EXPECT_THAT(Seen({-1.5f, 0, 0}), Shows(0xffffff));
+    EXPECT_THAT(Seen({1.5f, 0, 0}), Shows(0x00ff00));
 }
 
 TEST_F(Drawing, SkinFollowsItsBonesAndShowsAuthoredOrRewrittenColours)
