@@ -62,6 +62,19 @@ def hold(outline, low="#dcdce2", high="#ffffff"):
     return model.add(cylinder(0.026, 0.012, "#9a9aa6", 6), (0, 0, -0.08), turn=FACE_CAMERA)
 
 
+def ghost(outline):
+    """A faint, flattened hold: it reads as a hold that belongs to someone else, not as a bubble.
+    It shows only a few pixels across and see-through, so it keeps the hold's outline and dark foot
+    but not its rounded corners, shows only the face of its bolt, and is one part, which a renderer
+    draws at once."""
+    levels = [(1.2, 0.13), (1.02, 0.09), (1.06, 0.02), (0.72, -0.07), (0, -0.085)]
+    rings = [[(x * size, y * size, z) for x, y in outline] for size, z in levels]
+    model = loft(rings[1:], "#ffffff").smoothed()
+    model.add(loft(rings[:2], "#3a3a46"))
+    bolt = plate([(c * 0.026, s * 0.026) for c, s in around(6)], "#9a9aa6")
+    return model.add(bolt, (0, 0, -0.092)).using("Glossy")
+
+
 def stump(rng, outline):
     """What stays on the wall of a broken hold."""
     points = [
@@ -102,8 +115,7 @@ def holds():
         pieces[f"Debris{index}"] = rock.boulder(
             rng, (0.14, 0.1 + index * 0.02, 0.1), "#dddddd", 0.5
         )
-    # A faint, flattened hold: it reads as a hold that belongs to someone else, not as a bubble.
-    pieces["Ghost"] = hold(HOLD_OUTLINES[2], "#ffffff").placed(scale=(0.75, 0.75, 0.35))
+    pieces["Ghost"] = ghost(HOLD_OUTLINES[2]).placed(scale=(0.75, 0.75, 0.35))
     return pieces
 
 
