@@ -13,6 +13,8 @@ constexpr std::size_t MaxTrianglesInCluster = 256;
 struct Triangle {
     std::array<std::uint32_t, 3> corners;
     Vec3 center;
+    /// Where it stood in the part, which settles the order of triangles whose centres agree.
+    std::uint32_t place;
 };
 
 template <class Items, class PointOf>
@@ -27,8 +29,27 @@ Bounds BoundsOf(const Items& items, PointOf pointOf)
     return items.empty() ? Bounds{} : Bounds::FromCorners(min, max);
 }
 
-/// Halves the triangles along their longest side until each group is small enough.
-void AddClusters(Geometry& geometry, std::span<Triangle> triangles, std::size_t maxTriangles)
+/// The order in which the triangles of a group lie: along the group's axis first, then along the
+/// axes of the groups around it, innermost first, and then as they stood in the part. It is the
+/// order that sorting each group in turn, keeping the order of equals, would give.
+struct Along {
+    std::span<const int> axes;
+
+    bool operator()(const Triangle& a, const Triangle& b) const
+    {
+        for (auto axis = axes.rbegin(); axis != axes.rend(); ++axis) {
+            if (a.center[*axis] != b.center[*axis])
+                return a.center[*axis] < b.center[*axis];
+        }
+        return a.place < b.place;
+    }
+};
+
+/// Halves the triangles along their longest side until each group is small enough. Only the
+/// groups that are not halved again need their triangles in order; the others only need to know
+/// which half each one falls in.
+void AddClusters(Geometry& geometry, std::span<Triangle> triangles, std::size_t maxTriangles,
+                 std::vector<int>& axes)
 {
     if (triangles.size() <= maxTriangles) {
         geometry.parts.back().clusters.push_back(
@@ -40,10 +61,17 @@ void AddClusters(Geometry& geometry, std::span<Triangle> triangles, std::size_t 
         return;
     }
     const Vec3 size = BoundsOf(triangles, std::mem_fn(&Triangle::center)).extents;
-    const int axis = size.y >= std::max(size.x, size.z) ? 1 : size.x >= size.z ? 0 : 2;
-    std::ranges::stable_sort(triangles, {}, [axis](const Triangle& it) { return it.center[axis]; });
-    AddClusters(geometry, triangles.first(triangles.size() / 2), maxTriangles);
-    AddClusters(geometry, triangles.subspan(triangles.size() / 2), maxTriangles);
+    axes.push_back(size.y >= std::max(size.x, size.z) ? 1 : size.x >= size.z ? 0 : 2);
+    const Along along{axes};
+    const std::size_t half = triangles.size() / 2;
+    std::ranges::nth_element(triangles, triangles.begin() + half, along);
+    for (const std::span<Triangle> group : {triangles.first(half), triangles.subspan(half)}) {
+        if (group.size() <= maxTriangles)
+            std::ranges::sort(group, along);
+    }
+    AddClusters(geometry, triangles.first(half), maxTriangles, axes);
+    AddClusters(geometry, triangles.subspan(half), maxTriangles, axes);
+    axes.pop_back();
 }
 
 } // namespace
@@ -55,11 +83,13 @@ void Geometry::AddPart(std::string materialName, const std::vector<std::uint32_t
         const std::array corners{triangles[i], triangles[i + 1], triangles[i + 2]};
         placed.push_back(
             {corners,
-             (positions[corners[0]] + positions[corners[1]] + positions[corners[2]]) / 3.0f});
+             (positions[corners[0]] + positions[corners[1]] + positions[corners[2]]) / 3.0f,
+             static_cast<std::uint32_t>(placed.size())});
     }
     parts.push_back({std::move(materialName)});
     const bool splits = weights.empty() && placed.size() >= MinTrianglesToSplit;
-    AddClusters(*this, placed, splits ? MaxTrianglesInCluster : placed.size());
+    std::vector<int> axes;
+    AddClusters(*this, placed, splits ? MaxTrianglesInCluster : placed.size(), axes);
 }
 
 void Geometry::ComputeNormals()

@@ -84,6 +84,11 @@ bool Scene::Exists(std::string_view name)
     return !Content::PathOf(SceneFolder, name).empty();
 }
 
+void Scene::ReadAhead(std::string_view name)
+{
+    FindTemplate(name);
+}
+
 Scene* Scene::Load(std::string_view name, SceneLoadMode mode)
 {
     const SceneObject* original = FindTemplate(name);

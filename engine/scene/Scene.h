@@ -36,6 +36,8 @@ public:
     std::vector<SceneObject*> Roots() const;
 
     static bool Exists(std::string_view name);
+    /// Reads a scene's file, and what it uses, so that loading it later takes less of that frame.
+    static void ReadAhead(std::string_view name);
     /// A single load destroys every other scene first; objects kept across scenes stay. An unknown
     /// name is reported as missing content, changes nothing and gives null.
     static Scene* Load(std::string_view name, SceneLoadMode mode = SceneLoadMode::Single);

@@ -9,6 +9,8 @@ class InitSceneFromPM : public Engine::Component {
 public:
     /// Calls back when it is ready, perhaps before returning.
     virtual void InitScene(std::function<void()> callback) = 0;
+    /// Reads ahead, while the scene settles, content that InitScene will need; nothing changes.
+    virtual void ReadAhead() {}
 };
 
 } // namespace OrbPackage

@@ -18,12 +18,20 @@ constexpr float SettleSeconds = 0.1f;
 /// The share of the music's cross-fade that passes in the intermediate scene.
 constexpr float InterSceneFadeShare = 0.7f;
 
-/// Calls back at once when the scene has no such initialiser.
-void RunInitialiser(const std::string& name, const std::function<void()>& callback)
+/// The scene's initialiser of that name, or its first one when the name is empty.
+InitSceneFromPM* FindInitialiser(const std::string& name)
 {
     for (InitSceneFromPM* initialiser : Engine::FindComponents<InitSceneFromPM>())
         if (name.empty() || initialiser->Owner().Name() == name)
-            return initialiser->InitScene(callback);
+            return initialiser;
+    return nullptr;
+}
+
+/// Calls back at once when the scene has no such initialiser.
+void RunInitialiser(const std::string& name, const std::function<void()>& callback)
+{
+    if (InitSceneFromPM* initialiser = FindInitialiser(name))
+        return initialiser->InitScene(callback);
     callback();
 }
 
@@ -56,6 +64,7 @@ void PMSceneLoad::OnEnter()
 {
     GoTo(Step::Start);
     _asyncLoad.reset();
+    _hasReadAhead = false;
     _sceneBefore = Engine::Scene::Active().Name();
     MenuManager::blockBackEvent = true;
     MenuCoverSceneLoad::OpenCover(Engine::Guarded(this, [this] { LoadStart(); }));
@@ -103,7 +112,7 @@ void PMSceneLoad::OnUpdate()
     if (_asyncLoad && _asyncLoad->failed)
         return Abandon();
     if (!IsStepOver())
-        return;
+        return ReadAhead();
     switch (_step) {
     case Step::LoadingInterScene:
         return LoadInterSceneIsEnd();
@@ -169,6 +178,18 @@ bool PMSceneLoad::AssetBundleProcess()
     for (const std::string& name : _loadAssetBundleNames)
         AssetBundleManager::GetAssetBundleAsync(name, {{this, &PMSceneLoad::LoadedAssetBundle}});
     return !_loadAssetBundleNames.empty();
+}
+
+/// Halfway through the settling, when the scene's components have started, so that the reading
+/// falls in a frame that would otherwise only wait.
+void PMSceneLoad::ReadAhead()
+{
+    if (_step != Step::LoadingSceneEnd || _hasReadAhead || !_useInitSceneComp ||
+        Engine::Clock::RealTime() - _triggerTime < SettleSeconds / 2)
+        return;
+    _hasReadAhead = true;
+    if (InitSceneFromPM* initialiser = FindInitialiser(_initSceneCompName))
+        initialiser->ReadAhead();
 }
 
 void PMSceneLoad::InitScene()

@@ -50,6 +50,7 @@ private:
     /// True when bundles were asked for.
     bool AssetBundleProcess();
     void LoadedAssetBundle(AssetBundle*) { --_loadedCountdown; }
+    void ReadAhead();
     void InitScene();
     void Complete();
     void Abandon();
@@ -79,6 +80,7 @@ private:
     std::shared_ptr<Engine::SceneLoad> _asyncLoad;
     int _loadedCountdown = 0;
     bool _isEndOFSceneInit = false;
+    bool _hasReadAhead = false;
 };
 
 /// Has the scene's InitSceneFromPM of that name, or the first, prepare itself, and waits for it.

@@ -16,6 +16,11 @@ void BgLoader::InitScene(std::function<void()> callback)
     InitEnd();
 }
 
+void BgLoader::ReadAhead()
+{
+    Engine::Scene::ReadAhead(SceneName());
+}
+
 void BgLoader::InitEnd() const
 {
     if (_callback)

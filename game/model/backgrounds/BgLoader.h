@@ -8,6 +8,8 @@ namespace OrbPackage::Climbing {
 class BgLoader : public InitSceneFromPM {
 public:
     void InitScene(std::function<void()> callback) override;
+    /// Reads the place's scene and what it uses, its models above all.
+    void ReadAhead() override;
     /// Calls back.
     void InitEnd() const;
 

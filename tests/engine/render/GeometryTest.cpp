@@ -36,5 +36,40 @@ TEST(Geometry, VerticesOrderedByUseKeepEveryTriangleAndThoseThatNoneUses)
     EXPECT_EQ(geometry.colors.size(), 7u);
 }
 
+TEST(Geometry, LargePartsAreSplitIntoClustersOfNeighboursAndSmallOnesKeepTheirOrder)
+{
+    // Triangles along a line, given out of order and with many centres alike.
+    constexpr std::uint32_t Count = 2048;
+    Geometry geometry;
+    std::vector<std::uint32_t> triangles;
+    for (std::uint32_t i = 0; i < Count; ++i) {
+        const float x = static_cast<float>((i * 769) % Count / 4);
+        for (const Vec3& corner : {Vec3(x, 0, 0), Vec3(x + 1, 0, 0), Vec3(x, 0.5f, 0)}) {
+            triangles.push_back(static_cast<std::uint32_t>(geometry.positions.size()));
+            geometry.positions.push_back(corner);
+        }
+    }
+    geometry.AddPart("rock", triangles);
+    const std::vector<std::uint32_t> few(triangles.begin(), triangles.begin() + 30);
+    geometry.AddPart("glass", few);
+    geometry.Refresh();
+
+    const auto& clusters = geometry.parts[0].clusters;
+    ASSERT_EQ(clusters.size(), 8u);
+    float reached = -1;
+    for (const Geometry::Cluster& cluster : clusters) {
+        EXPECT_EQ(cluster.indexCount, 256u * 3);
+        EXPECT_GE(cluster.bounds.Min().x, reached) << "clusters overlap along the line";
+        reached = cluster.bounds.Max().x - 1;
+    }
+    std::vector<std::uint32_t> kept(geometry.indices.begin(), geometry.indices.begin() + Count * 3);
+    std::ranges::sort(kept);
+    std::vector<std::uint32_t> given = triangles;
+    std::ranges::sort(given);
+    EXPECT_EQ(kept, given);
+    ASSERT_EQ(geometry.parts[1].clusters.size(), 1u);
+    EXPECT_TRUE(std::ranges::equal(std::span(geometry.indices).subspan(Count * 3), few));
+}
+
 } // namespace
 } // namespace Engine
