@@ -225,6 +225,8 @@ private:
     Vec3 _localScale{1};
     PlacementDriver* _driver = nullptr;
     mutable Mat4 _worldMatrix;
+    // Composed with the matrix, in the same order as the parents' rotations always were.
+    mutable Quat _worldRotation;
     mutable bool _hasMoved = true;
     mutable std::uint32_t _placementVersion = 0;
 };

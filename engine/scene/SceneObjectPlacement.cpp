@@ -39,7 +39,8 @@ void SceneObject::SetLocalScale(Vec3 scale)
 
 Quat SceneObject::Rotation() const
 {
-    return _parent ? _parent->Rotation() * _localRotation : _localRotation;
+    WorldMatrix();
+    return _worldRotation;
 }
 
 Vec3 SceneObject::WorldScale() const
@@ -71,6 +72,7 @@ const Mat4& SceneObject::WorldMatrix() const
         const Mat4* parent = _parent ? &_parent->WorldMatrix() : nullptr;
         const Mat4 local = ComposeMatrix(_localPosition, _localRotation, _localScale);
         _worldMatrix = parent ? *parent * local : local;
+        _worldRotation = _parent ? _parent->_worldRotation * _localRotation : _localRotation;
         _hasMoved = false;
         ++_placementVersion;
     }
