@@ -62,10 +62,7 @@ void SceneObject::SetRotation(const Quat& rotation)
 const Mat4& SceneObject::WorldMatrix() const
 {
     // The nearest driver settles those above it too.
-    const SceneObject* driven = this;
-    while (driven && !driven->_driver)
-        driven = driven->_parent;
-    if (driven)
+    if (const SceneObject* driven = DrivenAbove())
         driven->_driver->Settle();
     if (_hasMoved) {
         // The parent first: settling it may move this object.
@@ -90,6 +87,18 @@ std::uint32_t SceneObject::PlacementVersion() const
 {
     WorldMatrix();
     return _placementVersion;
+}
+
+const SceneObject* SceneObject::DrivenAbove() const
+{
+    if (_drivenAboveLayout != s_driversLayout) {
+        const SceneObject* driven = this;
+        while (driven && !driven->_driver)
+            driven = driven->_parent;
+        _drivenAbove = driven;
+        _drivenAboveLayout = s_driversLayout;
+    }
+    return _drivenAbove;
 }
 
 void SceneObject::MarkMoved()
