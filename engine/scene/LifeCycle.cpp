@@ -155,7 +155,7 @@ void LifeCycle::Remove(SceneObject& object)
 
     for (SceneObject* member : TreeOf(object)) {
         member->_isDying = true;
-        member->_driver = nullptr;
+        member->SetDriver(nullptr);
         member->ReleaseHandles();
         for (const auto& component : member->_components)
             component->ReleaseHandles();

@@ -182,6 +182,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach()
     const auto place = std::ranges::find(siblings, this, &std::unique_ptr<SceneObject>::get);
     std::unique_ptr<SceneObject> self = std::move(*place);
     siblings.erase(place);
+    ++s_driversLayout;
     if (SceneObject* parent = std::exchange(_parent, nullptr))
         parent->ReportChildrenChanged();
     return self;
@@ -193,6 +194,7 @@ SceneObject* SceneObject::Attach(std::unique_ptr<SceneObject> object, SceneObjec
     SceneObject* attached = object.get();
     (parent ? parent->_children : scene->_roots).push_back(std::move(object));
     attached->_parent = parent;
+    ++s_driversLayout;
     attached->SetScene(scene);
     attached->MarkMoved();
     if (parent)

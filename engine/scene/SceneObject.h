@@ -114,7 +114,11 @@ public:
     /// Changes whenever the world matrix may have, so that a system can skip what stood still.
     std::uint32_t PlacementVersion() const;
 
-    void SetDriver(PlacementDriver* driver) { _driver = driver; }
+    void SetDriver(PlacementDriver* driver)
+    {
+        _driver = driver;
+        ++s_driversLayout;
+    }
     PlacementDriver* Driver() const { return _driver; }
     /// For the driver: sets the local position without reporting it back.
     void DrivePosition(Vec3 localPosition);
@@ -205,6 +209,7 @@ private:
                                Scene* scene);
     void SetScene(Scene* scene);
     void MarkMoved();
+    const SceneObject* DrivenAbove() const;
     void ReportChildrenChanged();
     void ReportParentChanged();
 
@@ -225,8 +230,15 @@ private:
     Vec3 _localScale{1};
     PlacementDriver* _driver = nullptr;
     mutable Mat4 _worldMatrix;
+    // Composed with the matrix, in the same order as the parents' rotations always were.
+    mutable Quat _worldRotation;
     mutable bool _hasMoved = true;
     mutable std::uint32_t _placementVersion = 0;
+    // The nearest object at or above this one with a driver, as it stood when drivers and
+    // parents last changed anywhere: reading a placement need not climb the whole tree.
+    mutable const SceneObject* _drivenAbove = nullptr;
+    mutable std::uint32_t _drivenAboveLayout = 0;
+    static inline std::uint32_t s_driversLayout = 1;
 };
 
 /// Copies a template or a live object, named with "(Clone)" appended, under `parent` or into the

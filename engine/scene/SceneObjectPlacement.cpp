@@ -39,7 +39,8 @@ void SceneObject::SetLocalScale(Vec3 scale)
 
 Quat SceneObject::Rotation() const
 {
-    return _parent ? _parent->Rotation() * _localRotation : _localRotation;
+    WorldMatrix();
+    return _worldRotation;
 }
 
 Vec3 SceneObject::WorldScale() const
@@ -61,16 +62,14 @@ void SceneObject::SetRotation(const Quat& rotation)
 const Mat4& SceneObject::WorldMatrix() const
 {
     // The nearest driver settles those above it too.
-    const SceneObject* driven = this;
-    while (driven && !driven->_driver)
-        driven = driven->_parent;
-    if (driven)
+    if (const SceneObject* driven = DrivenAbove())
         driven->_driver->Settle();
     if (_hasMoved) {
         // The parent first: settling it may move this object.
         const Mat4* parent = _parent ? &_parent->WorldMatrix() : nullptr;
         const Mat4 local = ComposeMatrix(_localPosition, _localRotation, _localScale);
         _worldMatrix = parent ? *parent * local : local;
+        _worldRotation = _parent ? _parent->_worldRotation * _localRotation : _localRotation;
         _hasMoved = false;
         ++_placementVersion;
     }
@@ -88,6 +87,18 @@ std::uint32_t SceneObject::PlacementVersion() const
 {
     WorldMatrix();
     return _placementVersion;
+}
+
+const SceneObject* SceneObject::DrivenAbove() const
+{
+    if (_drivenAboveLayout != s_driversLayout) {
+        const SceneObject* driven = this;
+        while (driven && !driven->_driver)
+            driven = driven->_parent;
+        _drivenAbove = driven;
+        _drivenAboveLayout = s_driversLayout;
+    }
+    return _drivenAbove;
 }
 
 void SceneObject::MarkMoved()
