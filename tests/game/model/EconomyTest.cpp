@@ -3,6 +3,7 @@
 #include "framework/core/Timer.h"
 #include "framework/services/localization/Localization.h"
 #include "game/model/economy/MissionExtension.h"
+#include "game/model/economy/Purchase.h"
 #include "game/model/economy/RewardRung.h"
 #include "game/model/items/TrophyGift.h"
 #include "tests/support/ModelTest.h"
@@ -174,6 +175,32 @@ TEST_F(Economy, ATimeBoostCountsUntilItsEndIsAnnounced)
     State()._OnSelectedItemChange.Add(&State(), [&] { announced.push_back(coinRatio()); });
     RunFor(3);
     EXPECT_THAT(announced, ElementsAre(1));
+}
+
+TEST_F(Economy, APurchasePaysOnceHoweverOftenItIsConfirmedAndOnlyWhenItCanPay)
+{
+    Record()._point.SetValue(250);
+    Record()._cashPoint.SetValue(0);
+    GameCoreState::Instance()->_isUserDataChanged = false;
+    int unlocks = 0;
+    const Purchase unlock{
+        .price = {{CostType::Point, 100}},
+        .stillAllowed = [&] { return unlocks == 0; },
+        .grant = [&] { ++unlocks; },
+    };
+    EXPECT_EQ(unlock.Make(false), Purchase::Result::Paid);
+    EXPECT_EQ(unlock.Make(false), Purchase::Result::NotAllowed);
+    EXPECT_EQ(unlocks, 1);
+    EXPECT_EQ(Record()._point.Value(), 150);
+    EXPECT_TRUE(GameCoreState::Instance()->_isUserDataChanged);
+
+    GameCoreState::Instance()->_isUserDataChanged = false;
+    const Purchase tooDear{.price = {{CostType::Point, 100}, {CostType::CashPoint, 1}},
+                           .grant = [&] { ++unlocks; }};
+    EXPECT_EQ(tooDear.Make(false), Purchase::Result::ShortOfMoney);
+    EXPECT_EQ(unlocks, 1);
+    EXPECT_EQ(Record()._point.Value(), 150);
+    EXPECT_FALSE(GameCoreState::Instance()->_isUserDataChanged);
 }
 
 } // namespace

@@ -7,7 +7,7 @@
 #include "framework/services/localization/Localization.h"
 #include "framework/ui/dialogs/ModalNormal.h"
 #include "game/model/climb/PrefClimb.h"
-#include "game/model/player/GameCoreState.h"
+#include "game/model/economy/Purchase.h"
 #include "game/screens/play/shop/UICredit.h"
 
 #include <array>
@@ -81,16 +81,19 @@ void UICreditCoin::OnButtonBuyItem(int index)
 
 void UICreditCoin::ActionBuyCoin()
 {
-    Wallet& wallet = *Wallet::Instance();
-    if (wallet.ConsumeCredit(CostType::CashPoint, _cost)) {
-        if (_select >= 0 && _select < std::ssize(_btnPos))
-            UICredit::FlyToCounter(CostType::Point, _btnPos[_select]->Position());
-        wallet.AddCredit(CostType::Point, _good);
+    const int select = _select;
+    const std::int64_t coins = _good;
+    const Purchase pack{
+        .price = {{CostType::CashPoint, _cost}},
+        .grant =
+            [this, select, coins] {
+                if (select >= 0 && select < std::ssize(_btnPos))
+                    UICredit::FlyToCounter(CostType::Point, _btnPos[select]->Position());
+                Wallet::Instance()->AddCredit(CostType::Point, coins);
+            },
+    };
+    if (pack.Make() == Purchase::Result::Paid)
         Engine::Analytics::Current().Log("BUY_COIN", "Coin", Engine::Format("{0:N0}", _cost));
-    } else {
-        wallet.PopCreditShopModal({Cost{CostType::CashPoint, _cost}});
-    }
-    GameCoreState::MarkChanged();
 }
 
 } // namespace OrbPackage::Climbing
