@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "engine/base/Log.h"
+#include "engine/services/Storage.h"
 
 #include <CLI/CLI.hpp>
 
@@ -21,6 +22,8 @@ int main(int argc, char** argv)
     CLI11_PARSE(commandLine, argc, argv);
 
     try {
+        Engine::Storage::RequireWritable(
+            options.dataFolder.empty() ? Engine::Storage::DefaultFolder() : options.dataFolder);
         App::Game game(options);
         game.Start();
         game.Run();

@@ -6,6 +6,7 @@
 
 #include <mbedtls/base64.h>
 #include <mbedtls/des.h>
+#include <mbedtls/sha256.h>
 #define ZLIB_CONST
 #include <zlib.h>
 
@@ -116,6 +117,14 @@ Bytes Gunzip(ByteView bytes, size_t maxSize)
 std::uint32_t Crc32(ByteView bytes)
 {
     return static_cast<std::uint32_t>(crc32_z(0, Source(bytes), bytes.size()));
+}
+
+Bytes Sha256(ByteView bytes)
+{
+    constexpr int NotTheShortForm = 0;
+    Bytes digest(Sha256Size, '\0');
+    mbedtls_sha256_ret(Source(bytes), bytes.size(), Destination(digest), NotTheShortForm);
+    return digest;
 }
 
 Bytes EncryptDes(ByteView bytes, ByteView key, ByteView initialVector)

@@ -30,6 +30,9 @@ Bytes Gzip(ByteView bytes);
 /// Stops after `maxSize` bytes or where the input ends; memory grows only with real output.
 Bytes Gunzip(ByteView bytes, size_t maxSize);
 std::uint32_t Crc32(ByteView bytes);
+constexpr size_t Sha256Size = 32;
+/// The SHA-256 digest, which tells any change of the bytes, and not only a few flipped bits.
+Bytes Sha256(ByteView bytes);
 
 /// DES in CBC mode with PKCS#7 padding: obfuscation, not protection. Key and vector are 8 bytes.
 Bytes EncryptDes(ByteView bytes, ByteView key, ByteView initialVector);

@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Engine {
@@ -17,7 +18,27 @@ constexpr mode_t OwnerOnly = 0600;
 [[noreturn]] void Fail(std::string_view action, const FileSystem::Path& path, int error = errno)
 {
     throw StorageError(fmt::format("cannot {} {}: {}", action, path.string(),
-                                   std::generic_category().message(error)));
+                                   std::generic_category().message(error)),
+                       std::error_code(error, std::generic_category()));
+}
+
+[[noreturn]] void FailAsNoFile(const FileSystem::Path& path, std::string_view what)
+{
+    throw NotAFileError(fmt::format("{} is {}", path.string(), what));
+}
+
+/// What a file that cannot be read as bytes is, such as "a folder"; empty for a regular file.
+std::string_view KindOf(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return {};
+    if (S_ISDIR(mode))
+        return "a folder, not a file";
+    if (S_ISFIFO(mode))
+        return "a pipe, not a file";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device, not a file";
+    return "not a regular file";
 }
 
 class OpenFile {
@@ -25,8 +46,11 @@ public:
     OpenFile(const FileSystem::Path& path, int flags)
         : _descriptor(open(path.c_str(), flags | O_CLOEXEC, OwnerOnly))
     {
-        if (_descriptor < 0)
-            Fail("open", path);
+        if (_descriptor >= 0)
+            return;
+        if (errno == ELOOP)
+            FailAsNoFile(path, "a loop of links, not a file");
+        Fail("open", path);
     }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
@@ -45,7 +69,20 @@ std::optional<Bytes> FileSystem::Read(const Path& file)
     if (!FileSystem::Exists(file))
         return std::nullopt;
 
-    const OpenFile source(file, O_RDONLY);
+    // Without blocking, since a pipe would wait for ever for a writer.
+    const OpenFile source(file, O_RDONLY | O_NONBLOCK);
+    struct stat status{};
+    if (fstat(source.Descriptor(), &status) != 0)
+        Fail("look at", file);
+    if (const std::string_view kind = KindOf(status.st_mode); !kind.empty())
+        FailAsNoFile(file, kind);
+    const auto failAsTooLarge = [&] {
+        FailAsNoFile(file, fmt::format("larger than {} MiB", MaxReadSize >> 20));
+    };
+    if (static_cast<size_t>(status.st_size) > MaxReadSize)
+        failAsTooLarge();
+
+    // The file can grow while it is read, so the bound holds for what is read as well.
     Bytes bytes;
     std::array<char, ReadChunkSize> chunk;
     while (const ssize_t count = read(source.Descriptor(), chunk.data(), chunk.size())) {
@@ -53,6 +90,8 @@ std::optional<Bytes> FileSystem::Read(const Path& file)
             bytes.append(chunk.data(), count);
         else if (errno != EINTR)
             Fail("read", file);
+        if (bytes.size() > MaxReadSize)
+            failAsTooLarge();
     }
     return bytes;
 }
@@ -97,6 +136,9 @@ void FileSystem::Remove(const Path& file)
 bool FileSystem::Exists(const Path& file)
 {
     if (access(file.c_str(), F_OK) == 0)
+        return true;
+    // A loop of links is there, though it leads nowhere.
+    if (errno == ELOOP)
         return true;
     if (errno != ENOENT && errno != ENOTDIR)
         Fail("look for", file);

@@ -5,13 +5,30 @@
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <system_error>
 
 namespace Engine {
 
 /// A file operation failed; the message names the file and the reason.
 class StorageError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit StorageError(const std::string& message, std::error_code cause = {})
+        : std::runtime_error(message), _cause(cause)
+    {}
+
+    /// The device's reason, such as a full disk; empty when the failure was found by our checks.
+    std::error_code Cause() const { return _cause; }
+
+private:
+    std::error_code _cause;
+};
+
+/// A name that stands for something other than a file of bytes to read: a folder, a pipe, a
+/// device, a loop of links, or a file larger than any that the game writes. Unlike a device that
+/// fails, it will not read next time either.
+class NotAFileError : public StorageError {
+public:
+    using StorageError::StorageError;
 };
 
 /// The device's files, as the single operations of which saving is made. Each throws
@@ -22,7 +39,11 @@ public:
 
     virtual ~FileSystem() = default;
 
-    /// Nothing when the file does not exist.
+    /// Reading never blocks on a pipe and never takes more than this.
+    static constexpr size_t MaxReadSize = 256 * 1024 * 1024;
+
+    /// Nothing when the file does not exist. Throws `NotAFileError` for anything but a regular
+    /// file of at most MaxReadSize bytes.
     virtual std::optional<Bytes> Read(const Path& file);
     /// Creates or truncates the file, and creates its folder. Not atomic, and not yet on the disk.
     virtual void Write(const Path& file, ByteView bytes);

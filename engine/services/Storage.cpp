@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include <fmt/format.h>
+
 namespace Engine::Storage {
 namespace {
 
@@ -29,6 +31,22 @@ Path DefaultFolder()
 void SetFolder(const Path& folder)
 {
     currentFolder = folder.empty() ? folder : std::filesystem::absolute(folder);
+}
+
+void RequireWritable(const Path& folder)
+{
+    if (folder.empty())
+        throw StorageError("there is no data folder: name one with --data-dir");
+    const Path probe = folder / ".written";
+    try {
+        Files().Write(probe, {});
+        Files().Remove(probe);
+    } catch (const StorageError& error) {
+        throw StorageError(fmt::format("the data folder {} cannot be written ({}): name another "
+                                       "with --data-dir",
+                                       folder.string(), error.what()),
+                           error.Cause());
+    }
 }
 
 const Path& Folder()

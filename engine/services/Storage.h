@@ -16,6 +16,9 @@ std::optional<Path> PathFromEnvironment(const char* variable);
 Path DefaultFolder();
 /// The folder is created by the first write.
 void SetFolder(const Path& folder);
+/// Makes the folder and writes a file in it, so that a folder that could never keep anything is
+/// refused before anything is played. Throws `StorageError` with the reason.
+void RequireWritable(const Path& folder);
 /// Absolute; empty while there is none.
 const Path& Folder();
 /// Throws while there is no folder.

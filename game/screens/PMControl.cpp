@@ -78,6 +78,7 @@ void PMControl::Describe(Engine::TypeBuilder<PMControl>& type)
     type.Method("RhythmBgmFadeOut", &PMControl::RhythmBgmFadeOut);
     type.Method("CheckAndRemoveBoost", &PMControl::CheckAndRemoveBoost);
     type.Method("SaveUserData", &PMControl::SaveUserData);
+    type.Method("TellSaveProblems", &PMControl::TellSaveProblems);
     type.Method("UpdatePlayerState", &PMControl::UpdatePlayerState);
     type.Method("CheckTrophyAndUnlockItem", &PMControl::CheckTrophyAndUnlockItem);
     type.Method("CheckAndResetLuckWheelCount", &PMControl::CheckAndResetLuckWheelCount);

@@ -64,6 +64,8 @@ public:
     /// Drops the carried boosts. They go back to the inventory unless the climb is running.
     static void CheckAndRemoveBoost();
     static void SaveUserData();
+    /// Tells the player what start-up found wrong with the saves.
+    static void TellSaveProblems();
     /// Gives the player's climber the record's character and gloves.
     static void UpdatePlayerState();
     static void CheckTrophyAndUnlockItem();

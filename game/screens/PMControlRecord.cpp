@@ -74,6 +74,11 @@ void PMControl::SaveUserData()
     GameCoreState::SaveUserData();
 }
 
+void PMControl::TellSaveProblems()
+{
+    GameCoreState::Instance()->TellSaveProblems();
+}
+
 void PMControl::UpdatePlayerState()
 {
     const UserData& record = *UserData::Instance();

@@ -33,6 +33,10 @@ void WriteDefaultRecord(const std::filesystem::path& builtContent,
                                    GameCoreState::SavePath, FileManager::fileExtString);
     std::filesystem::create_directories(file.parent_path());
     authored->SaveToResourcesStorage(file);
+    // Saves are the player's own, but this file is the game's, for every user who plays it.
+    using std::filesystem::perms;
+    std::filesystem::permissions(file, perms::owner_read | perms::owner_write | perms::group_read |
+                                           perms::others_read);
 }
 
 } // namespace DevTool

@@ -5,6 +5,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Random.h"
 #include "engine/content/Content.h"
+#include "engine/services/Storage.h"
 #include "tools/TemporaryFolder.h"
 #include "tools/script/RegisterCommands.h"
 #include "tools/script/ScriptCommand.h"
@@ -163,6 +164,7 @@ void RunScript(const ScriptOptions& script, Engine::ApplicationOptions options)
     const TemporaryFolder data;
     if (options.dataFolder.empty())
         options.dataFolder = data.Path();
+    Engine::Storage::RequireWritable(options.dataFolder);
     if (options.display != Engine::DisplayMode::Window) {
         if (options.framesPerSecond == 0)
             throw std::runtime_error("--fps 0 needs --window");

@@ -21,8 +21,9 @@ constexpr std::string_view BackupSuffix = "_backup";
 constexpr std::string_view CopySuffix = "_copy";
 constexpr std::size_t MaxFillerLength = 11;
 
-/// Main files that are there but could not be read. No save may replace one.
-std::set<Storage::Path> unreadableFiles;
+/// Main files that are there but that the device would not read, as when they belong to another
+/// user. This run never replaces or moves one, so that a later start may read it.
+std::set<Storage::Path> heldFiles;
 
 std::string FileName(const std::string& path, std::string_view suffix = {})
 {
@@ -34,11 +35,14 @@ void Report(std::string_view what, std::string_view name, const std::exception& 
     Engine::Log::Error(fmt::format("Could not {} {}: {}", what, name, error.what()));
 }
 
+/// The stream, sealed by its digest, so that a change anywhere shows. A reader that knows no seal
+/// stops at the stream's end and never sees it.
 Bytes Encode(const FileData& envelope)
 {
     const SaveSettings& settings = SaveSettings::Current();
-    return Engine::Codec::EncryptDes(FileManager::ToByteArray(envelope), settings.encryptKey1,
-                                     settings.encryptKey2);
+    Bytes stream = FileManager::ToByteArray(envelope);
+    stream += Engine::Codec::Sha256(stream);
+    return Engine::Codec::EncryptDes(stream, settings.encryptKey1, settings.encryptKey2);
 }
 
 Bytes StampAndEncode(FileData& envelope)
@@ -47,11 +51,21 @@ Bytes StampAndEncode(FileData& envelope)
     return Encode(envelope);
 }
 
+/// A stream without a seal is one that an older game wrote, and is read as it stands: the stream
+/// reader refuses bytes after the stream's end, so a damaged seal does not pass for none.
 Envelope Decode(Engine::ByteView bytes)
 {
     const SaveSettings& settings = SaveSettings::Current();
-    return FileManager::ByteArrayToObject<FileData>(
-        Engine::Codec::DecryptDes(bytes, settings.encryptKey1, settings.encryptKey2));
+    const Bytes plain =
+        Engine::Codec::DecryptDes(bytes, settings.encryptKey1, settings.encryptKey2);
+    Engine::ByteView stream = plain;
+    constexpr std::size_t SealSize = Engine::Codec::Sha256Size;
+    if (plain.size() > SealSize) {
+        const Engine::ByteView sealed = stream.substr(0, plain.size() - SealSize);
+        if (Engine::Codec::Sha256(sealed) == stream.substr(sealed.size()))
+            stream = sealed;
+    }
+    return FileManager::ByteArrayToObject<FileData>(stream);
 }
 
 /// Null when `load` finds nothing, and also, with a report, when it fails or finds rubbish or a
@@ -94,65 +108,99 @@ Envelope ReadFallback(const std::string& path, FileManager::BodyCheck isWanted)
     return backup ? backup : ReadShipped(path, isWanted);
 }
 
-/// Gives an unreadable main file a name that nothing writes to.
-void KeepAsideIfUnreadable(const std::string& path)
+/// Gives a main file that is no record a name that nothing writes to.
+void KeepAside(const Storage::Path& file)
 {
-    const Storage::Path file = Storage::PathOf(FileName(path));
-    if (unreadableFiles.contains(file) && Storage::Files().Exists(file)) {
-        Storage::Path aside;
-        for (int number = 1; aside.empty() || Storage::Files().Exists(aside); ++number)
-            aside = Storage::PathOf(FileName(path, fmt::format("_unreadable{}", number)));
-        Storage::Files().Rename(file, aside);
-        Engine::Log::Error(fmt::format("The unreadable save is kept as {}", aside.string()));
-    }
-    unreadableFiles.erase(file);
+    Storage::Path aside;
+    for (int number = 1; aside.empty() || Storage::Files().Exists(aside); ++number)
+        aside = FileManager::FullPath(file).replace_extension().concat(
+            fmt::format("_unreadable{}{}", number, FileManager::fileExtString));
+    Storage::Files().Rename(file, aside);
+    Engine::Log::Error(fmt::format("The unreadable save is kept as {}", aside.string()));
 }
 
-/// A damaged file, or one with an unwanted body, is moved aside at once. One that the device failed
-/// to read stays until a save would replace it, since the next start may well succeed.
+/// A damaged file, or one with an unwanted body, or anything that is not a file, is moved aside
+/// at once. One that the device would not read is held in its place for a later start.
 Envelope ReadMain(const std::string& path, FileManager::BodyCheck isWanted)
 {
     if (Storage::Folder().empty())
         return nullptr;
 
     const Storage::Path file = Storage::PathOf(FileName(path));
-    unreadableFiles.insert(file);
     try {
-        const std::optional<Bytes> bytes = Storage::Files().Read(file);
+        std::optional<Bytes> bytes;
+        try {
+            bytes = Storage::Files().Read(file);
+        } catch (const Engine::NotAFileError& error) {
+            Report("read", path, error);
+            KeepAside(file);
+            return nullptr;
+        }
+        heldFiles.erase(file);
         const Envelope envelope = TryRead(file.string(), [&] { return bytes; }, isWanted);
         if (bytes && !envelope)
-            KeepAsideIfUnreadable(path);
-        unreadableFiles.erase(file);
+            KeepAside(file);
         return envelope;
     } catch (const Engine::StorageError& error) {
         Report("read", path, error);
+        heldFiles.insert(file);
         return nullptr;
     }
 }
 
-void WriteBackup(const std::string& path, const FileData& envelope)
+/// Writes the copy and, when asked, reads it back, with a second try in other bytes. Gives the
+/// bytes that were written.
+Bytes WriteCopy(const std::string& name, FileData& envelope, bool isChecked)
 {
-    try {
-        Storage::Write(FileName(path, BackupSuffix), Encode(envelope));
-    } catch (const Engine::StorageError& error) {
-        Report("back up", path, error);
-    }
-}
-
-/// Writes the copy and, when asked, reads it back, with a second try in other bytes.
-void WriteCopy(const std::string& name, FileData& envelope, bool isChecked)
-{
+    Bytes bytes;
     const auto write = [&] {
-        Storage::Files().Write(Storage::PathOf(name), StampAndEncode(envelope));
+        bytes = StampAndEncode(envelope);
+        Storage::Files().Write(Storage::PathOf(name), bytes);
         return !isChecked || ReadStored(name);
     };
     if (write())
-        return;
+        return bytes;
 
     std::string& filler = envelope.correctField;
     filler = filler.size() < MaxFillerLength ? filler + "c" : "c";
     if (!write())
         throw Engine::StorageError("what was written does not read back");
+    return bytes;
+}
+
+/// Replaces a file with bytes that have been read back, so that it is never worse than before.
+void WriteReadBack(const std::string& name, Engine::ByteView bytes)
+{
+    const Storage::Path draft = Storage::PathOf(name).concat(".new");
+    Storage::Files().Write(draft, bytes);
+    if (Storage::Files().Read(draft) != bytes)
+        throw Engine::StorageError(fmt::format("{} does not read back", draft.string()));
+    Storage::Commit(draft, Storage::PathOf(name));
+}
+
+void MakeBackup(const std::string& path, const FileData& envelope)
+{
+    try {
+        WriteReadBack(FileName(path, BackupSuffix), Encode(envelope));
+    } catch (const Engine::StorageError& error) {
+        Report("back up", path, error);
+    }
+}
+
+void Save(const std::string& path, FileData& envelope, bool isChecked)
+{
+    const Storage::Path file = Storage::PathOf(FileName(path));
+    if (heldFiles.contains(file))
+        throw Engine::StorageError(
+            fmt::format("{} is there but could not be read, so it is not replaced", file.string()));
+
+    const std::string copy = FileName(path, CopySuffix);
+    const Bytes bytes = WriteCopy(copy, envelope, isChecked);
+    // Only a record that this run has read back may replace the backup, and it does so first, so
+    // that the backup is never older than the record before the main file's.
+    if (isChecked)
+        WriteReadBack(FileName(path, BackupSuffix), bytes);
+    Storage::Commit(Storage::PathOf(copy), file);
 }
 
 Envelope FindCached(const std::string& path)
@@ -176,7 +224,7 @@ Envelope FileManager::ReadFileDataFromInternalPath(const std::string& path,
     if (!envelope)
         envelope = ReadFallback(path, isWanted);
     else if (openSucceedAndMakeBackup)
-        WriteBackup(path, *envelope);
+        MakeBackup(path, *envelope);
 
     if (envelope) {
         envelope->readTime = Engine::DateTime::Now();
@@ -224,10 +272,7 @@ bool FileManager::WriteFileDataToInternalPath(const std::string& path, const Env
     if (!fileData)
         return false;
     try {
-        const std::string copy = FileName(path, CopySuffix);
-        WriteCopy(copy, *fileData, checkForWriteWasSucceed);
-        KeepAsideIfUnreadable(path);
-        Storage::Commit(Storage::PathOf(copy), Storage::PathOf(FileName(path)));
+        Save(path, *fileData, checkForWriteWasSucceed);
     } catch (const Engine::StorageError& error) {
         Report("save", path, error);
         return false;
@@ -235,6 +280,27 @@ bool FileManager::WriteFileDataToInternalPath(const std::string& path, const Env
     if (updateCache)
         fileCache[path] = fileData;
     return true;
+}
+
+void FileManager::SaveCache(const std::string& path)
+{
+    const Envelope cached = FindCached(path);
+    if (!cached)
+        throw Engine::StorageError(fmt::format("{} was never read, so it is not saved", path));
+    try {
+        Save(path, *cached, true);
+    } catch (const Engine::StorageError& error) {
+        Report("save", path, error);
+        throw;
+    }
+}
+
+std::optional<FileManager::FullPath> FileManager::HeldFile(const std::string& path)
+{
+    if (Storage::Folder().empty())
+        return std::nullopt;
+    const Storage::Path file = Storage::PathOf(FileName(path));
+    return heldFiles.contains(file) ? std::optional(file) : std::nullopt;
 }
 
 bool FileManager::WriteCacheToInternalPath(const std::string& path, bool checkForWriteWasSucceed,

@@ -13,7 +13,10 @@ namespace OrbPackage {
 ///
 /// A `path` is a bare name such as "userData". Reading falls back from the main file to the backup
 /// and then to the default that ships as content, and gives null when all fail. A typed read takes
-/// a file whose body is not of the class asked for as an unreadable one. An envelope that was read
+/// a file whose body is not of the class asked for as an unreadable one. Every file is sealed with
+/// a digest of its record, so that any change to it shows; a file from before seals still reads.
+/// A save that reads back also becomes the backup, so the backup is never a record that this run
+/// has not read back. An envelope that was read
 /// stays in a cache and shares its body with the caller, so the game changes the body in place and
 /// calls WriteCacheToInternalPath. Asking the cache for a body of the wrong class throws
 /// Engine::DataError.
@@ -77,6 +80,12 @@ public:
     /// False, too, for a path that has no cached envelope.
     static bool WriteCacheToInternalPath(const std::string& path, bool checkForWriteWasSucceed,
                                          bool updateCache);
+    /// WriteCacheToInternalPath with the read-back, for a caller that tells the player why a save
+    /// failed: throws Engine::StorageError, whose cause is the device's reason when it gave one.
+    static void SaveCache(const std::string& path);
+    /// The main file of a path when it is there but the device would not read it, as when it
+    /// belongs to another user. Until the game starts again, no save replaces or moves it.
+    static std::optional<FullPath> HeldFile(const std::string& path);
     /// These two throw Engine::StorageError.
     static void WriteFileDataToPath(const FullPath& fullPath, FileData& fileData);
     static void DeleteFileInInternalPath(const std::string& path);

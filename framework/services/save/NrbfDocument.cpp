@@ -25,6 +25,8 @@ public:
         ReadHeader();
         for (RecordType type; (type = ReadRecordType()) != RecordType::MessageEnd;)
             ReadObject(type);
+        // Where a stream is kept, nothing follows it, so more bytes mean damage.
+        Require(_rest.empty(), "bytes follow the end of the stream");
         return std::move(_document);
     }
 

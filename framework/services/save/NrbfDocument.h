@@ -60,7 +60,8 @@ struct Document {
     using TypeLookup = std::function<std::optional<PrimitiveType>(const std::string& className,
                                                                   std::string_view memberName)>;
 
-    /// Throws `Engine::DataError` for a stream that is malformed, too large or too deep.
+    /// Throws `Engine::DataError` for a stream that is malformed, too large or too deep, or that
+    /// does not end where the bytes do.
     static Document Parse(Engine::ByteView bytes, const TypeLookup& lookUpType);
 
     Reference root;

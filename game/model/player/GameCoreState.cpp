@@ -24,8 +24,12 @@ void GameCoreState::Init()
 {
     ModelStable::Init();
     GameServiceManager::recordOwner = this;
-    constexpr bool MakeBackup = true;
+    // Every save that reads back keeps the backup, so reading makes none: a record read from an
+    // older game carries no seal and might be damaged unseen.
+    constexpr bool MakeBackup = false;
     const auto saved = FileManager::ReadFileBodyFromInternalPath<UserData>(SavePath, MakeBackup);
+    if (const auto held = FileManager::HeldFile(SavePath))
+        _saveNotices.TellHeld(*held);
     InstallUserData(saved ? saved : userData);
 }
 
@@ -45,8 +49,23 @@ void GameCoreState::mSaveUserData(bool ignoreDataChangeFlag)
         return;
     userData->timerEntities = Timer::timerEntities;
     OnUserDataSaveEnter.Raise();
-    _isUserDataChanged = !FileManager::WriteCacheToInternalPath(SavePath, true, false);
+    _isUserDataChanged = !WriteRecord();
     OnUserDataSaveExit.Raise();
+}
+
+bool GameCoreState::WriteRecord()
+{
+    try {
+        FileManager::SaveCache(SavePath);
+        return true;
+    } catch (const Engine::StorageError& error) {
+        if (const auto held = FileManager::HeldFile(SavePath))
+            _saveNotices.TellHeld(*held);
+        else
+            _saveNotices.TellFailure(error);
+        _saveNotices.ShowWaiting();
+        return false;
+    }
 }
 
 void GameCoreState::OnDayPass(int passDay)

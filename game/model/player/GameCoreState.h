@@ -2,12 +2,14 @@
 
 #include "framework/core/data/ModelStable.h"
 #include "framework/services/account/ICloudRecordOwner.h"
+#include "game/model/player/SaveNotices.h"
 #include "game/model/player/UserData.h"
 
 namespace OrbPackage::Climbing {
 
 /// Owns the player record: loads it at start-up, and writes it when asked to and when the game
-/// quits. Also connects the change of day and finished timers to the economy.
+/// quits. A save that fails is told to the player and tried again at the next. Also connects the
+/// change of day and finished timers to the economy.
 class GameCoreState final : public ModelStable<GameCoreState>, public ICloudRecordOwner {
 public:
     /// The record's name among the save files.
@@ -29,6 +31,8 @@ public:
     void InstallUserData(std::shared_ptr<UserData> record);
     /// Resets the daily missions.
     void OnDayPass(int passDay);
+    /// Shows what start-up found wrong with the saves, once a screen lasts long enough to be read.
+    void TellSaveProblems() { _saveNotices.ShowWaiting(); }
 
     IWallet& Balances() override { return *userData; }
     const Serializable& RecordForCloud() override;
@@ -49,6 +53,9 @@ public:
 private:
     void OnEnabled() override;
     void OnDisabled() override;
+    bool WriteRecord();
+
+    SaveNotices _saveNotices;
 };
 
 } // namespace OrbPackage::Climbing

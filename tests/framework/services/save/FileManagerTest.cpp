@@ -1,8 +1,12 @@
 #include "framework/services/save/FileManager.h"
 
+#include "framework/services/save/SaveSettings.h"
+
 #include "tests/framework/services/save/SampleRecord.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TemporaryStorage.h"
+
+#include <sys/stat.h>
 
 namespace OrbPackage {
 namespace {
@@ -55,9 +59,10 @@ TEST_F(SaveFiles, ReadingFallsBackToTheBackupAndThenToTheShippedDefault)
     EXPECT_TRUE(FileManager::WriteCacheToInternalPath("save", true, false));
     EXPECT_EQ(Restart(true), 2);
 
+    // Each save that reads back is also the backup.
     Save(3);
     Storage::Write("save.bytes", "damaged");
-    EXPECT_EQ(Restart(), 2);
+    EXPECT_EQ(Restart(), 3);
 }
 
 TEST_F(SaveFiles, WhicheverOperationFailsTheNextStartReadsTheOldRecordOrTheNew)
@@ -77,7 +82,9 @@ TEST_F(SaveFiles, WhicheverOperationFailsTheNextStartReadsTheOldRecordOrTheNew)
             if (fault == Fault::FromThenOn)
                 EXPECT_NE(isSaved, wasReached);
         }
-        EXPECT_EQ(passing - 1, 5) << "write, read back, flush, rename, flush the folder";
+        EXPECT_EQ(passing - 1, 10) << "write the copy and read it back; write the backup, read "
+                                      "it back, flush, rename, flush the folder; flush the copy, "
+                                      "rename, flush the folder";
     }
 }
 
@@ -103,14 +110,21 @@ TEST_F(SaveFiles, AnUnreadableFileIsNeverOverwritten)
     Save(1);
     EXPECT_EQ(Storage::Read("save_unreadable1.bytes"), "damaged");
 
-    // When the device fails, the file is good: it stays for the next start until a save comes.
+    // When the device will not read it, as for a file of another user, the file may well be good:
+    // the run goes on from the backup, and no save moves or replaces the file.
+    Save(2);
     const auto good = Storage::Read("save.bytes");
     storage->FailAfter(0, Fault::Once);
-    EXPECT_EQ(Restart(), Nothing);
-    EXPECT_EQ(Storage::Read("save.bytes"), good);
-    Save(2);
-    EXPECT_EQ(Storage::Read("save_unreadable2.bytes"), good);
     EXPECT_EQ(Restart(), 2);
+    EXPECT_EQ(FileManager::HeldFile("save"), Storage::PathOf("save.bytes"));
+    EXPECT_FALSE(Save(3));
+    EXPECT_THROW(FileManager::SaveCache("save"), Engine::StorageError);
+    EXPECT_EQ(Storage::Read("save.bytes"), good);
+    EXPECT_FALSE(Storage::Files().Exists(Storage::PathOf("save_unreadable2.bytes")));
+
+    EXPECT_EQ(Restart(), 2);
+    EXPECT_FALSE(FileManager::HeldFile("save"));
+    EXPECT_TRUE(Save(3));
 }
 
 TEST_F(SaveFiles, ARecordOfAnotherClassIsKeptAsideLikeADamagedOne)
@@ -118,24 +132,74 @@ TEST_F(SaveFiles, ARecordOfAnotherClassIsKeptAsideLikeADamagedOne)
     Save(1);
     Restart(true);
     const auto stranger = std::make_shared<FileData>(std::make_shared<FileData>());
-    ASSERT_TRUE(FileManager::WriteFileDataToInternalPath("save", stranger, true, false));
+    ASSERT_TRUE(FileManager::WriteFileDataToInternalPath("save", stranger, false, false));
     const auto stored = Storage::Read("save.bytes");
 
     EXPECT_EQ(Restart(), 1);
     EXPECT_EQ(Storage::Read("save_unreadable1.bytes"), stored);
 }
 
-TEST_F(SaveFiles, SurvivesEveryTruncationAndAChangeOfEveryByte)
+TEST_F(SaveFiles, RefusesEveryTruncationAndEveryChangedBit)
 {
     Save(1);
     const Bytes good = *Storage::Read("save.bytes");
     for (std::size_t i = 0; i < good.size(); ++i) {
         EXPECT_FALSE(FileManager::FromString(good.substr(0, i))) << i;
+        for (int bit = 0; bit < 8; ++bit) {
+            Bytes changed = good;
+            changed[i] ^= static_cast<char>(1 << bit);
+            EXPECT_FALSE(FileManager::FromString(changed)) << "byte " << i << ", bit " << bit;
+        }
+    }
+}
 
-        Bytes changed = good;
-        changed[i] ^= 1 << i % 8;
-        if (const auto envelope = FileManager::FromString(changed))
-            EXPECT_TRUE(std::dynamic_pointer_cast<Record>(envelope->fileBody)) << i;
+TEST_F(SaveFiles, AChangedRecordIsKeptAsideAndTheBackupTakesOver)
+{
+    Save(1);
+    Bytes changed = *Storage::Read("save.bytes");
+    changed[changed.size() / 2] ^= 4;
+    Storage::Write("save.bytes", changed);
+
+    EXPECT_EQ(Restart(), 1);
+    EXPECT_EQ(Storage::Read("save_unreadable1.bytes"), changed);
+    EXPECT_EQ(Restart(), 1);
+}
+
+TEST_F(SaveFiles, ARecordWithoutASealStillReads)
+{
+    const SaveSettings& settings = SaveSettings::Current();
+    const FileData envelope(Record::Make(4));
+    Storage::Write("save.bytes",
+                   Engine::Codec::EncryptDes(FileManager::ToByteArray(envelope),
+                                             settings.encryptKey1, settings.encryptKey2));
+    EXPECT_EQ(Restart(), 4);
+}
+
+TEST_F(SaveFiles, WhatIsNoFileIsKeptAsideWithoutWaitingOrFillingTheMemory)
+{
+    namespace fs = std::filesystem;
+    const fs::path main = Storage::PathOf("save.bytes");
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(main.c_str(), 0600), 0); }},
+        {"a folder", [&] { fs::create_directory(main); }},
+        {"an endless device", [&] { fs::create_symlink("/dev/zero", main); }},
+        {"a loop of links", [&] { fs::create_symlink(main, main); }},
+        {"a huge file",
+         [&] {
+             Storage::Write("save.bytes", "");
+             fs::resize_file(main, Engine::FileSystem::MaxReadSize + 1);
+         }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove_all(Storage::Folder());
+        Save(5);
+        fs::remove(main);
+        make();
+        EXPECT_EQ(Restart(), 5);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(Storage::PathOf("save_unreadable1.bytes"))));
+        EXPECT_TRUE(Save(6));
+        EXPECT_EQ(Restart(), 6);
     }
 }
 
