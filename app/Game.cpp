@@ -10,6 +10,8 @@
 #include "game/model/climb/ClimbContent.h"
 #include "game/screens/RegisterScreens.h"
 
+#include <fmt/format.h>
+
 namespace App {
 namespace {
 
@@ -48,6 +50,13 @@ bool ParseSize(const std::string& text, Engine::ApplicationOptions& options)
     options.height = Engine::ParseInt(height).value_or(0);
     return std::min(options.width, options.height) >= SmallestSide &&
            std::max(options.width, options.height) <= LargestSide;
+}
+
+std::string SizeRule()
+{
+    return fmt::format("give the width and the height as WxH, each from {} to {} pixels, such as "
+                       "540x960",
+                       SmallestSide, LargestSide);
 }
 
 } // namespace App

@@ -24,5 +24,7 @@ private:
 
 /// Reads "WxH" into the options; false when the text is no such size.
 bool ParseSize(const std::string& text, Engine::ApplicationOptions& options);
+/// The sizes that ParseSize takes, in words.
+std::string SizeRule();
 
 } // namespace App

@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "app/SizeOption.h"
 #include "engine/base/Log.h"
 #include "engine/services/Storage.h"
 
@@ -12,12 +13,7 @@ int main(int argc, char** argv)
     commandLine
         .add_option("--data-dir", options.dataFolder, "Where progress and settings are kept")
         ->type_name("DIR");
-    commandLine
-        .add_option(
-            "--size",
-            [&](const CLI::results_t& texts) { return App::ParseSize(texts[0], options); },
-            "The window's size")
-        ->type_name("WxH");
+    App::AddSizeOption(commandLine, options, "The window's size");
     commandLine.add_flag("--fullscreen", options.isFullscreen, "Fill the display");
     CLI11_PARSE(commandLine, argc, argv);
 

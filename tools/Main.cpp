@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "app/SizeOption.h"
 #include "engine/base/Log.h"
 #include "tools/beats/PrintBeats.h"
 #include "tools/bench/Bench.h"
@@ -31,12 +32,7 @@ void AddScriptOptions(CLI::App& subcommand, DevTool::ScriptOptions& script,
     subcommand
         .add_option("--fps", options.framesPerSecond, "Frames a second; 0 is uncapped in a window")
         ->check(CLI::Range(0, 10000));
-    subcommand
-        .add_option(
-            "--size",
-            [&](const CLI::results_t& texts) { return App::ParseSize(texts[0], options); },
-            "The picture's size")
-        ->type_name("WxH");
+    App::AddSizeOption(subcommand, options, "The picture's size");
     subcommand.add_flag_callback(
         "--window", [&] { options.display = Engine::DisplayMode::Window; },
         "Use a real window and the real clock");

@@ -1,5 +1,7 @@
 #include "engine/audio/SoundReader.h"
 
+#include "engine/services/FileSystem.h"
+
 #include <mpg123.h>
 #include <sndfile.h>
 
@@ -93,9 +95,8 @@ private:
 /// An mp3 has no signature of its own, so it is whatever does not start with another.
 std::unique_ptr<SoundCodec> OpenCodec(const std::filesystem::path& file, Channels channels)
 {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error))
-        throw SoundError(file, "there is no such file");
+    if (const std::string reason = NoFileReason(file); !reason.empty())
+        throw SoundError(file, reason);
     const std::unique_ptr<FILE, decltype(&std::fclose)> stream(std::fopen(file.c_str(), "rb"),
                                                                &std::fclose);
     if (!stream)
@@ -115,7 +116,10 @@ SoundError::SoundError(const std::filesystem::path& file, std::string_view reaso
 {}
 
 SoundReader::SoundReader(std::filesystem::path file, Channels channels)
-    : _file(std::move(file)), _codec(OpenCodec(_file, channels)), _format(_codec->Format())
+    : _file(std::move(file)),
+      _stamp(StampOf(_file)),
+      _codec(OpenCodec(_file, channels)),
+      _format(_codec->Format())
 {
     if (_format.channels == 0)
         throw SoundError(_file, "not an Ogg, WAV or mp3 sound");
@@ -127,6 +131,18 @@ SoundReader::SoundReader(std::filesystem::path file, Channels channels)
 }
 
 SoundReader::~SoundReader() = default;
+
+SoundReader::Stamp SoundReader::StampOf(const std::filesystem::path& file)
+{
+    std::error_code error;
+    return {std::filesystem::file_size(file, error), std::filesystem::last_write_time(file, error)};
+}
+
+void SoundReader::RequireUnchanged() const
+{
+    if (StampOf(_file) != _stamp)
+        throw SoundError(_file, "the file changed while it was read, so only part of it was heard");
+}
 
 std::int64_t SoundReader::DeclaredFrames() const
 {

@@ -50,9 +50,20 @@ public:
     /// Decodes into `buffer` and returns the filled part: whole frames, channels interleaved,
     /// empty at the end. Throws `SoundError` once the sound passes `MaxSeconds`.
     std::span<const float> Read(std::span<float> buffer);
+    /// Throws `SoundError` when the file has been written to or cut since it was opened: what was
+    /// read then belongs to neither version of it.
+    void RequireUnchanged() const;
 
 private:
+    struct Stamp {
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type time{};
+        bool operator==(const Stamp&) const = default;
+    };
+    static Stamp StampOf(const std::filesystem::path& file);
+
     std::filesystem::path _file;
+    Stamp _stamp;
     std::unique_ptr<SoundCodec> _codec;
     SoundFormat _format;
     std::int64_t _framesRead = 0;

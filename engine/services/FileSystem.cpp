@@ -133,6 +133,21 @@ void FileSystem::Remove(const Path& file)
         Fail("remove", file);
 }
 
+std::string NoFileReason(const std::filesystem::path& path)
+{
+    struct stat status{};
+    if (stat(path.c_str(), &status) == 0)
+        return std::string(KindOf(status.st_mode));
+    const int error = errno;
+    if (error == ELOOP)
+        return "a loop of links, not a file";
+    if (error == ENOENT && lstat(path.c_str(), &status) == 0)
+        return "a link to nothing";
+    if (error == ENOENT || error == ENOTDIR)
+        return "there is no such file";
+    return "it cannot be looked at: " + std::generic_category().message(error);
+}
+
 bool FileSystem::Exists(const Path& file)
 {
     if (access(file.c_str(), F_OK) == 0)

@@ -56,4 +56,8 @@ public:
     virtual bool Exists(const Path& file);
 };
 
+/// Why a name cannot be read as a file, such as "a pipe, not a file" or "there is no such file";
+/// empty for a regular file.
+std::string NoFileReason(const std::filesystem::path& path);
+
 } // namespace Engine

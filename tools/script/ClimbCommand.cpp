@@ -1,6 +1,5 @@
 // The command that starts any climb through the game's own flow.
 
-#include "engine/base/Text.h"
 #include "framework/ui/flow/FsmEntity.h"
 #include "framework/ui/menu/MenuManager.h"
 #include "game/model/areas/AreaRhythm.h"
@@ -102,8 +101,10 @@ void ChooseDeviceSong(ScriptContext& context, const std::string& path)
 void Climb(ScriptContext& context, Arguments arguments)
 {
     AwaitState(context, "Home", "the lobby");
+    if (arguments[0] == "MyMusic" && arguments.size() != 2)
+        throw std::runtime_error("usage: climb MyMusic FILE, in double quotes when it has spaces");
     if (arguments[0] == "MyMusic")
-        ChooseDeviceSong(context, Engine::Text::Join(arguments.subspan(1), " "));
+        ChooseDeviceSong(context, arguments[1]);
     else
         ChooseStage(arguments);
     AwaitState(context, "Ready", "the ready panel");

@@ -11,7 +11,6 @@
 #include "tools/script/ScriptCommand.h"
 
 #include <fstream>
-#include <iomanip>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -27,16 +26,18 @@ struct Line {
     std::vector<std::string> arguments;
 };
 
-/// Words are separated by spaces unless they stand in double quotes; a word may not begin with "#".
-std::vector<Line> ReadLines(std::istream&& stream)
+/// `file` names the script in errors.
+std::vector<Line> ReadLines(std::istream&& stream, const std::filesystem::path& file = "script")
 {
     std::vector<Line> lines;
     std::string text;
     for (int number = 1; std::getline(stream, text); ++number) {
         std::vector<std::string> words;
-        std::istringstream rest(text);
-        for (std::string word; (rest >> std::ws).peek() != '#' && rest >> std::quoted(word);)
-            words.push_back(word);
+        try {
+            words = SplitScriptLine(text);
+        } catch (const std::runtime_error& error) {
+            throw Engine::ContentError({file, number}, error.what());
+        }
         if (!words.empty())
             lines.push_back({number, words.front(), {words.begin() + 1, words.end()}});
     }
@@ -146,6 +147,36 @@ private:
 
 } // namespace
 
+std::vector<std::string> SplitScriptLine(std::string_view line)
+{
+    std::vector<std::string> words;
+    std::size_t at = 0;
+    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (true) {
+        while (at < line.size() && isSpace(line[at]))
+            ++at;
+        if (at == line.size() || line[at] == '#')
+            return words;
+        std::string& word = words.emplace_back();
+        if (line[at] != '"') {
+            for (; at < line.size() && !isSpace(line[at]); ++at)
+                word += line[at];
+            continue;
+        }
+        // Everything up to the closing quote stands as it is written; "" is a quote.
+        for (++at;; ++at) {
+            if (at == line.size())
+                throw std::runtime_error("a quoted word has no closing quote");
+            if (line[at] == '"' && (at + 1 == line.size() || line[at + 1] != '"'))
+                break;
+            if (line[at] == '"')
+                ++at;
+            word += line[at];
+        }
+        ++at;
+    }
+}
+
 void AddScriptCommand(ScriptCommand command)
 {
     commands[command.name] = std::move(command);
@@ -160,7 +191,7 @@ float NumberArgument(const std::string& text)
 
 void RunScript(const ScriptOptions& script, Engine::ApplicationOptions options)
 {
-    const std::vector<Line> lines = ReadLines(std::ifstream(script.file));
+    const std::vector<Line> lines = ReadLines(std::ifstream(script.file), script.file);
     const TemporaryFolder data;
     if (options.dataFolder.empty())
         options.dataFolder = data.Path();

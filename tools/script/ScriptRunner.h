@@ -16,6 +16,11 @@ struct ScriptOptions {
     std::function<void()> runFrame = &Engine::FrameLoop::RunFrame;
 };
 
+/// The words of a script's line. They are separated by spaces, and a word that begins with "#"
+/// begins a comment. In double quotes a word holds whatever it is written with, spaces, "#" and
+/// backslashes included, and "" stands for one quote: so any file name can be written.
+std::vector<std::string> SplitScriptLine(std::string_view line);
+
 /// Starts the game and follows a script. Throws "FILE:LINE: what" at the first command that fails.
 void RunScript(const ScriptOptions& script, Engine::ApplicationOptions options);
 

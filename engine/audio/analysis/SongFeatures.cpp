@@ -95,6 +95,7 @@ Series ReadMono(const std::filesystem::path& file, const std::stop_token& stop)
         for (std::size_t i = 0; i < block.size(); i += channels)
             resampler.Add((block[i] + block[i + channels - 1]) / 2);
     }
+    reader.RequireUnchanged();
 
     Series mono = resampler.Finish();
     const float level = RootMeanSquare(mono);

@@ -61,6 +61,40 @@ TEST_F(SoundFileTest, WhatIsNotALocalSoundGivesNoClip)
     EXPECT_EQ(LoadedLength("/dev/zero"), 0);
 }
 
+TEST_F(SoundFileTest, WhatIsNoFileIsCalledWhatItIs)
+{
+    ASSERT_EQ(mkfifo((folder / "pipe.mp3").c_str(), 0600), 0);
+    std::filesystem::create_directory(folder / "folder.mp3");
+    std::filesystem::create_symlink(folder / "loop.mp3", folder / "loop.mp3");
+    std::filesystem::create_symlink(folder / "gone.mp3", folder / "dangling.mp3");
+    const std::pair<std::filesystem::path, const char*> cases[] = {
+        {folder / "pipe.mp3", "a pipe"},
+        {folder / "folder.mp3", "a folder"},
+        {"/dev/zero", "a device"},
+        {folder / "loop.mp3", "a loop of links"},
+        {folder / "dangling.mp3", "a link to nothing"},
+        {folder / "missing.mp3", "no such file"},
+    };
+    for (const auto& [file, what] : cases)
+        EXPECT_THAT([&] { SoundReader reader(file); },
+                    testing::ThrowsMessage<SoundError>(testing::HasSubstr(what)))
+            << file;
+}
+
+TEST_F(SoundFileTest, AFileThatChangesWhileItIsReadIsRefused)
+{
+    const auto song = folder / "song.wav";
+    Testing::WriteSound(song, Testing::Tone(2, Rate), Rate);
+    SoundReader reader(song);
+    std::vector<float> buffer(SoundReader::BlockSamples);
+    reader.Read(buffer);
+    EXPECT_NO_THROW(reader.RequireUnchanged());
+    std::filesystem::resize_file(song, std::filesystem::file_size(song) / 2);
+    EXPECT_THAT(
+        [&] { reader.RequireUnchanged(); },
+        testing::ThrowsMessage<SoundError>(testing::HasSubstr("changed while it was read")));
+}
+
 TEST_F(SoundFileTest, ABrokenSoundInContentIsAnErrorThatNamesIt)
 {
     Testing::WriteSound(folder / "whole.ogg", Testing::Tone(1.5f, Rate), Rate);

@@ -38,6 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "3: there is no object 'Nowhere'",
                         "children: {Flow: {StateMachine: {states: {A: {do: [ActivateObject: "
                         "Nowhere]}}}}}"},
+                    FailingScript{"OpenQuote", "wait 0.1\nclimb MyMusic \"song.mp3\n",
+                                  "2: a quoted word has no closing quote"},
                     FailingScript{"TimeOut", "until screen Nonesuch 0.5\n",
                                   "1: waited 0.5 s in vain for screen Nonesuch"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -54,6 +56,22 @@ TEST_P(ScriptFailure, NamesTheLineThatFailed)
     EXPECT_THAT([&] { RunScript({file}, {.display = Engine::DisplayMode::None}); },
                 testing::ThrowsMessage<std::runtime_error>(
                     testing::StartsWith(file.string() + ":" + GetParam().message)));
+}
+
+TEST(ScriptLine, KeepsAQuotedWordAsItIsWritten)
+{
+    using Words = std::vector<std::string>;
+    const std::pair<const char*, Words> lines[] = {
+        {"  tap   Start  # a comment", {"tap", "Start"}},
+        {"#all comment", {}},
+        {"climb MyMusic \"my  #1 song.mp3\"", {"climb", "MyMusic", "my  #1 song.mp3"}},
+        {"climb MyMusic \"C:\\songs\\a.mp3\"", {"climb", "MyMusic", "C:\\songs\\a.mp3"}},
+        {"print \"say \"\"hi\"\"\" \"\"", {"print", "say \"hi\"", ""}},
+        {"key a#b", {"key", "a#b"}},
+    };
+    for (const auto& [line, words] : lines)
+        EXPECT_EQ(SplitScriptLine(line), words) << line;
+    EXPECT_THROW(SplitScriptLine("climb MyMusic \"open"), std::runtime_error);
 }
 
 } // namespace
