@@ -4,12 +4,11 @@
 #include "engine/base/ScopedValue.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Component.h"
+#include "engine/services/FileSystem.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include <fmt/format.h>
 
@@ -121,8 +120,10 @@ void AddRoot(const std::filesystem::path& folder)
 {
     std::set<std::string> seen;
     std::error_code missingFolder;
+    // Whatever has the name of a file of content is one, so that a folder or a pipe in the place
+    // of a file fails as it is read, and is not silently left out.
     for (const auto& item : std::filesystem::recursive_directory_iterator(folder, missingFolder)) {
-        if (!importers.contains(item.path().extension()) || !item.is_regular_file())
+        if (!importers.contains(item.path().extension()))
             continue;
         const std::string path = item.path().lexically_relative(folder).replace_extension();
         Entry& entry = entries[path];
@@ -316,12 +317,12 @@ std::string DisplayName(const std::filesystem::path& diskPath)
 
 std::string ReadWholeFile(const std::filesystem::path& diskPath)
 {
-    std::ifstream stream(diskPath, std::ios::binary);
-    if (!stream)
+    if (const std::string reason = NoFileReason(diskPath); !reason.empty())
+        throw std::runtime_error(reason);
+    std::optional<Bytes> bytes = FileSystem().Read(diskPath);
+    if (!bytes)
         throw std::runtime_error("cannot be read");
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return std::move(bytes).str();
+    return std::move(*bytes);
 }
 
 } // namespace Content

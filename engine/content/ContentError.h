@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <fmt/format.h>
+
 namespace Engine {
 
 struct ContentLocation {
@@ -17,5 +19,15 @@ public:
         : std::runtime_error(where.file + ":" + std::to_string(where.line) + ": " + what)
     {}
 };
+
+/// For a `FindContentProblem`: why a number lies outside the range in which it means something,
+/// or nothing when it is inside.
+template <class T>
+std::string RangeProblem(std::string_view name, T value, T lowest, T highest)
+{
+    if (value >= lowest && value <= highest)
+        return {};
+    return fmt::format("{} must be from {} to {}, not {}", name, lowest, highest, value);
+}
 
 } // namespace Engine

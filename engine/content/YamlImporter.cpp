@@ -251,6 +251,9 @@ void Content::ImportYaml(ContentFile& file)
 {
     const std::string fileName = DisplayName(file.diskPath);
     const YamlNode root = YamlNode::Parse(ReadWholeFile(file.diskPath), fileName);
+    // Most often a file that was cut short or emptied by accident.
+    if (root.IsNull())
+        throw ContentError({fileName}, "the file holds nothing");
     ValueReader reader(fileName, file.path);
     if (DescribesAssets(root, reader))
         AssetImporter(file, reader).Import(root);

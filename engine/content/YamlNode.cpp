@@ -1,6 +1,9 @@
 #include "engine/content/YamlNode.h"
 
+#include <algorithm>
 #include <map>
+
+#include <fmt/format.h>
 
 #include <yaml.h>
 
@@ -8,6 +11,10 @@ namespace Engine {
 namespace {
 
 constexpr int DeepestNesting = 100;
+/// Far beyond any authored file, but small enough that a file of aliases that refer to aliases
+/// cannot fill the memory.
+constexpr std::size_t MostSourceBytes = 8 * 1024 * 1024;
+constexpr std::size_t MostValues = 1'000'000;
 
 std::string ToText(const yaml_char_t* text)
 {
@@ -16,8 +23,11 @@ std::string ToText(const yaml_char_t* text)
 
 class YamlParser {
 public:
-    YamlParser(std::string_view source, const std::string& fileName) : _fileName(fileName)
+    YamlParser(std::string_view source, const std::string& fileName)
+        : _source(source), _fileName(fileName)
     {
+        if (source.size() > MostSourceBytes)
+            Fail(1, fmt::format("a file of content holds at most {} MiB", MostSourceBytes >> 20));
         yaml_parser_initialize(&_parser);
         yaml_parser_set_input_string(
             &_parser, reinterpret_cast<const yaml_char_t*>(source.empty() ? "" : source.data()),
@@ -55,9 +65,26 @@ private:
     {
         yaml_event_delete(&_event);
         if (!yaml_parser_parse(&_parser, &_event))
-            Fail(static_cast<int>(_parser.problem_mark.line) + 1,
-                 _parser.problem ? _parser.problem : "broken YAML");
+            Fail(ProblemLine(), _parser.problem ? _parser.problem : "broken YAML");
         return _event.type;
+    }
+
+    /// A reader's problem, such as a byte that is no UTF-8, has an offset and no mark.
+    int ProblemLine() const
+    {
+        if (_parser.error != YAML_READER_ERROR)
+            return static_cast<int>(_parser.problem_mark.line) + 1;
+        const std::size_t offset = std::min(_parser.problem_offset, _source.size());
+        return static_cast<int>(std::count(_source.begin(), _source.begin() + offset, '\n')) + 1;
+    }
+
+    /// Every value counts, also each that an alias repeats.
+    void Count(std::size_t values)
+    {
+        _valueCount += values;
+        if (_valueCount > MostValues)
+            Fail(Line(), fmt::format("the file, its aliases expanded, holds more than {} values",
+                                     MostValues));
     }
 
     YamlNode ParseNode(int depth)
@@ -66,6 +93,9 @@ private:
             Fail(Line(), "nested too deeply");
         YamlNode node{.line = Line()};
         std::string anchor;
+        const std::size_t countBefore = _valueCount;
+        if (_event.type != YAML_ALIAS_EVENT)
+            Count(1);
         switch (_event.type) {
         case YAML_ALIAS_EVENT:
             return Anchored(ToText(_event.data.alias.anchor));
@@ -87,7 +117,7 @@ private:
             node.isQuoted = _event.data.scalar.style != YAML_PLAIN_SCALAR_STYLE;
         }
         if (!anchor.empty())
-            _anchors[anchor] = node;
+            _anchors[anchor] = {node, _valueCount - countBefore};
         return node;
     }
 
@@ -104,18 +134,26 @@ private:
         value.line = key.line;
     }
 
-    YamlNode Anchored(const std::string& anchor) const
+    YamlNode Anchored(const std::string& anchor)
     {
         const auto found = _anchors.find(anchor);
         if (found == _anchors.end())
             Fail(Line(), "unknown anchor '" + anchor + "'");
-        return found->second;
+        Count(found->second.valueCount);
+        return found->second.node;
     }
 
+    struct Anchor {
+        YamlNode node;
+        std::size_t valueCount = 0;
+    };
+
+    std::string_view _source;
     const std::string& _fileName;
     yaml_parser_t _parser{};
     yaml_event_t _event{};
-    std::map<std::string, YamlNode> _anchors;
+    std::map<std::string, Anchor> _anchors;
+    std::size_t _valueCount = 0;
 };
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "engine/services/Preferences.h"
 #include "framework/core/data/Pref.h"
 
+#include <fmt/ranges.h>
+
 namespace OrbPackage {
 namespace {
 
@@ -18,28 +20,39 @@ constexpr const char* HeaderKey = "KEY";
 constexpr int KoreanColumn = 0;
 constexpr int EnglishColumn = 1;
 
-void AddRecords(ByteReader& reader, const TextAsset& table)
+/// A table that was cut short would leave texts out unseen, so its signs stop the game: a quote
+/// that is never closed, or a last row that has neither all its cells nor a line break.
+void AddRecords(ByteReader& reader, const TextAsset& table, std::size_t headerCells)
 {
-    while (const auto* cells = reader.ReadCSV())
+    std::size_t lastCells = headerCells;
+    while (const auto* cells = reader.ReadCSV()) {
         Localization::AddCSV(*cells);
+        lastCells = cells->size();
+    }
+    const std::string file = Engine::Content::LocationOf(table).file;
     if (reader.IsQuoteLeftOpen())
-        Engine::Log::Error(
-            Engine::ContentError({Engine::Content::LocationOf(table).file, reader.RecordLine()},
-                                 "a quotation mark is never closed, so this row holds the rest "
-                                 "of the table")
-                .what());
+        throw Engine::ContentError({file, reader.RecordLine()},
+                                   "a quotation mark is never closed, so this row holds the rest "
+                                   "of the table");
+    const bool endsWithBreak = table.text.ends_with('\n') || table.text.ends_with('\r');
+    if (lastCells < headerCells && !endsWithBreak)
+        throw Engine::ContentError(
+            {file, reader.RecordLine()},
+            fmt::format("the last row has {} of {} cells and no line break: the table was cut "
+                        "short",
+                        lastCells, headerCells));
 }
 
-void AppendTable(const TextAsset& table)
+void AppendTable(const TextAsset& table, const TextAsset& mainTable)
 {
     ByteReader reader(table.text);
     const auto* header = reader.ReadCSV();
-    if (header && std::ranges::equal(std::span(*header).subspan(1), Localization::knownLanguages))
-        AddRecords(reader, table);
-    else
-        Engine::Log::Error(
-            fmt::format("The text table \"{}\" is left out: its header is not the main table's.",
-                        table.Name()));
+    if (!header || !std::ranges::equal(std::span(*header).subspan(1), Localization::knownLanguages))
+        throw Engine::ContentError(Engine::Content::LocationOf(table),
+                                   fmt::format("its languages are not those of {} ({})",
+                                               Engine::Content::LocationOf(mainTable).file,
+                                               fmt::join(Localization::knownLanguages, ", ")));
+    AddRecords(reader, table, header->size());
 }
 
 } // namespace
@@ -115,7 +128,7 @@ bool Localization::LoadCSV(const TextAsset& table)
         return false;
     knownLanguages.assign(header->begin() + 1, header->end());
     mDictionary = {{HeaderKey, knownLanguages}};
-    AddRecords(reader, table);
+    AddRecords(reader, table, header->size());
     return true;
 }
 
@@ -244,7 +257,7 @@ bool Localization::LoadTables()
         return false;
     for (const TextAsset* table : Engine::Content::LoadFolder<TextAsset>("Local"))
         if (table != mainTable)
-            AppendTable(*table);
+            AppendTable(*table, *mainTable);
     return true;
 }
 

@@ -84,6 +84,22 @@ const Area::ListOf<AreaRhythm>& Area::CurrentCategoryList()
     return rhythmCatrgoryList.at(GameState::Instance()->_selectedRhythmCategory.Value());
 }
 
+std::string Area::FindContentProblem() const
+{
+    return Engine::RangeProblem("_maxStageNum", _maxStageNum, 1, MostStages);
+}
+
+std::string Area::FindHeightsProblem(int goal, int straightMin, int straightMax)
+{
+    for (std::string problem :
+         {Engine::RangeProblem("_goalHeight", goal, 1, MostSteps),
+          Engine::RangeProblem("_straightMinHeight", straightMin, 1, goal),
+          Engine::RangeProblem("_straightMaxHeight", straightMax, straightMin, MostSteps)})
+        if (!problem.empty())
+            return problem;
+    return {};
+}
+
 void Area::Init()
 {
     ModelList::Init();
@@ -104,6 +120,22 @@ void Area::Init()
         rhythmCatrgoryList.resize(song->_categoryCode + 1);
         rhythmCatrgoryList.back().emplace_back(song);
     }
+    RequireEveryMode();
+}
+
+void Area::RequireEveryMode()
+{
+    const std::pair<const char*, bool> modes[] = {
+        {"Speed", !speedList.empty()},       {"Match", !matchList.empty()},
+        {"Infinity", !infinityList.empty()}, {"OnlineMatch", !onlineMatchList.empty()},
+        {"Rhythm", !rhythmList.empty()},
+    };
+    for (const auto& [mode, isThere] : modes)
+        if (!isThere)
+            throw Engine::ContentError({"Model/Areas"},
+                                       fmt::format("there is no {} area, and the lobby needs one "
+                                                   "for every mode",
+                                                   mode));
 }
 
 } // namespace OrbPackage::Climbing

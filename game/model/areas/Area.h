@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/ContentError.h"
 #include "engine/render/Sprite.h"
 #include "framework/core/data/ModelList.h"
 #include "framework/core/meta/Cost.h"
@@ -37,6 +38,12 @@ public:
 
     static void Describe(Engine::TypeBuilder<Area>& type);
 
+    /// Past these, numbers in the catalogue mean nothing.
+    static constexpr int MostStages = 100;
+    static constexpr int MostSteps = 10'000;
+    static constexpr float MostSeconds = 3600;
+    static constexpr int WholePercent = 100;
+
     /// Null when no area has this id, or it is of another kind.
     template <class Kind = Area>
     static Kind* Find(std::string_view areaId)
@@ -57,6 +64,9 @@ public:
     static const ListOf<AreaRhythm>& CurrentCategoryList();
 
     void Init() override;
+    std::string FindContentProblem() const override;
+    /// What every climb up a column wall must keep: heights in steps.
+    static std::string FindHeightsProblem(int goal, int straightMin, int straightMax);
 
     // In order of id.
     static inline ListOf<AreaInfinity> infinityList;
@@ -79,6 +89,24 @@ public:
     /// The number of regular stages.
     int _maxStageNum = 0;
     HolderItemIndex _holderItemIndex;
+
+protected:
+    /// The first problem of a list of column stages, which must hold `_maxStageNum` of them.
+    template <class Stage>
+    std::string FindStagesProblem(const std::vector<Stage>& stages) const
+    {
+        if (std::ssize(stages) < _maxStageNum)
+            return fmt::format("_stage holds {} stages, fewer than _maxStageNum", stages.size());
+        for (std::size_t i = 0; i < stages.size(); ++i)
+            if (const std::string problem = stages[i].FindContentProblem(); !problem.empty())
+                return fmt::format("stage {}: {}", i + 1, problem);
+        return {};
+    }
+
+private:
+    /// A mode without areas would leave the lobby nothing to offer; the usual cause is a file of
+    /// the catalogue that is missing.
+    static void RequireEveryMode();
 };
 
 } // namespace OrbPackage::Climbing

@@ -104,4 +104,19 @@ void AreaMatch::AttachRenderSettingGrab()
         _stage[i]._renderSettingGrab = _renderGrabAll[i % _renderGrabAll.size()];
 }
 
+std::string MatchStage::FindContentProblem() const
+{
+    const std::string problem =
+        Area::FindHeightsProblem(_goalHeight, _straightMinHeight, _straightMaxHeight);
+    return problem.empty()
+               ? Engine::RangeProblem("_rockThrowRatio", _rockThrowRatio, 0, Area::WholePercent)
+               : problem;
+}
+
+std::string AreaMatch::FindContentProblem() const
+{
+    const std::string problem = Area::FindContentProblem();
+    return problem.empty() ? FindStagesProblem(_stage) : problem;
+}
+
 } // namespace OrbPackage::Climbing

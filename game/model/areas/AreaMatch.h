@@ -11,6 +11,8 @@ namespace OrbPackage::Climbing {
 struct MatchStage {
     static void Describe(Engine::TypeBuilder<MatchStage>& type);
 
+    std::string FindContentProblem() const;
+
     bool _isPreDesignedMode = false;
     std::vector<AIPlayerInfo> _aiPlayers;
     int _goalHeight = 0;
@@ -23,6 +25,8 @@ struct MatchStage {
 
 class AreaMatch final : public Area {
 public:
+    std::string FindContentProblem() const override;
+
     /// The rivals' seconds for a step, over the stage index.
     struct AIInfo {
         static void Describe(Engine::TypeBuilder<AIInfo>& type);

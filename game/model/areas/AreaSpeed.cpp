@@ -38,6 +38,20 @@ void SpeedStage::SetHolds(const std::string& text)
     _preDesignedHolder = HolderProperty::CompressAuthored(text);
 }
 
+std::string SpeedStage::FindContentProblem() const
+{
+    if (std::string problem =
+            Area::FindHeightsProblem(_goalHeight, _straightMinHeight, _straightMaxHeight);
+        !problem.empty())
+        return problem;
+    for (const float seconds : _goalTime)
+        if (std::string problem =
+                Engine::RangeProblem("a medal time", seconds, 0.1f, Area::MostSeconds);
+            !problem.empty())
+            return problem;
+    return Engine::RangeProblem("_rockFallRatio", _rockFallRatio, 0, Area::WholePercent);
+}
+
 void AreaSpeed::MakeProp::Describe(Engine::TypeBuilder<MakeProp>& type)
 {
     type.Field("_goalAdd", &MakeProp::_goalAdd);
@@ -116,6 +130,12 @@ float AreaSpeed::TestTime(int stageNum, int aiIndex) const
         }
     }
     return seconds;
+}
+
+std::string AreaSpeed::FindContentProblem() const
+{
+    const std::string problem = Area::FindContentProblem();
+    return problem.empty() ? FindStagesProblem(_stage) : problem;
 }
 
 } // namespace OrbPackage::Climbing

@@ -16,6 +16,7 @@ struct SpeedStage {
 
     /// Content writes `holds:` as readable stage text, which makes the stage pre-designed.
     void SetHolds(const std::string& text);
+    std::string FindContentProblem() const;
 
     bool _isPreDesignedMode = false;
     int _goalHeight = 0;
@@ -50,6 +51,8 @@ public:
     };
 
     static void Describe(Engine::TypeBuilder<AreaSpeed>& type);
+
+    std::string FindContentProblem() const override;
 
     // Authoring aids.
     void AttachSnippetVar();

@@ -5,6 +5,8 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/Probe.h"
 
+#include <fmt/ranges.h>
+
 namespace Engine {
 namespace {
 
@@ -163,7 +165,12 @@ TEST_F(ContentTest, AVisitFreesWhatItReadAndItsFilesReadAgainWorkAsBefore)
 TEST_F(ContentTest, BadContentNamesItsFileAndLine)
 {
     WriteContent("Loop.yaml", "base: Bad");
-    const std::pair<const char*, const char*> cases[] = {
+    // Ten times ten times ... a list: nothing that could be held in memory.
+    std::string aliasBomb = "tag: &a0 [x, x, x, x, x, x, x, x, x, x]\n";
+    for (int i = 1; i < 10; ++i)
+        aliasBomb += fmt::format("t{0}: &a{0} [{1}]\n", i,
+                                 fmt::join(std::vector(10, fmt::format("*a{}", i - 1)), ", "));
+    const std::pair<std::string, const char*> cases[] = {
         {"Probe:\n  number: [1", "Bad.yaml:3: "},
         {"tag: a\ntag: b", "Bad.yaml:2: duplicate key 'tag'"},
         {"tag: a\nNonesuch: {}", "Bad.yaml:2: unknown type 'Nonesuch'"},
@@ -184,6 +191,10 @@ TEST_F(ContentTest, BadContentNamesItsFileAndLine)
         {"- a list", "Bad.yaml:1: expected an object"},
         {"StateMachine:\n  states: {A: {on: {GO: B}}}",
          "Bad.yaml:1: 'GO' leads to the unknown state 'B'"},
+        {"", "Bad.yaml:1: the file holds nothing"},
+        {"# only a comment\n", "Bad.yaml:1: the file holds nothing"},
+        {"tag: a\n\n# \xff\n", "Bad.yaml:3: invalid leading UTF-8 octet"},
+        {aliasBomb, "Bad.yaml:6: the file, its aliases expanded, holds more than"},
     };
     for (const auto& [yaml, message] : cases) {
         WriteContent("Bad.yaml", yaml);

@@ -152,6 +152,36 @@ TEST_F(LocalizationTest, LabelsFollowTheLanguage)
     EXPECT_EQ(styled->FontSize(), 35);
 }
 
+struct CutTable {
+    const char* name;
+    const char* table;
+    const char* message;
+};
+
+void PrintTo(const CutTable& cut, std::ostream* out)
+{
+    *out << cut.name;
+}
+
+class CutTableTest : public LocalizationTest, public testing::WithParamInterface<CutTable> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, CutTableTest,
+    testing::Values(CutTable{"LastRow", "KEY,korean,english\nok,셋째,Third\nsteps,{0}칸",
+                             "Added.csv:3: the last row has 2 of 3"},
+                    CutTable{"OpenQuote", "KEY,korean,english\nok,\"셋째,Third\nsteps,a,b\n",
+                             "Added.csv:2: a quotation mark is never closed"},
+                    CutTable{"Header", "KEY,korean\nok,셋째\n",
+                             "Added.csv:1: its languages are not those of"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(CutTableTest, StopsTheGameAtItsRow)
+{
+    WriteContent("Local/Added.csv", GetParam().table);
+    EXPECT_THAT([] { StartIn("english"); }, testing::ThrowsMessage<Engine::ContentError>(
+                                                testing::HasSubstr(GetParam().message)));
+}
+
 class GameTextsTest : public Testing::EngineTest {
 protected:
     GameTextsTest() { UseGameContent(); }
