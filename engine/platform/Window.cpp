@@ -1,6 +1,7 @@
 #include "engine/platform/Window.h"
 
 #include "engine/input/Input.h"
+#include "engine/platform/DisplayLoss.h"
 #include "engine/platform/Screen.h"
 
 #include <GLES3/gl3.h>
@@ -109,6 +110,7 @@ Window::Window(WindowOptions options) : _options(std::move(options))
         _shortestFrame = waitsForDisplay ? FrameAt250 : 1'000'000'000ns / _options.framesPerSecond;
 
     if (!_options.offscreen) {
+        DisplayLoss::Watch(_window);
         SDL_SetWindowMinimumSize(_window, SmallestSize.x, SmallestSize.y);
         SDL_ShowWindow(_window);
         if (float dotsPerInch = 0; SDL_GetDisplayDPI(0, nullptr, nullptr, &dotsPerInch) == 0)
@@ -120,7 +122,8 @@ Window::Window(WindowOptions options) : _options(std::move(options))
 Window::~Window()
 {
     Close();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (!DisplayLoss::HasHappened())
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void Window::StartVideo()
@@ -172,6 +175,12 @@ bool Window::TryOpen(int samples)
 
 void Window::Close()
 {
+    // Closing would wait for ever for a display that has gone.
+    if (DisplayLoss::HasHappened()) {
+        _context = nullptr;
+        _window = nullptr;
+        return;
+    }
     if (_context)
         SDL_GL_DeleteContext(std::exchange(_context, nullptr));
     if (_window)
@@ -199,6 +208,8 @@ void Window::FitPicture()
 
 bool Window::PollEvents()
 {
+    if (DisplayLoss::HasHappened())
+        return false;
     MatchTextInput();
     bool staysOpen = true;
     for (SDL_Event event; SDL_PollEvent(&event);) {
@@ -206,7 +217,7 @@ bool Window::PollEvents()
         Forward(event);
     }
     FitPicture();
-    return staysOpen;
+    return staysOpen && !DisplayLoss::HasHappened();
 }
 
 void Window::Forward(const SDL_Event& event)
@@ -272,6 +283,11 @@ Vec2 Window::FractionToScreen(Vec2 fraction) const
 {
     const Vec2 pixel = Vec2(fraction.x, 1 - fraction.y) * Vec2(_pixelSize);
     return (pixel - Vec2(_pictureArea.origin)) / Vec2(_pictureArea.size) * Screen::Size();
+}
+
+bool Window::IsLost()
+{
+    return DisplayLoss::HasHappened();
 }
 
 bool Window::IsMinimized() const

@@ -40,6 +40,8 @@ public:
     /// False once the player has asked to close the window.
     bool PollEvents();
     bool IsMinimized() const;
+    /// The display has gone away: nothing can be drawn, and the game should quit.
+    static bool IsLost();
     /// Where the picture goes.
     Area PictureArea() const { return _pictureArea; }
     /// Whether the processor draws the picture, with no GPU.

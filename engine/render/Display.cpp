@@ -75,7 +75,7 @@ void PollEvents()
 
 void Present()
 {
-    if (mode != DisplayMode::Window)
+    if (mode != DisplayMode::Window || graphics->window.IsLost())
         return;
     if (!graphics->window.IsMinimized()) {
         DrawCameras();
