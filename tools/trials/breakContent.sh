@@ -25,6 +25,8 @@ cases=(
   "empty-stage-list|Model/Areas/Speed.yaml|python3 -c \"import re,sys; p='Model/Areas/Speed.yaml'; s=open(p).read(); s=re.sub(r'_stage:\n(      - .*\n)+', '_stage: []\n', s, count=1); open(p,'w').write(s)\""
   "folder-for-area|Model/Areas/Infinity.yaml|rm Model/Areas/Infinity.yaml && mkdir Model/Areas/Infinity.yaml"
   "negative-goal|Model/Areas/Speed.yaml|sed -i '0,/_goalHeight: 30/s//_goalHeight: -30/' Model/Areas/Speed.yaml"
+  "negative-bonus|Model/Areas/MatchCanyon.yaml|sed -i '0,/_bonusTrophyPercent: 0.1/s//_bonusTrophyPercent: -0.1/' Model/Areas/MatchCanyon.yaml"
+  "straights-past-goal|Model/Areas/Speed.yaml|sed -i '0,/_straightMinHeight: 4/s//_straightMinHeight: 400/' Model/Areas/Speed.yaml"
 )
 
 bomb() {

@@ -93,7 +93,7 @@ std::string Area::FindHeightsProblem(int goal, int straightMin, int straightMax)
 {
     for (std::string problem :
          {Engine::RangeProblem("_goalHeight", goal, 1, MostSteps),
-          Engine::RangeProblem("_straightMinHeight", straightMin, 1, goal),
+          Engine::RangeProblem("_straightMinHeight", straightMin, 0, goal),
           Engine::RangeProblem("_straightMaxHeight", straightMax, straightMin, MostSteps)})
         if (!problem.empty())
             return problem;

@@ -43,6 +43,8 @@ public:
     static constexpr int MostSteps = 10'000;
     static constexpr float MostSeconds = 3600;
     static constexpr int WholePercent = 100;
+    /// A bonus that content writes as a share: 0.1 is a tenth more.
+    static constexpr float WholeShare = 1;
 
     /// Null when no area has this id, or it is of another kind.
     template <class Kind = Area>

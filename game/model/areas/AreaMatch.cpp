@@ -115,8 +115,12 @@ std::string MatchStage::FindContentProblem() const
 
 std::string AreaMatch::FindContentProblem() const
 {
-    const std::string problem = Area::FindContentProblem();
-    return problem.empty() ? FindStagesProblem(_stage) : problem;
+    for (std::string problem :
+         {Area::FindContentProblem(),
+          Engine::RangeProblem("_bonusTrophyPercent", _bonusTrophyPercent, 0.0f, WholeShare)})
+        if (!problem.empty())
+            return problem;
+    return FindStagesProblem(_stage);
 }
 
 } // namespace OrbPackage::Climbing

@@ -134,8 +134,12 @@ float AreaSpeed::TestTime(int stageNum, int aiIndex) const
 
 std::string AreaSpeed::FindContentProblem() const
 {
-    const std::string problem = Area::FindContentProblem();
-    return problem.empty() ? FindStagesProblem(_stage) : problem;
+    for (std::string problem :
+         {Area::FindContentProblem(),
+          Engine::RangeProblem("_bonusCoinPercent", _bonusCoinPercent, 0.0f, WholeShare)})
+        if (!problem.empty())
+            return problem;
+    return FindStagesProblem(_stage);
 }
 
 } // namespace OrbPackage::Climbing
