@@ -196,8 +196,8 @@ void Save(const std::string& path, FileData& envelope, bool isChecked)
 
     const std::string copy = FileName(path, CopySuffix);
     const Bytes bytes = WriteCopy(copy, envelope, isChecked);
-    // Only a record that this run has read back may replace the backup, and it does so first, so
-    // that the backup is never older than the record before the main file's.
+    // Only a record that this run has read back may replace the backup. It goes first, so that
+    // whenever the main file holds the new record, the backup holds it too.
     if (isChecked)
         WriteReadBack(FileName(path, BackupSuffix), bytes);
     Storage::Commit(Storage::PathOf(copy), file);
