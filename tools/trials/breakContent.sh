@@ -10,6 +10,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 printf 'until screen menuLobby 60\n' >"$work/start.play"
 memory_kib=$((4 * 1024 * 1024))
+# Bounds the memory of what it runs; a build with AddressSanitizer cannot start so bounded.
+bound_memory() { ulimit -v $memory_kib; }
+{ (bound_memory && "$dev" --help) >/dev/null 2>&1; } 2>/dev/null || bound_memory() { :; }
 
 # Each case: a name, the file that it names in its error, and the change, run inside the copy.
 cases=(
@@ -46,6 +49,9 @@ check() { # name, what it should name, command, output
     echo "$name: $what accepted it"; failures=$((failures + 1))
   elif [ "$status" -gt 128 ]; then
     echo "$name: $what died of signal $((status - 128))"; failures=$((failures + 1))
+  elif grep -q "Sanitizer" "$output"; then
+    echo "$name: $what broke a sanitizer's rule:"; grep -m 3 "Sanitizer" "$output" | sed 's/^/    /'
+    failures=$((failures + 1))
   elif ! grep -q "$named" "$output" || ! grep -Eq '[^ ]+:[0-9]+: ' "$output"; then
     echo "$name: $what did not say FILE:LINE for $named:"; head -3 "$output" | sed 's/^/    /'
     failures=$((failures + 1))
@@ -56,9 +62,9 @@ for entry in "${cases[@]}"; do
   IFS='|' read -r name named change <<<"$entry"
   rm -rf "$work/content" && cp -r "$root/content" "$work/content"
   (cd "$work/content" && eval "$change")
-  (ulimit -v $memory_kib; timeout 120 "$dev" validate --content "$work/content") >"$work/out" 2>&1
+  (bound_memory; timeout 120 "$dev" validate --content "$work/content") >"$work/out" 2>&1
   check "$name" "$named" "the checker" "$work/out" $?
-  (ulimit -v $memory_kib; timeout 120 "$dev" script "$work/start.play" --content "$work/content") \
+  (bound_memory; timeout 120 "$dev" script "$work/start.play" --content "$work/content") \
     >"$work/out" 2>&1
   check "$name" "$named" "the game" "$work/out" $?
   [ -n "${VERBOSE:-}" ] && echo "$name: $(head -1 "$work/out")"

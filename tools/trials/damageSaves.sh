@@ -14,6 +14,9 @@ data=$work/data
 full=$work/full
 trap 'mountpoint -q "$full" && umount "$full"; rm -rf "$work"' EXIT
 memory_kib=$((4 * 1024 * 1024))
+# Bounds the memory of what it runs; a build with AddressSanitizer cannot start so bounded.
+bound_memory() { ulimit -v $memory_kib; }
+{ (bound_memory && "$dev" --help) >/dev/null 2>&1; } 2>/dev/null || bound_memory() { :; }
 failures=0
 fail() { echo "$*"; failures=$((failures + 1)); }
 
@@ -24,7 +27,7 @@ save_script() { # coins
 }
 printf 'until screen menuLobby\nprint UserData._point\n' >"$work/read.play"
 run() { # data folder, script
-  (ulimit -v $memory_kib; timeout 60 "$dev" script "$2" --data-dir "$1") 2>"$work/err"
+  (bound_memory; timeout 60 "$dev" script "$2" --data-dir "$1") 2>"$work/err"
 }
 coins_in() { run "$1" "$work/read.play" | sed -n 's/^UserData._point = //p'; }
 
