@@ -153,6 +153,20 @@ TEST_F(SongRules, TapsScoreByTheirDistanceAndComboAndEvenAMissOnTheLastNoteClear
     EXPECT_EQ(Player()._score.Value(), finalScore);
 }
 
+TEST_F(SongRules, AMissTakesBackPointsButNeverMoreThanTheSongHasMade)
+{
+    Play(SteadyChart(9));
+    const struct {
+        float time;
+        int lane;
+        int score;
+    } taps[] = {{2, 2, 0}, {2.5f, 2, 0}, {3, 1, 200}, {3.5f, 2, 100}, {4, 2, 0}, {4.5f, 2, 0}};
+    for (const auto [time, lane, score] : taps) {
+        TapAt(time, lane);
+        EXPECT_EQ(Player()._score.Value(), score) << time;
+    }
+}
+
 TEST_F(SongRules, TheSyncOptionShiftsTheJudgingByItsValue)
 {
     constexpr float Sync = 0.1f;
