@@ -276,6 +276,22 @@ TEST_F(ClimbScreens, TheClockWaitsForTheStartAndNeverShowsAHundredHundredths)
     EXPECT_EQ(TextOf("Clock") + TextOf("Hundredths"), "12.99");
 }
 
+TEST_F(ClimbScreens, TheClimbAndItsReadyPanelWriteAHeightAsTheResultsDo)
+{
+    StartClimb();
+    for (const auto& [metres, shown] : {std::pair{72.5f, "72.5m"}, std::pair{73.0f, "73m"}}) {
+        Player()._climbHeigh.SetValue(metres);
+        EXPECT_EQ(TextOf("Altimeter"), shown);
+    }
+
+    StageRecord record(true);
+    record._bestHeigh = 1.5f;
+    Record().RegisterStageRecord(State()._currentArea->id, 0, record, true);
+    Screens().DisableAllMenuInPool();
+    Open("menuReady");
+    EXPECT_EQ(TextOf("StageName"), "Best 1.5m");
+}
+
 TEST_F(ClimbScreens, TheInfinityBarStartsAgainAtEachCheckpoint)
 {
     StartClimb();

@@ -109,6 +109,35 @@ TEST_F(ResultScreens, ARaceInWhichNobodyClimbedHasEmptyBarsForItsClimbersOnly)
     EXPECT_FALSE(Named("Rival2").IsActive());
 }
 
+TEST_F(ResultScreens, EveryPanelWritesAHeightAsTheClimbShowedIt)
+{
+    const struct {
+        GameType mode;
+        float metres;
+        const char* shown;
+    } cases[] = {{GameType::Match, 2.5f, "2.5m"},
+                 {GameType::Infinity, 72.5f, "72.5m"},
+                 {GameType::Infinity, 73, "73m"}};
+    for (const auto& [mode, metres, shown] : cases) {
+        SCOPED_TRACE(shown);
+        Choose(mode, 0);
+        State()._playerNumber = 1;
+        State()._oldStageRecord._bestHeigh = metres;
+        Player()._climbHeigh.SetValue(metres);
+        OpenResults();
+        RunFor(2);
+        int heights = 0;
+        for (const Engine::Label* label : Named("menuResult").GetAllInChildren<Engine::Label>()) {
+            if (!label->Owner().IsActive() ||
+                !std::regex_match(label->Text(), std::regex("[0-9.,]+m")))
+                continue;
+            EXPECT_EQ(label->Text(), shown) << label->Owner().Path();
+            ++heights;
+        }
+        EXPECT_GE(heights, 2);
+    }
+}
+
 TEST_F(ResultScreens, TheHeaderCountsUpFromTheOldBalanceAndAnAdvertisementTriplesTheCoinsOnce)
 {
     WaitForAdvertisements();

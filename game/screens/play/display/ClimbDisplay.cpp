@@ -3,6 +3,7 @@
 #include "engine/base/Format.h"
 #include "engine/content/TypeBuilder.h"
 #include "game/model/climb/GameState.h"
+#include "game/model/climb/Height.h"
 #include "game/model/player/PlayerState.h"
 #include "game/model/player/PrefStandard.h"
 
@@ -102,7 +103,7 @@ void ClimbDisplay::UpdateCombo(int combo)
 
 void ClimbDisplay::UpdateHeigh(float heigh)
 {
-    _theigh->SetText(Engine::Format("{0:0.0}m", heigh));
+    _theigh->SetText(HeightText(heigh));
 }
 
 void ClimbDisplay::UpdatePow(float pow)

@@ -4,6 +4,7 @@
 #include "engine/content/TypeBuilder.h"
 #include "game/model/Tools.h"
 #include "game/model/climb/GameState.h"
+#include "game/model/climb/Height.h"
 #include "game/model/items/Character.h"
 #include "game/model/player/PlayerState.h"
 #include "game/screens/play/results/ResultPage.h"
@@ -62,8 +63,8 @@ void UIResultInfinity::UpdateUI()
     const float now = HeightOf(0);
     const float top = std::max({LeastTopMetres, best, now});
     const bool hasBest = best != 0;
-    _tBestHeight->SetText(hasBest ? Engine::Format("{0:n0}m", best) : "");
-    _tNowHeight->SetText(Engine::Format("{0:n0}m", now));
+    _tBestHeight->SetText(hasBest ? HeightText(best) : "");
+    _tNowHeight->SetText(HeightText(now));
     SetBar(*_aBestHeight, best, top);
     SetBar(*_aNowHeight, now, top);
     _aBestHeight->Owner().SetActive(hasBest);
@@ -92,7 +93,7 @@ void UIResultMatch::UpdateUI()
         if (i >= climbers)
             continue;
         SetBar(*_aPlayerHeight.at(i), HeightOf(i), top);
-        _tPlayerHeight.at(i)->SetText(Engine::Format("{0}m", HeightOf(i)));
+        _tPlayerHeight.at(i)->SetText(HeightText(HeightOf(i)));
         _iProfile.at(i)->SetSprite(FaceOf(i));
     }
 }
