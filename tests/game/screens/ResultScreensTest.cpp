@@ -285,6 +285,28 @@ TEST_F(ResultScreens, ASongLeadsToTheRanksAndBack)
     EXPECT_FALSE(Screens().FindMenuFromActived("menuGameResultRank"));
 }
 
+TEST_F(ResultScreens, AFailedSongsWordsKeepClearOfItsRanksButtonInEveryLanguage)
+{
+    const auto meet = [](const Engine::Rect& a, const Engine::Rect& b) {
+        return glm::all(glm::lessThan(a.min, b.Max())) && glm::all(glm::lessThan(b.min, a.Max()));
+    };
+    for (const char* language : {"english", "korean"}) {
+        SCOPED_TRACE(language);
+        Localization::SetLanguage(language);
+        Choose(GameType::Rhythm, 0);
+        OpenResults();
+        RunFor(2);
+        const Engine::Label& words = *Named("Comfort", "Rhythm").Get<Engine::Label>();
+        const Engine::Rect text = Engine::AnchoredRect::Of(words.Owner())
+                                      ->FindCanvas()
+                                      ->ScreenBoundsOf(words.Owner(), words.TextBounds());
+        const Engine::Rect button =
+            Engine::AnchoredRect::Of(Named("Ranks", "Rhythm"))->ScreenBounds();
+        EXPECT_FALSE(meet(text, button));
+        EXPECT_FALSE(words.Overflows());
+    }
+}
+
 TEST(RankExcerpt, EndsWithThePlayerAndHoldsOnlyRowsThatExist)
 {
     const struct {
