@@ -1,5 +1,6 @@
 #include "engine/base/Clock.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -17,12 +18,15 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 namespace OrbPackage::Climbing {
 namespace {
 
 using Engine::Key;
 using Engine::SceneObject;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using Finger = Engine::Input::FingerEvent;
 
@@ -290,6 +294,25 @@ TEST_F(ClimbScreens, TheClimbAndItsReadyPanelWriteAHeightAsTheResultsDo)
     Screens().DisableAllMenuInPool();
     Open("menuReady");
     EXPECT_EQ(TextOf("StageName"), "Best 1.5m");
+}
+
+TEST_F(ClimbScreens, TheReadmeTheReadyPanelAndTheSwitchTipTeachOneRuleInOneWording)
+{
+    const auto lower = [](std::string text) {
+        std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+        return text;
+    };
+    std::ifstream file(Engine::Application::ProjectFolder() / "README.md");
+    const std::string readme = lower({std::istreambuf_iterator<char>(file), {}});
+    for (const char* key : {"lessonStraight", "lessonSwitch"})
+        EXPECT_THAT(readme, HasSubstr(lower(Localization::Get(key)))) << key;
+
+    for (const char* language : {"english", "korean"}) {
+        Localization::SetLanguage(language);
+        EXPECT_THAT(lower(Localization::Get("tipSwitch")),
+                    HasSubstr(lower(Localization::Get("lessonSwitch"))))
+            << language;
+    }
 }
 
 TEST_F(ClimbScreens, TheInfinityBarStartsAgainAtEachCheckpoint)
