@@ -1,4 +1,5 @@
 #include "engine/base/Clock.h"
+#include "framework/services/account/GameServiceManager.h"
 #include "framework/services/ads/AdHandler.h"
 #include "framework/services/ads/RewardAds.h"
 #include "framework/services/audio/Audio.h"
@@ -305,6 +306,28 @@ TEST_F(ResultScreens, AFailedSongsWordsKeepClearOfItsRanksButtonInEveryLanguage)
         EXPECT_FALSE(meet(text, button));
         EXPECT_FALSE(words.Overflows());
     }
+}
+
+TEST_F(ResultScreens, TheRanksShowEveryScoreThatTheBoardKeepsAndTheMedalsTheirUnit)
+{
+    GameServiceManager& services = *GameServiceManager::Instance();
+    services.SignIn({});
+    RunFrames(4);
+    services.ReportScore(0, GameState::GetLeaderboardID());
+    RunFrames(4);
+    Choose(GameType::Rhythm, 0);
+    OpenResults();
+    RunFor(1);
+    Tap("Ranks");
+    EXPECT_EQ(Named("Name", "Row1").Get<Engine::Label>()->Text(), "Climber");
+    EXPECT_EQ(Named("Score", "Row1").Get<Engine::Label>()->Text(), "0");
+
+    Choose(GameType::Speed, 0);
+    State()._speedStage._goalTime = {9, 15.5f, 24};
+    State()._stageIsClear = true;
+    OpenResults();
+    for (const char* time : {"9s", "15.5s", "24s"})
+        EXPECT_TRUE(Shows(time)) << time;
 }
 
 TEST(RankExcerpt, EndsWithThePlayerAndHoldsOnlyRowsThatExist)
