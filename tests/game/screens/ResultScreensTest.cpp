@@ -5,6 +5,7 @@
 #include "framework/services/audio/Audio.h"
 #include "framework/services/localization/Localization.h"
 #include "framework/ui/menu/MenuManager.h"
+#include "game/model/Tools.h"
 #include "game/model/areas/AreaRhythm.h"
 #include "game/screens/PrefLinks.h"
 #include "game/screens/lobby/Choosing.h"
@@ -195,6 +196,22 @@ TEST_F(ResultScreens, ATrophyGiftIsPaidOnceWhetherOrNotThePlayerStaysForItsNotic
     EXPECT_TRUE(GameCoreState::Instance()->_isUserDataChanged);
     ASSERT_EQ(OpenNotices(), "modalTrophyReward");
     EXPECT_EQ(Record()._point.Value(), 2000);
+}
+
+TEST_F(ResultScreens, AnUnlockIsAnnouncedOnceEvenWhenThePlayerQuitsAtItsNotice)
+{
+    Record().UnlockItem("gift01");
+    Record()._point2.SetValue(25);
+    GameCoreState::MarkChanged();
+    GameCoreState::SaveUserData();
+    Choose(GameType::Match, 0);
+    OpenResults();
+    ASSERT_EQ(OpenNotices(), "modalUnlockItem");
+
+    Restart();
+    EXPECT_TRUE(Record().IsItemUnlocked("gv02"));
+    EXPECT_THAT(Tools::CheckTrophyAndUnlockItem(), testing::IsEmpty())
+        << "nothing left to announce";
 }
 
 TEST_F(ResultScreens, ATripleRewardIsPaidAgainAndKeptAndStaysOpenMeanwhile)
