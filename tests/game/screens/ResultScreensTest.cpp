@@ -1,4 +1,5 @@
 #include "engine/base/Clock.h"
+#include "engine/base/Format.h"
 #include "framework/services/account/GameServiceManager.h"
 #include "framework/services/ads/AdHandler.h"
 #include "framework/services/ads/RewardAds.h"
@@ -137,6 +138,35 @@ TEST_F(ResultScreens, EveryPanelWritesAHeightAsTheClimbShowedIt)
             ++heights;
         }
         EXPECT_GE(heights, 2);
+    }
+}
+
+TEST_F(ResultScreens, ARaceSaysHowItWasWonOrWhyItWasLost)
+{
+    Choose(GameType::Match, 0);
+    State()._playerNumber = 3;
+    PlayerState::list[1]->_climbHeigh.SetValue(4);
+    PlayerState::list[2]->_climbHeigh.SetValue(12);
+    const std::string leader = Localization::Get(State()._aiPlayer.at(1)._nameCode);
+    const struct {
+        bool cleared, rivalsOut, playerOut;
+        float power;
+        std::string says;
+    } cases[] = {
+        {true, false, false, 1, Localization::Get("raceTop")},
+        {true, true, true, 1, Localization::Get("raceOutlasted")},
+        {false, false, true, 0, Localization::Get("resultNoPower")},
+        {false, false, true, 0.5f, Localization::Get("resultFailed")},
+        {false, false, false, 0.5f, Engine::Format(Localization::Get("raceBeaten"), leader)},
+    };
+    for (const auto& [cleared, rivalsOut, playerOut, power, says] : cases) {
+        SCOPED_TRACE(says);
+        State()._stageIsClear = cleared;
+        State()._mainPlayerRetire = playerOut;
+        PlayerState::list[1]->_isRetired = PlayerState::list[2]->_isRetired = rivalsOut;
+        Player()._power.SetValue(power);
+        OpenResults();
+        EXPECT_EQ(Named("Outcome").Get<Engine::Label>()->Text(), says);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/content/TypeBuilder.h"
+#include "framework/services/localization/Localization.h"
 #include "game/model/Tools.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/Height.h"
@@ -33,6 +34,25 @@ Engine::Sprite* FaceOf(int climber)
 float HeightOf(int climber)
 {
     return PlayerState::list.at(climber)->_climbHeigh.Value();
+}
+
+/// Why a race ended as it did. Climber 0 is the player; the rivals follow in roster order.
+std::string RaceOutcome(const GameState& game)
+{
+    int leader = 0;
+    bool areRivalsOut = true;
+    for (int i = 1; i < game._playerNumber; ++i) {
+        areRivalsOut = areRivalsOut && PlayerState::list.at(i)->_isRetired;
+        if (leader == 0 || HeightOf(i) > HeightOf(leader))
+            leader = i;
+    }
+    if (game._stageIsClear)
+        return Localization::Get(areRivalsOut ? "raceOutlasted" : "raceTop");
+    if (game._mainPlayerRetire)
+        return Localization::Get(PlayerState::Main->_power.Value() <= 0 ? "resultNoPower"
+                                                                        : "resultFailed");
+    const std::string& rival = game._aiPlayer.at(leader - 1)._nameCode;
+    return Engine::Format(Localization::Get("raceBeaten"), Localization::Get(rival));
 }
 
 } // namespace
@@ -79,11 +99,14 @@ void UIResultMatch::Describe(Engine::TypeBuilder<UIResultMatch>& type)
     type.Field("_aPlayerHeight", &UIResultMatch::_aPlayerHeight);
     type.Field("_oLine", &UIResultMatch::_oLine);
     type.Field("_iProfile", &UIResultMatch::_iProfile);
+    type.Field("_tOutcome", &UIResultMatch::_tOutcome);
 }
 
 void UIResultMatch::UpdateUI()
 {
-    const int climbers = GameState::Instance()->_playerNumber;
+    const GameState& game = *GameState::Instance();
+    _tOutcome->SetText(RaceOutcome(game));
+    const int climbers = game._playerNumber;
     float top = 0;
     for (int i = 0; i < climbers; ++i)
         top = std::max(top, HeightOf(i));
