@@ -2,6 +2,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/core/UpdatableManager.h"
@@ -14,6 +15,7 @@
 #include "game/model/player/PrefStandard.h"
 #include "game/play/PlayEvents.h"
 #include "game/screens/play/display/MenuTip.h"
+#include "game/screens/play/display/UIRhythmBtnEnable.h"
 #include "tests/support/ModelTest.h"
 
 #include <gmock/gmock.h>
@@ -33,7 +35,7 @@ using Finger = Engine::Input::FingerEvent;
 /// Takes input and does nothing with it.
 class StillAvatar final : public Engine::Object, public IPlayerControl {
 public:
-    bool CurrentPlay() const override { return true; }
+    bool CurrentPlay() const override { return isPlaying; }
     bool IsRetire() const override { return isRetired; }
     bool CurrentHand() const override { return false; }
     bool UpHolder(int) override { return false; }
@@ -52,6 +54,7 @@ public:
     SceneObject* GetRighyHandTransform() const override { return nullptr; }
 
     bool isRetired = false;
+    bool isPlaying = true;
 };
 
 /// The real screens on the real interface, with a record of the button codes that they send.
@@ -313,6 +316,22 @@ TEST_F(ClimbScreens, TheReadmeTheReadyPanelAndTheSwitchTipTeachOneRuleInOneWordi
                     HasSubstr(lower(Localization::Get("lessonSwitch"))))
             << language;
     }
+}
+
+TEST_F(ClimbScreens, ASongsClockWaitsForItsFirstBeatBesideButtonsThatShowThoughLocked)
+{
+    State()._rhythmTipTime1 = State()._rhythmTipTime2 = 4;
+    avatar.isPlaying = false;
+    Open("menuGameRhythm");
+    State().GameStart();
+    RunFor(3);
+    EXPECT_EQ(TextOf("Clock") + TextOf("Hundredths"), "0.00");
+    for (const UIRhythmBtnEnable* button : Engine::FindComponents<UIRhythmBtnEnable>())
+        EXPECT_GE(button->Owner().Get<Engine::Group>()->Alpha(), 0.5f);
+
+    avatar.isPlaying = true;
+    RunFor(2.5f);
+    EXPECT_EQ(TextOf("Clock"), "2");
 }
 
 TEST_F(ClimbScreens, TheInfinityBarStartsAgainAtEachCheckpoint)

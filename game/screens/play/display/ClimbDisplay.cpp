@@ -71,7 +71,12 @@ void ClimbDisplay::OnUpdate(float, float, float currentTime, float)
     const GameState& game = *GameState::Instance();
     _hasStarted = _hasStarted || game._isPlaying.Value();
     if (_hasStarted)
-        ShowTime(std::max(currentTime - game._startTime, 0.0f));
+        ShowTime(std::max(currentTime - ClockStartTime(game, currentTime), 0.0f));
+}
+
+float ClimbDisplay::ClockStartTime(const GameState& game, float)
+{
+    return game._startTime;
 }
 
 std::pair<Engine::SceneObject*, Engine::SceneObject*>
