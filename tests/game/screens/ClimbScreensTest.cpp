@@ -326,8 +326,13 @@ TEST_F(ClimbScreens, ASongsClockWaitsForItsFirstBeatBesideButtonsThatShowThoughL
     State().GameStart();
     RunFor(3);
     EXPECT_EQ(TextOf("Clock") + TextOf("Hundredths"), "0.00");
-    for (const UIRhythmBtnEnable* button : Engine::FindComponents<UIRhythmBtnEnable>())
-        EXPECT_GE(button->Owner().Get<Engine::Group>()->Alpha(), 0.5f);
+    for (const UIRhythmBtnEnable* button : Engine::FindComponents<UIRhythmBtnEnable>()) {
+        const SceneObject& pad = button->Owner();
+        EXPECT_GE(pad.Get<Engine::Group>()->Alpha(), 0.5f);
+        EXPECT_FALSE(pad.FindChild("LeftKeys")->IsActive() ||
+                     pad.FindChild("RightKeys")->IsActive())
+            << "caps of keys that do nothing yet";
+    }
 
     avatar.isPlaying = true;
     RunFor(2.5f);

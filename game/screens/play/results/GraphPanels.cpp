@@ -39,11 +39,12 @@ float HeightOf(int climber)
 /// Why a race ended as it did. Climber 0 is the player; the rivals follow in roster order.
 std::string RaceOutcome(const GameState& game)
 {
-    int leader = 0;
-    bool areRivalsOut = true;
+    constexpr int NoRival = 0;
+    int leader = NoRival;
+    bool areRivalsOut = game._playerNumber > 1;
     for (int i = 1; i < game._playerNumber; ++i) {
         areRivalsOut = areRivalsOut && PlayerState::list.at(i)->_isRetired;
-        if (leader == 0 || HeightOf(i) > HeightOf(leader))
+        if (leader == NoRival || HeightOf(i) > HeightOf(leader))
             leader = i;
     }
     if (game._stageIsClear)
@@ -51,6 +52,8 @@ std::string RaceOutcome(const GameState& game)
     if (game._mainPlayerRetire)
         return Localization::Get(PlayerState::Main->_power.Value() <= 0 ? "resultNoPower"
                                                                         : "resultFailed");
+    if (leader == NoRival)
+        return "";
     const std::string& rival = game._aiPlayer.at(leader - 1)._nameCode;
     return Engine::Format(Localization::Get("raceBeaten"), Localization::Get(rival));
 }
