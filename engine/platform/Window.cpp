@@ -86,8 +86,9 @@ void MatchTextInput()
 Window::Window(WindowOptions options) : _options(std::move(options))
 {
     StartVideo();
-    if (_options.size.x <= 0 || _options.size.y <= 0)
-        _options.size = _options.offscreen ? PreferredSize : SizeForDisplay();
+    SDL_Rect display{};
+    SDL_GetDisplayBounds(0, &display);
+    _options.size = OpeningSize(_options, {display.w, display.h});
 
     // Only a context can tell what draws it, so a real GPU gets its window on the second try.
     bool isOpen = TryOpen(0);
@@ -117,6 +118,15 @@ Window::Window(WindowOptions options) : _options(std::move(options))
             Screen::SetDotsPerInch(dotsPerInch);
     }
     FitPicture();
+}
+
+glm::ivec2 Window::OpeningSize(const WindowOptions& options, glm::ivec2 display)
+{
+    if (options.fullscreen && display.x > 0 && display.y > 0)
+        return display;
+    if (options.size.x > 0 && options.size.y > 0)
+        return options.size;
+    return options.offscreen ? PreferredSize : SizeForDisplay();
 }
 
 Window::~Window()

@@ -33,6 +33,10 @@ public:
 
     /// Throws std::runtime_error with one line that the player can act on.
     explicit Window(WindowOptions options);
+    /// The size that the window opens at, for a display of this size. A full-screen window takes
+    /// the whole display from the start: where no window manager stretches it, the library would
+    /// report the display's size while the window kept the one that it was opened at.
+    static glm::ivec2 OpeningSize(const WindowOptions& options, glm::ivec2 display);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

@@ -9,6 +9,7 @@
 #include "game/model/economy/RewardRung.h"
 #include "game/model/items/Consumable.h"
 #include "game/model/items/GradeLicense.h"
+#include "game/model/player/GameCoreState.h"
 #include "game/model/player/UserData.h"
 
 namespace OrbPackage::Climbing {
@@ -106,6 +107,9 @@ std::vector<std::string> Tools::CheckTrophyAndUnlockItem()
         record.UnlockItem(item->id);
         ApplyUnlock(*item);
     }
+    // Unsaved, an unlock would be found and announced again at the next start.
+    if (!unlocked.empty())
+        GameCoreState::MarkChanged();
     return unlocked;
 }
 

@@ -39,6 +39,7 @@ void PlayerRhythmControl::Describe(Engine::TypeBuilder<PlayerRhythmControl>& typ
     type.Field("_bpmAngleDist", &PlayerRhythmControl::_bpmAngleDist);
     type.Field("_bodyDist", &PlayerRhythmControl::_bodyDist);
     type.Field("_bodyOffset", &PlayerRhythmControl::_bodyOffset);
+    type.Field("_wallShadow", &PlayerRhythmControl::_wallShadow);
     type.State("_isPlay", &PlayerRhythmControl::_isPlay);
     type.Method("PtcOnLeftHand", &PlayerRhythmControl::PtcOnLeftHand);
     type.Method("PtcOnRightHand", &PlayerRhythmControl::PtcOnRightHand);
@@ -75,6 +76,7 @@ void PlayerRhythmControl::PlayerIdle()
 {
     OffHandWeight();
     ShowRhythmRing(false);
+    ThrowWallShadow(false);
     StandUpright();
     if (RhythmLandControl* landing = RhythmLandControl::Instance())
         landing->StartLand();
@@ -87,6 +89,7 @@ void PlayerRhythmControl::PlayerReadyGo()
     _anim->Play("left");
     OnHandWeight();
     ShowRhythmRing(true);
+    ThrowWallShadow(true);
 
     const RhythmStage& song = GameState::Instance()->CurrentSong();
     Init(song._beatAngle, song._startBeatAngle, song._bpm, song._startWait);
@@ -130,6 +133,7 @@ void PlayerRhythmControl::FinishJump()
 {
     _isAniWeight = true;
     ShowRhythmRing(false);
+    ThrowWallShadow(false);
     StandUpright();
     _anim->CrossFade("finish", FinishFadeSeconds);
     if (RhythmLandControl* landing = RhythmLandControl::Instance())
@@ -148,6 +152,12 @@ void PlayerRhythmControl::ShowRhythmRing(bool b) const
 {
     for (Engine::SceneObject* ring : _targets)
         ring->SetActive(b);
+}
+
+void PlayerRhythmControl::ThrowWallShadow(bool throws) const
+{
+    if (_wallShadow)
+        _wallShadow->SetEnabled(throws);
 }
 
 void PlayerRhythmControl::SetHandHold(float weight)
@@ -186,7 +196,9 @@ void PlayerRhythmControl::BodyMove(float deltaTime)
 {
     const Engine::Vec3 left = _hands[0]->Position();
     const Engine::Vec3 right = _hands[1]->Position();
-    const float angle = Vector2Extension::Angle(Engine::Vec2(right - left));
+    // Until the first beat the climber waits, hanging straight down whatever the start holds'
+    // slant; from then on it swings with the line between its hands.
+    const float angle = _isPlay ? Vector2Extension::Angle(Engine::Vec2(right - left)) : 0;
 
     Engine::Vec3 turn = _aBody->Euler();
     turn.z = Engine::LerpAngle(turn.z, angle, deltaTime * BodyRollRate);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/ContactShadow.h"
 #include "game/model/JudgeType.h"
 #include "game/play/avatar/Avatar.h"
 #include "game/play/avatar/ISwingAvatar.h"
@@ -65,6 +66,9 @@ private:
     /// 1 while the angle grows, -1 while it shrinks.
     float SwingWay() const { return _spinDir ? -1.0f : 1.0f; }
     void SetHandHold(float weight);
+    /// Only a climber at the wall throws a shadow on it: one on the landing would leave a dark
+    /// smear on the rock beside it.
+    void ThrowWallShadow(bool throws) const;
 
     void CountIn(float secondsToStart);
     void MissPassedNote(float songTime);
@@ -91,6 +95,7 @@ private:
     /// From the line between the hands.
     float _bodyDist = 0;
     Engine::Vec3 _bodyOffset;
+    Engine::Handle<Engine::ContactShadow> _wallShadow;
 
     float _startWaitTime = 0;
     float _beatTime = 0;

@@ -124,7 +124,9 @@ void ClimberRules::BreakCombo() const
 
 void ClimberRules::AddScore(int points) const
 {
-    Increase(Climber()._score, points);
+    // A miss takes points back, but never more than the climb has made.
+    ObservableInt& score = Climber()._score;
+    score.SetValue(std::max(0, score.Value() + points));
 }
 
 void ClimberRules::AddRatedScore(int points, float multiplier) const

@@ -5,6 +5,7 @@
 #include "framework/core/util/NumberExtensions.h"
 #include "framework/services/localization/Localization.h"
 #include "framework/ui/dialogs/ToasterMessage.h"
+#include "game/model/climb/Height.h"
 #include "game/model/items/AreaUnlockItem.h"
 #include "game/model/player/UserData.h"
 #include "game/screens/lobby/Choosing.h"
@@ -94,7 +95,7 @@ std::string UIModeCard::StageText(const Area& area) const
     if (_mode != GameType::Infinity)
         return UIStageInfoObj::StageText(stage);
     const float best = UserData::Instance()->GetStageRecord(area.id, 0)._bestHeigh;
-    return Engine::Format(Localization::Get("bestMetres"), best);
+    return Engine::Format(Localization::Get("bestMetres"), HeightText(best));
 }
 
 } // namespace OrbPackage::Climbing

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioCapture.h"
 #include "engine/base/Clock.h"
+#include "engine/render/ContactShadow.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "game/model/player/PrefStandard.h"
@@ -46,15 +47,21 @@ protected:
         Choose(GameType::Rhythm);
     }
 
-    /// The swing starts to the right, and makes a quarter turn in each half second.
-    static void Play(const std::vector<HolderProperty>& chart)
+    /// The swing starts at this angle, to the right by default, and makes a quarter turn in each
+    /// half second.
+    static void Compose(const std::vector<HolderProperty>& chart, float startAngle = 0)
     {
         RhythmStage& stage = *State()._rhythmStage;
         stage._noteString = HolderProperty::ToStageText(chart);
         stage._startWait = chart.front().NoteTime();
         stage._bpm = 120;
         stage._beatAngle = 90;
-        stage._startBeatAngle = 0;
+        stage._startBeatAngle = startAngle;
+    }
+
+    static void Play(const std::vector<HolderProperty>& chart)
+    {
+        Compose(chart);
         Begin("RELOAD_RHYTHM");
     }
 
@@ -151,6 +158,38 @@ TEST_F(SongRules, TapsScoreByTheirDistanceAndComboAndEvenAMissOnTheLastNoteClear
     TapAt(6, 2);
     EXPECT_THAT(Judgements(), ElementsAre(4, 1, 3));
     EXPECT_EQ(Player()._score.Value(), finalScore);
+}
+
+TEST_F(SongRules, AMissTakesBackPointsButNeverMoreThanTheSongHasMade)
+{
+    Play(SteadyChart(9));
+    const struct {
+        float time;
+        int lane;
+        int score;
+    } taps[] = {{2, 2, 0}, {2.5f, 2, 0}, {3, 1, 200}, {3.5f, 2, 100}, {4, 2, 0}, {4.5f, 2, 0}};
+    for (const auto [time, lane, score] : taps) {
+        TapAt(time, lane);
+        EXPECT_EQ(Player()._score.Value(), score) << time;
+    }
+}
+
+TEST_F(SongRules, TheClimberWaitsUprightForTheFirstBeatAndShadowsTheWallOnlyOnIt)
+{
+    Compose(SteadyChart(9), 60);
+    FsmEntity::SendEvent("RELOAD_RHYTHM");
+    AwaitState("Ready");
+    Engine::SceneObject& body = *Player()._playerControl->GetBodyTransform();
+    const auto throwsWallShadow = [&] { return body.Get<Engine::ContactShadow>()->IsEnabled(); };
+    EXPECT_FALSE(throwsWallShadow()) << "on the landing";
+
+    FsmEntity::SendEvent("START");
+    AwaitState("Climb");
+    EXPECT_TRUE(throwsWallShadow());
+    RunTo(1.4f);
+    EXPECT_NEAR(Engine::DeltaAngle(body.Euler().z, 0), 0, 1) << "before the first beat";
+    RunTo(2);
+    EXPECT_GT(std::abs(Engine::DeltaAngle(body.Euler().z, 0)), 20) << "swinging";
 }
 
 TEST_F(SongRules, TheSyncOptionShiftsTheJudgingByItsValue)

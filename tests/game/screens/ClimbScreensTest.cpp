@@ -1,6 +1,8 @@
 #include "engine/base/Clock.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/core/UpdatableManager.h"
@@ -13,9 +15,12 @@
 #include "game/model/player/PrefStandard.h"
 #include "game/play/PlayEvents.h"
 #include "game/screens/play/display/MenuTip.h"
+#include "game/screens/play/display/UIRhythmBtnEnable.h"
 #include "tests/support/ModelTest.h"
 
 #include <gmock/gmock.h>
+
+#include <fstream>
 
 namespace OrbPackage::Climbing {
 namespace {
@@ -23,13 +28,14 @@ namespace {
 using Engine::Key;
 using Engine::SceneObject;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using Finger = Engine::Input::FingerEvent;
 
 /// Takes input and does nothing with it.
 class StillAvatar final : public Engine::Object, public IPlayerControl {
 public:
-    bool CurrentPlay() const override { return true; }
+    bool CurrentPlay() const override { return isPlaying; }
     bool IsRetire() const override { return isRetired; }
     bool CurrentHand() const override { return false; }
     bool UpHolder(int) override { return false; }
@@ -48,6 +54,7 @@ public:
     SceneObject* GetRighyHandTransform() const override { return nullptr; }
 
     bool isRetired = false;
+    bool isPlaying = true;
 };
 
 /// The real screens on the real interface, with a record of the button codes that they send.
@@ -274,6 +281,62 @@ TEST_F(ClimbScreens, TheClockWaitsForTheStartAndNeverShowsAHundredHundredths)
     State()._startTime = Engine::Clock::Time() - 12.997f;
     RunFrames();
     EXPECT_EQ(TextOf("Clock") + TextOf("Hundredths"), "12.99");
+}
+
+TEST_F(ClimbScreens, TheClimbAndItsReadyPanelWriteAHeightAsTheResultsDo)
+{
+    StartClimb();
+    for (const auto& [metres, shown] : {std::pair{72.5f, "72.5m"}, std::pair{73.0f, "73m"}}) {
+        Player()._climbHeigh.SetValue(metres);
+        EXPECT_EQ(TextOf("Altimeter"), shown);
+    }
+
+    StageRecord record(true);
+    record._bestHeigh = 1.5f;
+    Record().RegisterStageRecord(State()._currentArea->id, 0, record, true);
+    Screens().DisableAllMenuInPool();
+    Open("menuReady");
+    EXPECT_EQ(TextOf("StageName"), "Best 1.5m");
+}
+
+TEST_F(ClimbScreens, TheReadmeTheReadyPanelAndTheSwitchTipTeachOneRuleInOneWording)
+{
+    const auto lower = [](std::string text) {
+        std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+        return text;
+    };
+    std::ifstream file(Engine::Application::ProjectFolder() / "README.md");
+    const std::string readme = lower({std::istreambuf_iterator<char>(file), {}});
+    for (const char* key : {"lessonStraight", "lessonSwitch"})
+        EXPECT_THAT(readme, HasSubstr(lower(Localization::Get(key)))) << key;
+
+    for (const char* language : {"english", "korean"}) {
+        Localization::SetLanguage(language);
+        EXPECT_THAT(lower(Localization::Get("tipSwitch")),
+                    HasSubstr(lower(Localization::Get("lessonSwitch"))))
+            << language;
+    }
+}
+
+TEST_F(ClimbScreens, ASongsClockWaitsForItsFirstBeatBesideButtonsThatShowThoughLocked)
+{
+    State()._rhythmTipTime1 = State()._rhythmTipTime2 = 4;
+    avatar.isPlaying = false;
+    Open("menuGameRhythm");
+    State().GameStart();
+    RunFor(3);
+    EXPECT_EQ(TextOf("Clock") + TextOf("Hundredths"), "0.00");
+    for (const UIRhythmBtnEnable* button : Engine::FindComponents<UIRhythmBtnEnable>()) {
+        const SceneObject& pad = button->Owner();
+        EXPECT_GE(pad.Get<Engine::Group>()->Alpha(), 0.5f);
+        EXPECT_FALSE(pad.FindChild("LeftKeys")->IsActive() ||
+                     pad.FindChild("RightKeys")->IsActive())
+            << "caps of keys that do nothing yet";
+    }
+
+    avatar.isPlaying = true;
+    RunFor(2.5f);
+    EXPECT_EQ(TextOf("Clock"), "2");
 }
 
 TEST_F(ClimbScreens, TheInfinityBarStartsAgainAtEachCheckpoint)

@@ -1,9 +1,12 @@
 #include "engine/base/Clock.h"
+#include "engine/base/Format.h"
+#include "framework/services/account/GameServiceManager.h"
 #include "framework/services/ads/AdHandler.h"
 #include "framework/services/ads/RewardAds.h"
 #include "framework/services/audio/Audio.h"
 #include "framework/services/localization/Localization.h"
 #include "framework/ui/menu/MenuManager.h"
+#include "game/model/Tools.h"
 #include "game/model/areas/AreaRhythm.h"
 #include "game/screens/PrefLinks.h"
 #include "game/screens/lobby/Choosing.h"
@@ -109,6 +112,64 @@ TEST_F(ResultScreens, ARaceInWhichNobodyClimbedHasEmptyBarsForItsClimbersOnly)
     EXPECT_FALSE(Named("Rival2").IsActive());
 }
 
+TEST_F(ResultScreens, EveryPanelWritesAHeightAsTheClimbShowedIt)
+{
+    const struct {
+        GameType mode;
+        float metres;
+        const char* shown;
+    } cases[] = {{GameType::Match, 2.5f, "2.5m"},
+                 {GameType::Infinity, 72.5f, "72.5m"},
+                 {GameType::Infinity, 73, "73m"}};
+    for (const auto& [mode, metres, shown] : cases) {
+        SCOPED_TRACE(shown);
+        Choose(mode, 0);
+        State()._playerNumber = 1;
+        State()._oldStageRecord._bestHeigh = metres;
+        Player()._climbHeigh.SetValue(metres);
+        OpenResults();
+        RunFor(2);
+        int heights = 0;
+        for (const Engine::Label* label : Named("menuResult").GetAllInChildren<Engine::Label>()) {
+            if (!label->Owner().IsActive() ||
+                !std::regex_match(label->Text(), std::regex("[0-9.,]+m")))
+                continue;
+            EXPECT_EQ(label->Text(), shown) << label->Owner().Path();
+            ++heights;
+        }
+        EXPECT_GE(heights, 2);
+    }
+}
+
+TEST_F(ResultScreens, ARaceSaysHowItWasWonOrWhyItWasLost)
+{
+    Choose(GameType::Match, 0);
+    State()._playerNumber = 3;
+    PlayerState::list[1]->_climbHeigh.SetValue(4);
+    PlayerState::list[2]->_climbHeigh.SetValue(12);
+    const std::string leader = Localization::Get(State()._aiPlayer.at(1)._nameCode);
+    const struct {
+        bool cleared, rivalsOut, playerOut;
+        float power;
+        std::string says;
+    } cases[] = {
+        {true, false, false, 1, Localization::Get("raceTop")},
+        {true, true, true, 1, Localization::Get("raceOutlasted")},
+        {false, false, true, 0, Localization::Get("resultNoPower")},
+        {false, false, true, 0.5f, Localization::Get("resultFailed")},
+        {false, false, false, 0.5f, Engine::Format(Localization::Get("raceBeaten"), leader)},
+    };
+    for (const auto& [cleared, rivalsOut, playerOut, power, says] : cases) {
+        SCOPED_TRACE(says);
+        State()._stageIsClear = cleared;
+        State()._mainPlayerRetire = playerOut;
+        PlayerState::list[1]->_isRetired = PlayerState::list[2]->_isRetired = rivalsOut;
+        Player()._power.SetValue(power);
+        OpenResults();
+        EXPECT_EQ(Named("Outcome").Get<Engine::Label>()->Text(), says);
+    }
+}
+
 TEST_F(ResultScreens, TheHeaderCountsUpFromTheOldBalanceAndAnAdvertisementTriplesTheCoinsOnce)
 {
     WaitForAdvertisements();
@@ -165,6 +226,22 @@ TEST_F(ResultScreens, ATrophyGiftIsPaidOnceWhetherOrNotThePlayerStaysForItsNotic
     EXPECT_TRUE(GameCoreState::Instance()->_isUserDataChanged);
     ASSERT_EQ(OpenNotices(), "modalTrophyReward");
     EXPECT_EQ(Record()._point.Value(), 2000);
+}
+
+TEST_F(ResultScreens, AnUnlockIsAnnouncedOnceEvenWhenThePlayerQuitsAtItsNotice)
+{
+    Record().UnlockItem("gift01");
+    Record()._point2.SetValue(25);
+    GameCoreState::MarkChanged();
+    GameCoreState::SaveUserData();
+    Choose(GameType::Match, 0);
+    OpenResults();
+    ASSERT_EQ(OpenNotices(), "modalUnlockItem");
+
+    Restart();
+    EXPECT_TRUE(Record().IsItemUnlocked("gv02"));
+    EXPECT_THAT(Tools::CheckTrophyAndUnlockItem(), testing::IsEmpty())
+        << "nothing left to announce";
 }
 
 TEST_F(ResultScreens, ATripleRewardIsPaidAgainAndKeptAndStaysOpenMeanwhile)
@@ -254,6 +331,50 @@ TEST_F(ResultScreens, ASongLeadsToTheRanksAndBack)
     Tap("menuGameResultRank/Close");
     EXPECT_TRUE(Screens().FindMenuFromActived("menuResult"));
     EXPECT_FALSE(Screens().FindMenuFromActived("menuGameResultRank"));
+}
+
+TEST_F(ResultScreens, AFailedSongsWordsKeepClearOfItsRanksButtonInEveryLanguage)
+{
+    const auto meet = [](const Engine::Rect& a, const Engine::Rect& b) {
+        return glm::all(glm::lessThan(a.min, b.Max())) && glm::all(glm::lessThan(b.min, a.Max()));
+    };
+    for (const char* language : {"english", "korean"}) {
+        SCOPED_TRACE(language);
+        Localization::SetLanguage(language);
+        Choose(GameType::Rhythm, 0);
+        OpenResults();
+        RunFor(2);
+        const Engine::Label& words = *Named("Comfort", "Rhythm").Get<Engine::Label>();
+        const Engine::Rect text = Engine::AnchoredRect::Of(words.Owner())
+                                      ->FindCanvas()
+                                      ->ScreenBoundsOf(words.Owner(), words.TextBounds());
+        const Engine::Rect button =
+            Engine::AnchoredRect::Of(Named("Ranks", "Rhythm"))->ScreenBounds();
+        EXPECT_FALSE(meet(text, button));
+        EXPECT_FALSE(words.Overflows());
+    }
+}
+
+TEST_F(ResultScreens, TheRanksShowEveryScoreThatTheBoardKeepsAndTheMedalsTheirUnit)
+{
+    GameServiceManager& services = *GameServiceManager::Instance();
+    services.SignIn({});
+    RunFrames(4);
+    services.ReportScore(0, GameState::GetLeaderboardID());
+    RunFrames(4);
+    Choose(GameType::Rhythm, 0);
+    OpenResults();
+    RunFor(1);
+    Tap("Ranks");
+    EXPECT_EQ(Named("Name", "Row1").Get<Engine::Label>()->Text(), "Climber");
+    EXPECT_EQ(Named("Score", "Row1").Get<Engine::Label>()->Text(), "0");
+
+    Choose(GameType::Speed, 0);
+    State()._speedStage._goalTime = {9, 15.5f, 24};
+    State()._stageIsClear = true;
+    OpenResults();
+    for (const char* time : {"9s", "15.5s", "24s"})
+        EXPECT_TRUE(Shows(time)) << time;
 }
 
 TEST(RankExcerpt, EndsWithThePlayerAndHoldsOnlyRowsThatExist)

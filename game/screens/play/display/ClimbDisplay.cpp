@@ -3,6 +3,7 @@
 #include "engine/base/Format.h"
 #include "engine/content/TypeBuilder.h"
 #include "game/model/climb/GameState.h"
+#include "game/model/climb/Height.h"
 #include "game/model/player/PlayerState.h"
 #include "game/model/player/PrefStandard.h"
 
@@ -70,7 +71,12 @@ void ClimbDisplay::OnUpdate(float, float, float currentTime, float)
     const GameState& game = *GameState::Instance();
     _hasStarted = _hasStarted || game._isPlaying.Value();
     if (_hasStarted)
-        ShowTime(std::max(currentTime - game._startTime, 0.0f));
+        ShowTime(std::max(currentTime - ClockStartTime(game, currentTime), 0.0f));
+}
+
+float ClimbDisplay::ClockStartTime(const GameState& game, float)
+{
+    return game._startTime;
 }
 
 std::pair<Engine::SceneObject*, Engine::SceneObject*>
@@ -102,7 +108,7 @@ void ClimbDisplay::UpdateCombo(int combo)
 
 void ClimbDisplay::UpdateHeigh(float heigh)
 {
-    _theigh->SetText(Engine::Format("{0:0.0}m", heigh));
+    _theigh->SetText(HeightText(heigh));
 }
 
 void ClimbDisplay::UpdatePow(float pow)

@@ -7,6 +7,8 @@
 
 namespace OrbPackage::Climbing {
 
+class GameState;
+
 /// What the displays of all modes show of the player: score, combo, height, time, fever and power.
 /// It only reads the climb. The final stats must have been snapped before it is enabled.
 ///
@@ -31,6 +33,8 @@ protected:
     virtual bool IsWholeStrength(float fraction) const = 0;
     /// The layer whose mark, if it has one, shows at this power.
     virtual int MarkLayerAt(float pow) const = 0;
+    /// The engine time from which the clock counts, asked each frame once the climb has started.
+    virtual float ClockStartTime(const GameState& game, float now);
 
     /// The places of the main button and of the second one, by the player's hand side.
     static std::pair<Engine::SceneObject*, Engine::SceneObject*>

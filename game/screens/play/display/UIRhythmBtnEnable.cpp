@@ -13,7 +13,8 @@ void UIRhythmBtnEnable::Describe(Engine::TypeBuilder<UIRhythmBtnEnable>& type)
 
 void UIRhythmBtnEnable::SetInteractable(bool interactable)
 {
-    constexpr float LockedAlpha = 0.25f;
+    // A locked button still reads as a button, only quieter, so that the player knows where it is.
+    constexpr float LockedAlpha = 0.7f;
     _effect->SetActive(interactable);
     _canvasGroup->SetInteractable(interactable);
     _canvasGroup->SetBlocksPointers(interactable);

@@ -5,6 +5,7 @@
 #include "framework/services/localization/Localization.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/PrefClimb.h"
+#include "game/model/player/PlayerState.h"
 
 namespace OrbPackage::Climbing {
 
@@ -23,6 +24,7 @@ void UIRhythmGameState::Describe(Engine::TypeBuilder<UIRhythmGameState>& type)
 void UIRhythmGameState::Attach()
 {
     ClimbDisplay::Attach();
+    _firstBeatTime = 0;
     const auto [climbPlace, actionPlace] = SidesOf(_aLeft, _aRight);
     _aBtnClimb->SetPosition(climbPlace->Position());
     _aBtnAction->SetPosition(actionPlace->Position());
@@ -62,6 +64,14 @@ bool UIRhythmGameState::IsWholeStrength(float fraction) const
 int UIRhythmGameState::MarkLayerAt(float pow) const
 {
     return Engine::CeilToInt(pow) - 1;
+}
+
+float UIRhythmGameState::ClockStartTime(const GameState&, float now)
+{
+    const IPlayerControl* avatar = PlayerState::Main->_playerControl;
+    if (_firstBeatTime == 0 && avatar && avatar->CurrentPlay())
+        _firstBeatTime = now;
+    return _firstBeatTime == 0 ? now : _firstBeatTime;
 }
 
 void UIRhythmGameState::OnTipActive(int tipNum)

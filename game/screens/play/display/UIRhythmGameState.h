@@ -17,6 +17,8 @@ private:
     void UpdateCombo(int combo) override;
     bool IsWholeStrength(float fraction) const override;
     int MarkLayerAt(float pow) const override;
+    /// The song plays from the climb's start, but its climbing begins at the first beat.
+    float ClockStartTime(const GameState& game, float now) override;
 
     void OnTipActive(int tipNum);
 
@@ -28,6 +30,8 @@ private:
     Engine::Handle<Engine::SceneObject> _aBtnAction;
     Engine::Handle<UIRhythmBtnEnable> _btnRhythm1;
     Engine::Handle<UIRhythmBtnEnable> _btnRhythm2;
+    /// Engine time of the first beat; 0 before it.
+    float _firstBeatTime = 0;
 };
 
 } // namespace OrbPackage::Climbing

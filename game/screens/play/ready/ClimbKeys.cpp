@@ -40,4 +40,11 @@ void ClimbKeys::OnFrame()
     }
 }
 
+void ClimbKeys::OnDisabled()
+{
+    for (const auto& hint : {_leftHint, _rightHint})
+        if (hint)
+            hint->SetActive(false);
+}
+
 } // namespace OrbPackage::Climbing

@@ -12,6 +12,8 @@ public:
 
 private:
     void OnFrame() override;
+    /// Keys that do nothing show no caps, rather than those of a side that is not the button's.
+    void OnDisabled() override;
 
     /// The pictures of the two sides' keys.
     Engine::Handle<Engine::SceneObject> _leftHint;

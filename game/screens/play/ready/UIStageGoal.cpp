@@ -15,11 +15,13 @@ using Engine::Format;
 std::string StageText(const GameState& game)
 {
     if (game._gameType == GameType::Infinity)
-        return Format(Localization::Get("readyBest"),
-                      UserData::Instance()->GetStageRecord(game._currentArea->id, 0)._bestHeigh);
+        return Format(
+            Localization::Get("readyBest"),
+            HeightText(UserData::Instance()->GetStageRecord(game._currentArea->id, 0)._bestHeigh));
     const bool hasStages = game._gameType != GameType::OnlineMatch;
     return Format(Localization::Get(hasStages ? "readyStage" : "readyDuel"),
-                  static_cast<float>(game.GetGoalStep()) * MetresPerStep, game._stageNum + 1);
+                  HeightText(static_cast<float>(game.GetGoalStep()) * MetresPerStep),
+                  game._stageNum + 1);
 }
 
 std::string GoalText(const GameState& game)

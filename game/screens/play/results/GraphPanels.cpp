@@ -2,8 +2,10 @@
 
 #include "engine/base/Format.h"
 #include "engine/content/TypeBuilder.h"
+#include "framework/services/localization/Localization.h"
 #include "game/model/Tools.h"
 #include "game/model/climb/GameState.h"
+#include "game/model/climb/Height.h"
 #include "game/model/items/Character.h"
 #include "game/model/player/PlayerState.h"
 #include "game/screens/play/results/ResultPage.h"
@@ -34,6 +36,28 @@ float HeightOf(int climber)
     return PlayerState::list.at(climber)->_climbHeigh.Value();
 }
 
+/// Why a race ended as it did. Climber 0 is the player; the rivals follow in roster order.
+std::string RaceOutcome(const GameState& game)
+{
+    constexpr int NoRival = 0;
+    int leader = NoRival;
+    bool areRivalsOut = game._playerNumber > 1;
+    for (int i = 1; i < game._playerNumber; ++i) {
+        areRivalsOut = areRivalsOut && PlayerState::list.at(i)->_isRetired;
+        if (leader == NoRival || HeightOf(i) > HeightOf(leader))
+            leader = i;
+    }
+    if (game._stageIsClear)
+        return Localization::Get(areRivalsOut ? "raceOutlasted" : "raceTop");
+    if (game._mainPlayerRetire)
+        return Localization::Get(PlayerState::Main->_power.Value() <= 0 ? "resultNoPower"
+                                                                        : "resultFailed");
+    if (leader == NoRival)
+        return "";
+    const std::string& rival = game._aiPlayer.at(leader - 1)._nameCode;
+    return Engine::Format(Localization::Get("raceBeaten"), Localization::Get(rival));
+}
+
 } // namespace
 
 void GraphPanel::OnEnabled()
@@ -62,8 +86,8 @@ void UIResultInfinity::UpdateUI()
     const float now = HeightOf(0);
     const float top = std::max({LeastTopMetres, best, now});
     const bool hasBest = best != 0;
-    _tBestHeight->SetText(hasBest ? Engine::Format("{0:n0}m", best) : "");
-    _tNowHeight->SetText(Engine::Format("{0:n0}m", now));
+    _tBestHeight->SetText(hasBest ? HeightText(best) : "");
+    _tNowHeight->SetText(HeightText(now));
     SetBar(*_aBestHeight, best, top);
     SetBar(*_aNowHeight, now, top);
     _aBestHeight->Owner().SetActive(hasBest);
@@ -78,11 +102,14 @@ void UIResultMatch::Describe(Engine::TypeBuilder<UIResultMatch>& type)
     type.Field("_aPlayerHeight", &UIResultMatch::_aPlayerHeight);
     type.Field("_oLine", &UIResultMatch::_oLine);
     type.Field("_iProfile", &UIResultMatch::_iProfile);
+    type.Field("_tOutcome", &UIResultMatch::_tOutcome);
 }
 
 void UIResultMatch::UpdateUI()
 {
-    const int climbers = GameState::Instance()->_playerNumber;
+    const GameState& game = *GameState::Instance();
+    _tOutcome->SetText(RaceOutcome(game));
+    const int climbers = game._playerNumber;
     float top = 0;
     for (int i = 0; i < climbers; ++i)
         top = std::max(top, HeightOf(i));
@@ -92,7 +119,7 @@ void UIResultMatch::UpdateUI()
         if (i >= climbers)
             continue;
         SetBar(*_aPlayerHeight.at(i), HeightOf(i), top);
-        _tPlayerHeight.at(i)->SetText(Engine::Format("{0}m", HeightOf(i)));
+        _tPlayerHeight.at(i)->SetText(HeightText(HeightOf(i)));
         _iProfile.at(i)->SetSprite(FaceOf(i));
     }
 }

@@ -54,6 +54,8 @@ private:
     /// Each climber's line, which holds the other two and the face.
     std::vector<Engine::Handle<Engine::SceneObject>> _oLine;
     std::vector<Engine::Handle<Engine::Image>> _iProfile;
+    /// Who won and how, or why the player lost.
+    Engine::Handle<Engine::Label> _tOutcome;
 };
 
 /// The two who duelled, the player first.

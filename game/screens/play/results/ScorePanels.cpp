@@ -5,6 +5,7 @@
 #include "framework/services/localization/Localization.h"
 #include "framework/ui/flow/FsmEntity.h"
 #include "game/model/climb/GameState.h"
+#include "game/model/climb/Height.h"
 #include "game/model/player/PlayerState.h"
 #include "game/screens/play/results/NextStage.h"
 
@@ -48,7 +49,7 @@ void ScorePanel::UpdateUI()
     _stateTab.Select(game._stageIsClear ? 1 : 0);
     Write(_tStageNum, "{0}", game._stageNum + 1);
     Write(_tScore, "{0:n0} <size=70%>{1}</size>", player._score.Value(), Localization::Get("pts"));
-    Write(_tHeight, "{0:n0}m", player._climbHeigh.Value());
+    Write(_tHeight, "{0}", HeightText(player._climbHeigh.Value()));
     Write(_tTime, "{0:0.00}{1}", game._endTime - game._startTime, Localization::Get("sec"));
     Write(_tMaxCombo, "{0}", player._maxCombo.Value());
     Write(_tPerfect, "{0}", player._judgePerfect.Value());
@@ -125,7 +126,7 @@ void UIGameResultStd::UpdateUI()
     const int clearState = game._stageIsClear ? 1 : 0;
     _stateTab.Select(game._gameType == GameType::Infinity ? InfinityState : clearState);
     Write(_tScore, "{0:n0}<size=75%>{1}</size>", player._score.Value(), Localization::Get("pts"));
-    Write(_tHeight, "{0}m", player._climbHeigh.Value());
+    Write(_tHeight, "{0}", HeightText(player._climbHeigh.Value()));
 
     const int seconds = Engine::FloorToInt(game.ClimbSeconds());
     const float fraction = game.ClimbSeconds() - static_cast<float>(seconds);

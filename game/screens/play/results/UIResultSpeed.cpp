@@ -2,6 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/content/TypeBuilder.h"
+#include "framework/services/localization/Localization.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/player/PlayerState.h"
 #include "game/screens/play/results/ScorePanels.h"
@@ -43,7 +44,8 @@ void UIResultSpeed::UpdateUI()
 
     const std::vector<float>& times = GameState::Instance()->_speedStage._goalTime;
     for (std::size_t i = 0; i < _tMedalTime.size(); ++i)
-        _tMedalTime[i]->SetText(Engine::Format("{0:0.##}", times.at(i)));
+        _tMedalTime[i]->SetText(
+            Engine::Format("{0:0.##}{1}", times.at(i), Localization::Get("sec")));
 
     const int level = GoldLevel - UIGameResult::MedalForTime();
     HighlightMedal(level);
