@@ -10,11 +10,7 @@ from pathlib import Path
 import mixer
 from chart import Chart, moments
 from score import Score
-from wave_io import CONTENT, read, write_ogg
-
-# The game mixes at this rate. A song made at another is converted as it plays, and the converter's
-# step, rounded, moves the music a few milliseconds away from the song's clock over two minutes.
-SONG_RATE = 48000
+from wave_io import CONTENT, SONG_RATE, read, write_ogg
 
 
 def make(path):

@@ -19,7 +19,7 @@ from pathlib import Path
 import numpy as np
 
 from score import DRUMS, Score
-from wave_io import CONTENT, decibels, read
+from wave_io import CONTENT, SONG_RATE, decibels, read
 
 ROOT = CONTENT.parent
 FULL_SCALE = 32767 / 32768
@@ -69,7 +69,7 @@ def spectrogram(ogg, folder):
 def measure(name, program, folder, pictures):
     score = Score(Path(__file__).parent / "songs" / f"{name}.score")
     ogg = CONTENT / "Music" / f"{name}.ogg"
-    samples = read(ogg, channels=2)
+    samples = read(ogg, channels=2, rate=SONG_RATE)
     if pictures:
         spectrogram(ogg, pictures)
     return {"name": name, "bpm": score.bpm, "lufs": integrated_loudness(ogg), "peak": decibels(np.abs(samples).max()),

@@ -6,6 +6,9 @@ from pathlib import Path
 import numpy as np
 
 RATE = 44100
+# The game mixes at this rate. A song made at another is converted as it plays, and the converter's
+# step, rounded, moves the music a few milliseconds away from the song's clock over two minutes.
+SONG_RATE = 48000
 CONTENT = Path(__file__).resolve().parents[2] / "content"
 
 
