@@ -36,18 +36,18 @@ class Moment:
     error: float
 
 
-def attack_error(mono, time):
-    """How far the sharpest rise of the spectrum within 40 ms lies from the given time."""
-    size, hop, reach, lag, memory = 256, 22, 80, 5, 24
-    centres = int(time * RATE) + hop * np.arange(-reach - lag - memory, reach + 1)
+def attack_error(mono, time, rate=RATE):
+    """How far the sharpest rise of the spectrum within 40 ms lies from the given time, to half a millisecond."""
+    size, hop, reach, lag, memory = 256, rate // 2000, 80, 5, 24
+    centres = int(time * rate) + hop * np.arange(-reach - lag - memory, reach + 1)
     frames = mono[centres[:, None] + np.arange(-size // 2, size // 2)] * np.hanning(size)
     spectra = np.abs(np.fft.rfft(frames)) ** 0.5
     before = np.lib.stride_tricks.sliding_window_view(spectra[: -lag - 1], memory, axis=0).max(axis=2)
     rise = np.maximum(spectra[lag + memory :] - before, 0).sum(axis=1)
-    return (np.argmax(rise) - reach - lag / 2) * hop / RATE
+    return (np.argmax(rise) - reach - lag / 2) * hop / rate
 
 
-def _moment(score, mono, beat, notes):
+def _moment(score, mono, rate, beat, notes):
     parts = {note.part for note in notes if note.velocity > 75}
     tune_beats = max((note.beats for note in notes if note.part == "lead"), default=0)
     backbeat = bool(parts & {"snare", "clap", "rim"})
@@ -57,16 +57,16 @@ def _moment(score, mono, beat, notes):
     closes_bar = backbeat and tune_beats > 0 and beat % BEATS_PER_BAR >= 2
     accents = (backbeat, closes_bar, tune_beats >= 1.5, opens_phrase or "crash" in parts)
     accent = max((rank for rank, holds in enumerate(accents, 1) if holds), default=0)
-    return Moment(beat, score.seconds(beat), weight, accent, attack_error(mono, score.seconds(beat)))
+    return Moment(beat, score.seconds(beat), weight, accent, attack_error(mono, score.seconds(beat), rate))
 
 
-def moments(score, mono):
-    """Every moment after the intro."""
+def moments(score, mono, rate):
+    """Every moment after the intro, with its attack measured in the recording at its own rate."""
     struck = defaultdict(list)
     for note in score.notes:
         if note.beat >= score.section_beats[1] and note.part != "pad":
             struck[round(note.beat, 4)].append(note)
-    return [_moment(score, mono, beat, struck[beat]) for beat in sorted(struck)]
+    return [_moment(score, mono, rate, beat, struck[beat]) for beat in sorted(struck)]
 
 
 class Chart:

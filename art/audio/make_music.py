@@ -10,7 +10,7 @@ from pathlib import Path
 import mixer
 from chart import Chart, moments
 from score import Score
-from wave_io import CONTENT, RATE, read, write_ogg
+from wave_io import CONTENT, SONG_RATE, read, write_ogg
 
 
 def make(path):
@@ -19,12 +19,12 @@ def make(path):
     if path.parent.name == "loops":
         write_ogg(recording, mixer.loop(score), quality=3)
         return []
-    write_ogg(recording, mixer.song(score), quality=4)
-    return write_charts(score, read(recording, channels=1)[:, 0])
+    write_ogg(recording, mixer.song(score), quality=4, rate=SONG_RATE)
+    return write_charts(score, read(recording, channels=1, rate=SONG_RATE)[:, 0])
 
 
 def write_charts(score, mono):
-    candidates = moments(score, mono)
+    candidates = moments(score, mono, SONG_RATE)
     rows = []
     for difficulty in score.header["charts"].split():
         chart = Chart(score, candidates, difficulty)
@@ -32,8 +32,8 @@ def write_charts(score, mono):
         pace = len(chart.notes) / (chart.notes[-1].time - chart.start_wait)
         worst_ms = 1000 * max(abs(note.error) for note in chart.notes)
         rows.append(f"| {score.name}-{difficulty} | {len(chart.notes)} | {chart.lanes.count(2)} | {pace:.1f} "
-                    f"| {chart.start_wait:.3f} | {chart.beat_angle} | {chart.start_angle} | {len(mono) / RATE:.2f} "
-                    f"| {worst_ms:.1f} |")
+                    f"| {chart.start_wait:.3f} | {chart.beat_angle} | {chart.start_angle} "
+                    f"| {len(mono) / SONG_RATE:.2f} | {worst_ms:.1f} |")
     return rows
 
 

@@ -1,4 +1,6 @@
-"""Turns a score into a finished stereo recording: each part is levelled by measurement, then the whole is limited."""
+"""Turns a score into a finished stereo recording: each part is levelled by measurement, then the whole is limited.
+
+Songs end at one integrated loudness, so that none sounds louder than another in the song list."""
 
 from collections import namedtuple
 
@@ -6,9 +8,11 @@ import numpy as np
 
 from sampler import Sampler
 from score import DRUMS
-from wave_io import RATE, filtered, gain, loudness
+from wave_io import RATE, filtered, gain, integrated_loudness, loudness
 
 SONG_DB = -17
+SONG_LUFS = -15.5
+LEVELLING_PASSES = 2
 LOOP_DB = -21  # Lower, to leave room for the sounds of the climb.
 CEILING_DB = -2.5
 TAIL_SECONDS = 2
@@ -52,7 +56,11 @@ def _band(score):
 
 
 def song(score):
-    samples = _limited(_band(score), SONG_DB)
+    """The limiter squeezes a busy song more than a sparse one, so its level is set again from what it gave."""
+    band, level_db = _band(score), SONG_DB
+    for _ in range(LEVELLING_PASSES):
+        level_db += SONG_LUFS - integrated_loudness(_limited(band, level_db))
+    samples = _limited(band, level_db)
     return samples * np.minimum(np.arange(len(samples), 0, -1) / (TAIL_SECONDS * RATE), 1)[:, None]
 
 

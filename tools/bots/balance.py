@@ -18,7 +18,7 @@ TABLE = [
     *[("novice", mode, 0, stage) for mode in ("Speed", "Match") for stage in (0, 1, 2, 9)],
     ("novice", "OnlineMatch", 0, 0),
     ("novice", "Infinity", 0, 0),
-    *[("novice", "Rhythm", song, 0) for song in range(8)],
+    *[("novice", "Rhythm", song, 0) for song in range(20)],
     *[("steady", mode, area, 9) for mode in ("Speed", "Match") for area in (0, 1, 2, 3)],
     *[("steady", "Infinity", area, 0) for area in (0, 2, 4)],
     *[("expert", mode, area, 9) for mode in ("Speed", "Match") for area in (3, 4)],

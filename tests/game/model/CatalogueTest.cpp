@@ -87,7 +87,7 @@ TEST_F(Catalogue, ValidationNamesTheLineOfEveryFaultInTheTextTables)
 TEST_F(Catalogue, SongsAreShelvedByCategoryAndOrder)
 {
     Area::Find<AreaRhythm>("song01")->_categoryCode = 3;
-    Area::Find<AreaRhythm>("song02")->_order = 9;
+    Area::Find<AreaRhythm>("song02")->_order = 99;
     Area::list.front()->Init();
 
     const auto& shelves = Area::rhythmCatrgoryList;

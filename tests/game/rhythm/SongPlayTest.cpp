@@ -1,6 +1,7 @@
 // Songs played through the whole game, where a script alone will not do: at several frame rates,
 // and from files that the test makes.
 
+#include "game/model/areas/AreaRhythm.h"
 #include "tests/support/SoundFiles.h"
 #include "tools/TemporaryFolder.h"
 #include "tools/script/ScriptRunner.h"
@@ -51,6 +52,34 @@ TEST_P(FrameRateTest, APerfectPlayerGetsOnlyPerfectsAlsoAcrossAPause)
              "{}climb Rhythm 1 3\nautoplay perfect\nwait 20.1\nkey Escape\nwait 3\ntap Resume\n{}",
              SkipTips, ExpectFlawless),
          GetParam());
+}
+
+/// Every chart of every song, played without a fault, earns nothing but Perfect: its notes lie
+/// where the judging expects them, none too close to tell apart, and the longest song ends in time.
+class EveryChartTest : public SongPlayTest, public testing::WithParamInterface<int> {};
+constexpr int CatalogueSongs = 20;
+INSTANTIATE_TEST_SUITE_P(SongPlay, EveryChartTest, testing::Range(0, CatalogueSongs));
+
+TEST_P(EveryChartTest, APerfectPlayerGetsOnlyPerfectsOnEveryChartOfTheSong)
+{
+    using OrbPackage::Climbing::Area;
+    const auto scenario = [&](DevTool::ScriptContext& game) {
+        game.Follow(SkipTips);
+        ASSERT_EQ(std::ssize(Area::rhythmList), CatalogueSongs);
+        const auto& song = *Area::rhythmList[GetParam()];
+        for (std::size_t stage = 0; stage < song._rhythmStage.size(); ++stage) {
+            SCOPED_TRACE(fmt::format("{} stage {}", song.id, stage));
+            const auto notes = std::ranges::count_if(song._rhythmStage[stage].ParseNoteString(),
+                                                     &OrbPackage::Climbing::HolderProperty::IsNote);
+            game.Follow(fmt::format("climb Rhythm {} {}\nautoplay perfect\n"
+                                    "until GameState._stageIsClear == true 200\n"
+                                    "expect PlayerState.Main._judgePerfect == {}\n"
+                                    "expect PlayerState.Main._judgeGood == 0\n"
+                                    "expect PlayerState.Main._judgeMiss == 0\nhome\n",
+                                    GetParam(), stage, notes));
+        }
+    };
+    DevTool::RunScenario({}, {.display = Engine::DisplayMode::None}, scenario);
 }
 
 TEST_F(SongPlayTest, ADeviceSongWithAnAwkwardNamePlaysToItsResults)

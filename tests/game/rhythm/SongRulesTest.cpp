@@ -295,24 +295,27 @@ float AttackNear(std::span<const float> mix, float time)
 }
 
 class EverySongSound : public SongSound, public testing::WithParamInterface<int> {};
-/// The hard chart of each of the eight songs.
-INSTANTIATE_TEST_SUITE_P(SongSound, EverySongSound, testing::Range(0, 8));
+/// The hard chart of each of the twenty songs.
+INSTANTIATE_TEST_SUITE_P(SongSound, EverySongSound, testing::Range(0, 20));
 
 TEST_P(EverySongSound, NotesLieOnTheAttacksThatAreHeardAndNoOtherMusicPlays)
 {
-    constexpr float Seconds = 20;
     Choosing::ChooseArea(GameType::Rhythm, GetParam());
     Choosing::ChooseStage(2);
     Begin("RELOAD_RHYTHM");
     capture->TakeSamples();
     const float start = SongTime();
-    RunFor(Seconds + 1);
+    // Nearly to the last note, where a song whose sound runs slow or fast has drifted furthest,
+    // but before the miss on that note ends the climb.
+    constexpr float Margin = 0.1f;
+    const float heard = State()._notes.back().NoteTime() - start - Margin;
+    RunFor(heard);
     const std::vector<float> mix = capture->TakeSamples();
 
     // No tap is made, since a grab has an attack of its own.
     for (const HolderProperty& note : State()._notes)
-        if (const float time = note.NoteTime() - start; note.IsNote() && time < Seconds)
-            EXPECT_NEAR(AttackNear(mix, time), time, 0.01f);
+        if (const float time = note.NoteTime() - start; note.IsNote() && time < heard - Margin)
+            EXPECT_NEAR(AttackNear(mix, time), time, 0.01f) << State()._currentArea->id;
 
     GameControlRhythm::Instance()->StopGame();
     RunFor(0.1f);
