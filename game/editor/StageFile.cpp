@@ -5,6 +5,7 @@
 #include "engine/content/TypeOf.h"
 #include "engine/content/YamlNode.h"
 #include "engine/services/Storage.h"
+#include "game/editor/StageMakerState.h"
 #include "game/model/wall/HolderEventItem.h"
 
 #include <fmt/format.h>
@@ -91,10 +92,10 @@ float NumberIn(const Engine::YamlNode& node, const std::filesystem::path& file)
 
 HolderEventType KindIn(const Engine::YamlNode& node, const std::filesystem::path& file)
 {
-    const Engine::Enumerator* kind = Engine::TypeOf<HolderEventType>().FindEnumerator(node.text);
-    if (!kind || !HolderEventItem::_of.contains(static_cast<HolderEventType>(kind->value)))
+    const std::optional<HolderEventType> kind = HolderEventTypeNamed(node.text);
+    if (!kind || !HolderEventItem::_of.contains(*kind))
         throw ContentError({file.string(), node.line}, "there is no event '" + node.text + "'");
-    return static_cast<HolderEventType>(kind->value);
+    return *kind;
 }
 
 const Engine::YamlNode& SnippetIn(const Engine::YamlNode& root, std::string_view id,

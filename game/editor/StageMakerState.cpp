@@ -2,6 +2,7 @@
 
 #include "engine/base/Text.h"
 #include "engine/content/TypeBuilder.h"
+#include "engine/content/TypeOf.h"
 #include "framework/services/save/StringCompressor.h"
 
 namespace OrbPackage::Climbing {
@@ -22,6 +23,12 @@ std::string JoinHolds(const std::vector<HolderEditorProp>& list, ToText toText,
 }
 
 } // namespace
+
+std::optional<HolderEventType> HolderEventTypeNamed(std::string_view name)
+{
+    const Engine::Enumerator* kind = Engine::TypeOf<HolderEventType>().FindEnumerator(name);
+    return kind ? std::optional(static_cast<HolderEventType>(kind->value)) : std::nullopt;
+}
 
 void HolderEditorProp::Describe(Engine::TypeBuilder<HolderEditorProp>& type)
 {

@@ -8,6 +8,9 @@
 
 namespace OrbPackage::Climbing {
 
+/// As content and the editor's buttons name the kinds of event; nothing for another name.
+std::optional<HolderEventType> HolderEventTypeNamed(std::string_view name);
+
 /// A hold of the stage editor as the scene shows it.
 class IHolderMaker {
 public:
