@@ -3,7 +3,6 @@
 #include "engine/base/Format.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/TypeBuilder.h"
-#include "engine/content/TypeOf.h"
 #include "engine/services/FileSystem.h"
 #include "framework/services/audio/Audio.h"
 #include "framework/services/localization/Localization.h"

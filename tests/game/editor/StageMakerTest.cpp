@@ -217,6 +217,12 @@ TEST_F(StageMakerTest, PanningStaysOnTheWallAndCoastsAfterAQuickDrag)
         const float released = rig.LocalPosition().y;
         game.RunFor(0.2f);
         EXPECT_GT(rig.LocalPosition().y, released) << "it coasts on";
+
+        game.RunFor(2);
+        const float coasted = rig.LocalPosition().y;
+        Engine::Input::Queue(Engine::Input::WheelEvent{wall, 2});
+        game.RunFrame();
+        EXPECT_EQ(rig.LocalPosition().y, coasted + 1) << "two notches of the wheel";
     });
 }
 
