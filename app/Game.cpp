@@ -15,7 +15,6 @@
 namespace App {
 namespace {
 
-constexpr const char* FirstScene = "start";
 constexpr int SmallestSide = 64;
 constexpr int LargestSide = 8192;
 
@@ -29,9 +28,9 @@ Game::Game(Engine::ApplicationOptions options) : _application(std::move(options)
     OrbPackage::Climbing::RegisterScreens();
 }
 
-void Game::Start()
+void Game::Start(const std::string& firstScene)
 {
-    Stage(FirstScene);
+    Stage(firstScene);
     OrbPackage::StartUp::AfterFirstScene();
     OrbPackage::Climbing::ClimbContent::Watch();
 }

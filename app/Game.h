@@ -13,7 +13,7 @@ public:
     explicit Game(Engine::ApplicationOptions options);
 
     /// Starts as a player's run does: preferences and texts, the first scene, then the services.
-    void Start();
+    void Start(const std::string& firstScene = "start");
     /// Loads one scene with nothing but preferences and texts behind it, to look at it.
     void Stage(const std::string& scene);
     void Run() { _application.Run(); }

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "tools/beats/PrintBeats.h"
 #include "tools/bench/Bench.h"
+#include "tools/editor/StageEditor.h"
 #include "tools/record/DefaultRecord.h"
 #include "tools/script/ScriptRunner.h"
 #include "tools/validate/Validate.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv)
     std::filesystem::path builtContent;
     std::string song;
     std::string benchmark;
+    DevTool::EditorOptions editor;
 
     CLI::App commandLine("Crimp's development tool");
     commandLine.require_subcommand(1);
@@ -66,6 +68,11 @@ int main(int argc, char** argv)
             DevTool::RunScript(script, options);
         }),
         script, options);
+    CLI::App& editorCommand =
+        *AddSubcommand(commandLine, "editor", "Design a stage, or a snippet's events", options)
+             .callback([&] { DevTool::RunEditor(editor, options); });
+    editorCommand.add_option("file", editor.file, "The stage text or snippet file to edit");
+    editorCommand.add_option("--snippet", editor.snippet, "The id of the snippet to edit");
     AddSubcommand(commandLine, "beats", "Print a song's beat times in seconds", options)
         .callback([&] { DevTool::PrintBeats(song); })
         ->add_option("file", song, "An mp3, Ogg or WAV file")

@@ -2,6 +2,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Pointers.h"
 
@@ -104,11 +106,27 @@ std::optional<Vec2> TryFindTouchPoint(const std::string& path)
     return std::nullopt;
 }
 
+/// Where the main camera sees an object of the world, when nothing of the interface covers it.
+std::optional<Vec2> TryFindWorldPoint(const std::string& path)
+{
+    const SceneObject* object = Engine::FindObjectByPath(path);
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (!object || !object->IsActive() || !camera)
+        return std::nullopt;
+    const Vec2 point(camera->WorldToScreen(object->Position()));
+    const bool isTouchable = Engine::Rect{{}, Engine::Screen::Size()}.Contains(point) &&
+                             !Engine::Pointers::TopObjectAt(point);
+    return isTouchable ? std::optional(point) : std::nullopt;
+}
+
 Vec2 FindTouchPoint(const std::string& path)
 {
     if (const std::optional<Vec2> point = TryFindTouchPoint(path))
         return *point;
     const std::vector<const SceneObject*> shown = FindShown(path);
+    if (shown.empty())
+        if (const std::optional<Vec2> point = TryFindWorldPoint(path))
+            return *point;
     const std::string obstacle = shown.empty()
                                      ? "no such object is shown"
                                      : FindObstacle(*shown.back(), CenterOf(*shown.back()));

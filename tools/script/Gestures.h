@@ -15,6 +15,7 @@ void Drag(ScriptContext& context, Engine::Vec2 from, Engine::Vec2 to, int frames
 void PressKey(ScriptContext& context, Engine::Key key);
 
 /// Where to touch an active object, named by itself or after some of its ancestors ("Pause/Ok").
+/// An object of the interface comes first; else one of the world where the main camera sees it.
 /// Throws when there is no such object, or when something else would take the touch.
 Engine::Vec2 FindTouchPoint(const std::string& path);
 /// Gives nothing where that would throw.

@@ -1,5 +1,6 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -20,6 +21,13 @@ constexpr float LongestMonkeyPauseSeconds = 0.25f;
 void Tap(ScriptContext& context, Arguments arguments)
 {
     Gestures::Tap(context, Gestures::FindTouchPoint(arguments[0]));
+}
+
+/// Into the text field that a tap has opened for editing.
+void TypeText(ScriptContext& context, Arguments arguments)
+{
+    Engine::Input::Queue(Engine::Input::TextEvent{arguments[0]});
+    context.RunFrame();
 }
 
 void Drag(ScriptContext& context, Arguments arguments)
@@ -118,6 +126,7 @@ void RegisterInputCommands()
     AddScriptCommand({"tap", "OBJECT", 1, 1, &Tap});
     AddScriptCommand({"drag", "OBJECT DX DY", 3, 3, &Drag});
     AddScriptCommand({"key", "NAME", 1, 1, &PressKey});
+    AddScriptCommand({"type", "TEXT", 1, 1, &TypeText});
     AddScriptCommand({"monkey", "SECONDS", 1, 1, &Monkey});
     AddScriptCommand({"labels", "", 0, 0, &CheckLabels});
 }

@@ -7,6 +7,7 @@
 #include "engine/content/Content.h"
 #include "engine/services/Storage.h"
 #include "tools/TemporaryFolder.h"
+#include "tools/editor/StageEditor.h"
 #include "tools/script/RegisterCommands.h"
 #include "tools/script/ScriptCommand.h"
 
@@ -54,12 +55,17 @@ public:
 
     void Run(const Line& line)
     {
-        // These two come before the game's own start, and so are not ordinary commands.
+        // These come before the game's own start, and so are not ordinary commands.
         if (line.command == "content" && line.arguments.size() == 1)
             return Engine::Content::AddRoot(_script.file.parent_path() / line.arguments[0]);
         const bool wasStarted = std::exchange(_isStarted, true);
         if (line.command == "stage" && line.arguments.size() == 1 && !wasStarted)
             return _game.Stage(line.arguments[0]);
+        if (line.command == "editor" && !line.arguments.empty() && line.arguments.size() <= 2 &&
+            !wasStarted)
+            return OpenEditor(_game,
+                              {.file = _script.outFolder / line.arguments[0],
+                               .snippet = line.arguments.size() == 2 ? line.arguments[1] : ""});
         if (!wasStarted)
             _game.Start();
 

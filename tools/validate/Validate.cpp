@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "engine/base/Log.h"
 #include "engine/content/Content.h"
+#include "game/editor/RegisterEditor.h"
 #include "tools/TemporaryFolder.h"
 #include "tools/validate/CatalogueRules.h"
 
@@ -52,6 +53,7 @@ void Validate(Engine::ApplicationOptions options)
     const TemporaryFolder data;
     options.dataFolder = data.Path();
     App::Game game(options);
+    OrbPackage::Climbing::RegisterEditor();
 
     Problems problems;
     LoadEveryFile(problems);

@@ -15,6 +15,7 @@ namespace OrbPackage::Climbing {
 namespace {
 
 constexpr size_t FieldsOfAHold = 4;
+constexpr std::string_view TouchAndRetireField = "1";
 constexpr size_t TokensOfAnEvent = 3;
 
 [[noreturn]] void Refuse(std::string_view step, std::string_view why)
@@ -44,6 +45,31 @@ HolderProperty ReadSnippetStep(std::string_view step)
     const std::vector<std::string> tokens = Engine::Text::Split(step, " ");
     for (size_t i = 0; i + TokensOfAnEvent <= tokens.size(); i += TokensOfAnEvent)
         holder._event.push_back(ReadEvent(tokens, i, step));
+    return holder;
+}
+
+/// Fields after the fourth are left to the caller.
+template <class AddEvent>
+HolderProperty ReadHold(std::string_view str, AddEvent addEvent)
+{
+    const std::vector<std::string> fields = Engine::Text::Split(str, ",");
+    if (fields.size() < FieldsOfAHold)
+        Refuse(str, "is not \"column,item,arg,{events}\"");
+
+    HolderProperty holder;
+    holder._xIndex = Expect(Engine::ParseInt(fields[0]), str);
+    holder._itemType = static_cast<FieldItemType>(Expect(Engine::ParseInt(fields[1]), str));
+    holder._arg = Expect(Engine::ParseFloat(fields[2]), str);
+
+    const std::string_view braced = fields[3];
+    if (braced.size() < 2)
+        Refuse(str, "has no braces around its events");
+    const auto tokens = Engine::Text::Split(braced.substr(1, braced.size() - 2), " ");
+    for (size_t i = 0; i < tokens.size() && !tokens[i].empty(); i += TokensOfAnEvent) {
+        if (i + TokensOfAnEvent > tokens.size())
+            Refuse(str, "has an event without both of its arguments");
+        std::invoke(addEvent, holder, ReadEvent(tokens, i, str));
+    }
     return holder;
 }
 
@@ -83,24 +109,18 @@ void HolderProperty::Describe(Engine::TypeBuilder<HolderProperty>& type)
 
 HolderProperty HolderProperty::FromFormattedString(std::string_view str)
 {
+    return ReadHold(str, &HolderProperty::AddEvent);
+}
+
+HolderProperty HolderProperty::FromFormattedStringExactly(std::string_view str)
+{
+    HolderProperty holder = ReadHold(
+        str, [](HolderProperty& hold, const HolderEvent& event) { hold._event.push_back(event); });
     const std::vector<std::string> fields = Engine::Text::Split(str, ",");
-    if (fields.size() < FieldsOfAHold)
-        Refuse(str, "is not \"column,item,arg,{events}\"");
-
-    HolderProperty holder;
-    holder._xIndex = Expect(Engine::ParseInt(fields[0]), str);
-    holder._itemType = static_cast<FieldItemType>(Expect(Engine::ParseInt(fields[1]), str));
-    holder._arg = Expect(Engine::ParseFloat(fields[2]), str);
-
-    const std::string_view braced = fields[3];
-    if (braced.size() < 2)
-        Refuse(str, "has no braces around its events");
-    const auto tokens = Engine::Text::Split(braced.substr(1, braced.size() - 2), " ");
-    for (size_t i = 0; i < tokens.size() && !tokens[i].empty(); i += TokensOfAnEvent) {
-        if (i + TokensOfAnEvent > tokens.size())
-            Refuse(str, "has an event without both of its arguments");
-        holder.AddEvent(ReadEvent(tokens, i, str));
-    }
+    if (fields.size() > FieldsOfAHold + 1 ||
+        (fields.size() == FieldsOfAHold + 1 && fields.back() != TouchAndRetireField))
+        Refuse(str, "has a field after its events that is not \"1\"");
+    holder._touchAndRetire = fields.size() == FieldsOfAHold + 1;
     return holder;
 }
 
@@ -174,6 +194,12 @@ std::string HolderProperty::ToFormattedString() const
 {
     return Engine::Format("{0},{1},{2},", _xIndex, static_cast<int>(_itemType), _arg) + "{" +
            EventsText(*this) + "}";
+}
+
+std::string HolderProperty::ToFormattedStringExactly() const
+{
+    const std::string hold = ToFormattedString();
+    return _touchAndRetire ? hold + "," + std::string(TouchAndRetireField) : hold;
 }
 
 } // namespace OrbPackage::Climbing

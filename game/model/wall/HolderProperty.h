@@ -17,6 +17,10 @@ struct HolderProperty {
     static void Describe(Engine::TypeBuilder<HolderProperty>& type);
 
     static HolderProperty FromFormattedString(std::string_view str);
+    /// Reads a step as the stage editor's files keep it, which must come back byte for byte: every
+    /// event as written, also two of one kind, and a fifth field "1" for `_touchAndRetire`. The
+    /// game's own readers ignore that field.
+    static HolderProperty FromFormattedStringExactly(std::string_view str);
     /// Reads compressed stage text. An empty text has no steps.
     static std::vector<HolderProperty> GetHolderListFromFormattedString(std::string_view str);
     /// Writes compressed stage text.
@@ -41,6 +45,8 @@ struct HolderProperty {
     /// The events' editor labels.
     std::string GetEventString() const;
     std::string ToFormattedString() const;
+    /// The form that FromFormattedStringExactly reads.
+    std::string ToFormattedStringExactly() const;
 
     bool operator==(const HolderProperty&) const = default;
 
