@@ -92,6 +92,15 @@ void PMControl::Describe(Engine::TypeBuilder<PMControl>& type)
     type.Method("EnterEquipShop", &PMControl::EnterEquipShop);
     type.Method("ExitEquipShop", &PMControl::ExitEquipShop);
     type.Method("UICamToPos", &PMControl::UICamToPos);
+    type.Method("SetupForSpeedArea", &PMControl::SetupForSpeedArea);
+    type.Method("SetupForSpeedStage", &PMControl::SetupForSpeedStage);
+    type.Method("SetupForMatchArea", &PMControl::SetupForMatchArea);
+    type.Method("SetupForMatchStage", &PMControl::SetupForMatchStage);
+    type.Method("SetupForInfinityArea", &PMControl::SetupForInfinityArea);
+    type.Method("DisplaySpeedStageInfo", &PMControl::DisplaySpeedStageInfo);
+    type.Method("DisplayMatchStageInfo", &PMControl::DisplayMatchStageInfo);
+    type.Method("DisplayInfinityAreaInfo", &PMControl::DisplayInfinityAreaInfo);
+    type.Method("DisplayOnlineMatchStageInfo", &PMControl::DisplayOnlineMatchStageInfo);
 }
 
 void PMControl::OnCreated()
