@@ -19,7 +19,8 @@ public:
         _moved += _previous.y - position.y;
         _previous = position;
     }
-    void End() { _moved = 0; }
+    /// The last movement still counts; from the next frame on there is none.
+    void End() {}
 
     /// Smooths the frame's movement at `lerpSpeed` a second, and starts the next frame from rest.
     float Step(float deltaTime, float lerpSpeed)

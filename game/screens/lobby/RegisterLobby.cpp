@@ -5,6 +5,7 @@
 #include "game/screens/lobby/UIQuickStart.h"
 #include "game/screens/lobby/UISelectGame.h"
 #include "game/screens/lobby/UIStageInfoObj.h"
+#include "game/screens/lobby/lists/RegisterLists.h"
 #include "game/screens/lobby/maps/RegisterMaps.h"
 
 namespace OrbPackage::Climbing {
@@ -13,6 +14,7 @@ void RegisterLobby()
 {
     Engine::Register<UISelectGame, UIQuickStart, UIStageInfoObj, UIModeCard>();
     RegisterMaps();
+    RegisterLists();
 }
 
 } // namespace OrbPackage::Climbing

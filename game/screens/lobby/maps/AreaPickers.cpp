@@ -134,13 +134,27 @@ void AreaPicker::OnCreated()
 
 void AreaPicker::DoOnEnable()
 {
-    const int areas = static_cast<int>(Area::ListOfMode(Mode()).size());
-    const float last = static_cast<float>(std::max(SlotCount() - 1, 1));
-    _maxAreaNum = UserData::Instance()->GetAvailableAreaMaxIndex(Mode());
-    _lerpPoint = static_cast<float>(Choosing::SelectedAreaIndex(Mode()).Value()) / last;
-    _maxLerp = static_cast<float>(std::min(_maxAreaNum + 1, areas - 1)) / last;
     _pan = {};
+    _lerpPoint = LerpOf(Choosing::SelectedAreaIndex(Mode()).Value());
     Choosing::SelectedAreaIndex(Mode()).Add(this, &AreaPicker::OnSelectIndexChange);
+}
+
+float AreaPicker::LerpOf(int index) const
+{
+    return static_cast<float>(index) / static_cast<float>(std::max(SlotCount() - 1, 1));
+}
+
+int AreaPicker::NearestIndex() const
+{
+    return static_cast<int>(
+        std::nearbyint(_lerpPoint * static_cast<float>(std::max(SlotCount() - 1, 1))));
+}
+
+void AreaPicker::UpdateReach()
+{
+    const int areas = static_cast<int>(Area::ListOfMode(Mode()).size());
+    _maxAreaNum = UserData::Instance()->GetAvailableAreaMaxIndex(Mode());
+    _maxLerp = LerpOf(std::min(_maxAreaNum + 1, areas - 1));
 }
 
 void AreaPicker::DoOnDisable()
@@ -157,6 +171,10 @@ AreaMap* AreaPicker::Map()
 
 void AreaPicker::OnSelectIndexChange(int index)
 {
+    // Another screen may choose, or open an area, while this one lies beneath it.
+    UpdateReach();
+    if (NearestIndex() != index)
+        _lerpPoint = LerpOf(index);
     if (AreaMap* map = Map())
         map->SelectMarkAppear(index);
     RefreshSlot();
@@ -179,8 +197,7 @@ void AreaPicker::OnUpdate(float deltaTime, float, float, float)
 {
     const float speed = _pan.Step(deltaTime, _lerpSpeed);
     _lerpPoint = std::clamp(_lerpPoint + speed * _panSpeed, 0.0f, _maxLerp);
-    const int nearest = static_cast<int>(
-        std::nearbyint(_lerpPoint * static_cast<float>(std::max(SlotCount() - 1, 1))));
+    const int nearest = NearestIndex();
     ObservableInt& selected = Choosing::SelectedAreaIndex(Mode());
     if (nearest != selected.Value() && nearest <= _maxAreaNum) {
         // Past an area that the player opened out of order, the choice waits for an open one.

@@ -146,6 +146,11 @@ protected:
 
 private:
     void OnSelectIndexChange(int index);
+    /// How far the path reaches: up to the next locked area.
+    void UpdateReach();
+    float LerpOf(int index) const;
+    /// The area nearest to the path's present point.
+    int NearestIndex() const;
     int SlotCount() const { return static_cast<int>(_slots.size()); }
     AreaMap* Map();
 
