@@ -101,6 +101,9 @@ void PMControl::Describe(Engine::TypeBuilder<PMControl>& type)
     type.Method("DisplayMatchStageInfo", &PMControl::DisplayMatchStageInfo);
     type.Method("DisplayInfinityAreaInfo", &PMControl::DisplayInfinityAreaInfo);
     type.Method("DisplayOnlineMatchStageInfo", &PMControl::DisplayOnlineMatchStageInfo);
+    type.Method("EnterOnlineMatchSelect", &PMControl::EnterOnlineMatchSelect);
+    type.Method("ExitOnlineMatchSelect", &PMControl::ExitOnlineMatchSelect);
+    type.Method("StartOnlineMatchConnecting", &PMControl::StartOnlineMatchConnecting);
 }
 
 void PMControl::OnCreated()

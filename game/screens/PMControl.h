@@ -101,6 +101,11 @@ public:
     static void DisplayInfinityAreaInfo();
     /// Also makes the duel's recent area the current one.
     static void DisplayOnlineMatchStageInfo();
+    /// Slide the rival's stand and the duel's place in beside the lobby, and out.
+    static void EnterOnlineMatchSelect();
+    static void ExitOnlineMatchSelect();
+    /// The search for an opponent, which ends in "COMPLETE".
+    static void StartOnlineMatchConnecting();
 
 private:
     void OnCreated() override;

@@ -3,6 +3,7 @@
 #include "engine/base/Format.h"
 #include "framework/core/util/NumberExtensions.h"
 #include "framework/services/localization/Localization.h"
+#include "game/model/Tools.h"
 #include "game/model/areas/AreaMatch.h"
 #include "game/model/areas/AreaOnlineMatch.h"
 #include "game/model/areas/AreaSpeed.h"
@@ -11,6 +12,7 @@
 #include "game/model/player/UserData.h"
 #include "game/screens/lobby/UIStageInfoObj.h"
 #include "game/screens/lobby/maps/StageMaps.h"
+#include "game/screens/lobby/online/OnlineLobby.h"
 
 namespace OrbPackage::Climbing {
 
@@ -179,6 +181,27 @@ void PMControl::DisplayOnlineMatchStageInfo()
         Engine::Format("{0} : {1:n0}m\n", Localization::Get("height"),
                        static_cast<float>(goal) * MetresPerStep);
     ShowCaption(state._currentArea->_nameCode, -1, text);
+}
+
+void PMControl::EnterOnlineMatchSelect()
+{
+    if (auto* rival = UIOnlineRivalShowcase::Instance())
+        rival->ActiveShowcase();
+    if (auto* area = UIOnlineAreaShowcase::Instance())
+        area->ActiveShowcase();
+}
+
+void PMControl::ExitOnlineMatchSelect()
+{
+    if (auto* rival = UIOnlineRivalShowcase::Instance())
+        rival->DeactiveShowcase();
+    if (auto* area = UIOnlineAreaShowcase::Instance())
+        area->DeactiveShowcase();
+}
+
+void PMControl::StartOnlineMatchConnecting()
+{
+    Tools::OnlineMatchConnecting();
 }
 
 } // namespace OrbPackage::Climbing

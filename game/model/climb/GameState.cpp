@@ -115,6 +115,13 @@ void GameState::Init()
         _selectedRhythmCategory.SetValue(record->_recnetRhythmCategoryIndex.Value());
 }
 
+void GameState::SetDuelOpponent(const AIPlayerInfo& opponent)
+{
+    _duelOpponent = opponent;
+    if (!_aiPlayer.empty())
+        _aiPlayer.front() = opponent;
+}
+
 int GameState::GetGoalStep() const
 {
     switch (_gameType) {

@@ -7,6 +7,7 @@
 #include "game/screens/lobby/UIStageInfoObj.h"
 #include "game/screens/lobby/lists/RegisterLists.h"
 #include "game/screens/lobby/maps/RegisterMaps.h"
+#include "game/screens/lobby/online/RegisterOnline.h"
 
 namespace OrbPackage::Climbing {
 
@@ -15,6 +16,7 @@ void RegisterLobby()
     Engine::Register<UISelectGame, UIQuickStart, UIStageInfoObj, UIModeCard>();
     RegisterMaps();
     RegisterLists();
+    RegisterOnline();
 }
 
 } // namespace OrbPackage::Climbing

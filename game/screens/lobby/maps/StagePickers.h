@@ -76,6 +76,8 @@ private:
 class StagePicker : public UpdatableMonobehaviour {
 public:
     virtual GameType Mode() const = 0;
+    /// The area must have at least as many stages.
+    int SlotCount() const { return static_cast<int>(_slots.size()); }
 
     void RefreshSlot();
     void OnSelectStage(int index);
