@@ -9,6 +9,7 @@
 #include "game/model/Tools.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/economy/Purchase.h"
+#include "game/model/player/GameCoreState.h"
 #include "game/model/player/UserData.h"
 #include "game/screens/lobby/Choosing.h"
 
@@ -138,6 +139,12 @@ void AreaListPicker::UpdateUI()
     const std::vector<Area*> areas = Area::ListOfMode(Mode());
     for (int i = 0; i < std::ssize(_slotArea); ++i)
         _slotArea[i]->Init(areas.at(i), i);
+}
+
+void AreaListPicker::OnDisabled()
+{
+    if (GameCoreState* core = GameCoreState::Instance())
+        core->mSaveUserData(false);
 }
 
 void AreaListPicker::SelectOf(int selectNum)

@@ -77,6 +77,8 @@ protected:
     }
 
     void OnEnabled() override { UpdateUI(); }
+    /// A purchase made here is kept at once.
+    void OnDisabled() override;
 
 private:
     std::vector<Engine::Handle<UISlotArea>> _slotArea;

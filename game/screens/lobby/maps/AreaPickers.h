@@ -108,6 +108,7 @@ class AreaPicker : public UpdatableMonobehaviour, public Engine::DragHandler {
 public:
     virtual GameType Mode() const = 0;
     int MaxAreaNum() const { return _maxAreaNum; }
+    int SlotCount() const { return static_cast<int>(_slots.size()); }
 
     void OnAreaSelect(int index);
     /// Chooses the selected area and sends "SELECT", or says that it is locked.
@@ -151,7 +152,6 @@ private:
     float LerpOf(int index) const;
     /// The area nearest to the path's present point.
     int NearestIndex() const;
-    int SlotCount() const { return static_cast<int>(_slots.size()); }
     AreaMap* Map();
 
     std::vector<Engine::Handle<AreaSlot>> _slots;

@@ -48,6 +48,11 @@ public:
     /// The mode's selected area, or its highest available one while none is selected.
     int SelectedOrHighest() const;
 
+    /// For checking the authored map: markers, and the rest places kept for them.
+    int AreaCount() const { return static_cast<int>(_areaPos.size()); }
+    const std::vector<Engine::Vec3>& RestPositions() const { return _areaPosCache; }
+    Engine::Vec3 MarkerPosition(int index) const { return _areaPos.at(index)->Position(); }
+
 protected:
     template <class T>
     static void DescribeFields(Engine::TypeBuilder<T>& type)
@@ -63,7 +68,6 @@ protected:
     void OnEnabled() override;
 
 private:
-    int AreaCount() const { return static_cast<int>(_areaPos.size()); }
     Engine::Vec3 AwayPos(int index) const;
     /// Areas beyond the markers, which only test content adds, have no place on the map.
     void PlaceAtRest(int index);

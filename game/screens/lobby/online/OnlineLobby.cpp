@@ -407,4 +407,27 @@ void UIOnlineRivalShowcase::ShowRivalShowcase()
     _completeEffect->SetActive(true);
 }
 
+void ShowcaseLandCollider::Describe(Engine::TypeBuilder<ShowcaseLandCollider>& type)
+{
+    type.Field("_collider", &ShowcaseLandCollider::_collider);
+    type.Field("_size", &ShowcaseLandCollider::_size);
+}
+
+void ShowcaseLandCollider::ResetCollider()
+{
+    _tween.Kill();
+    _animR = _size.min;
+    UpdateColliderRadius();
+    const Engine::Handle<ShowcaseLandCollider> self(this);
+    _tween = Engine::Tweens::To(
+        this, [this] { return _animR; },
+        [self](float radius) {
+            if (self) {
+                self->_animR = radius;
+                self->UpdateColliderRadius();
+            }
+        },
+        _size.max, GrowSeconds);
+}
+
 } // namespace OrbPackage::Climbing

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "engine/anim/Animator.h"
+#include "engine/physics/Collider.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/core/Singleton.h"
+#include "framework/core/util/Range.h"
 #include "framework/ui/menu/MenuHandlers.h"
 #include "framework/ui/tabs/TabSelect.h"
 #include "game/model/areas/AIPlayerInfo.h"
+#include "game/play/rig/IShowcaseLand.h"
 
 #include <vector>
 
@@ -130,6 +133,27 @@ private:
     Engine::Handle<Engine::SceneObject> _aRival;
     Engine::Handle<Engine::SceneObject> _completeEffect;
     Engine::Tween _tween;
+};
+
+/// The stand of a showcase climber, tagged "ShowcaseLand1" for the player's and "ShowcaseLand2" for
+/// the rival's. A cape rests on its capsule, which shrinks when new cloth is put on and grows back
+/// over a second, so that the cloth starts outside it.
+class ShowcaseLandCollider final : public Engine::Component, public IShowcaseLand {
+public:
+    static void Describe(Engine::TypeBuilder<ShowcaseLandCollider>& type);
+
+    static constexpr float GrowSeconds = 1;
+
+    void ResetCollider() override;
+
+private:
+    void UpdateColliderRadius() { _collider->SetRadius(_animR); }
+
+    Engine::Handle<Engine::CapsuleCollider> _collider;
+    /// Radii in metres.
+    Range _size;
+    Engine::Tween _tween;
+    float _animR = 0;
 };
 
 } // namespace OrbPackage::Climbing

@@ -7,7 +7,8 @@ namespace OrbPackage::Climbing {
 
 void RegisterOnline()
 {
-    Engine::Register<UISelectOnlineMatch, UIOnlineAreaShowcase, UIOnlineRivalShowcase>();
+    Engine::Register<UISelectOnlineMatch, UIOnlineAreaShowcase, UIOnlineRivalShowcase,
+                     ShowcaseLandCollider>();
 }
 
 } // namespace OrbPackage::Climbing
