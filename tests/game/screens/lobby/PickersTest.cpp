@@ -69,9 +69,10 @@ TEST_F(PickersTest, AnAreaThatCannotBePaidForOpensTheShopAndStaysClosed)
     EXPECT_NE(MenuManager::Instance()->FindMenuFromActived("modalBuyCredit"), nullptr);
 }
 
-TEST_F(PickersTest, ALockedAreaOrStageIsRefusedOnEitherPicker)
+TEST_F(PickersTest, ALockedAreaOrStageIsRefusedOnEitherPickerAndNothingIsSaved)
 {
     auto& list = Open<UISelectSpeed>("menuSpeedAreaList");
+    GameCoreState::Instance()->_isUserDataChanged = false;
     list.SelectOf(1);
     auto& map = Open<UISpeedAreaSelect>("menuSpeedArea");
     map.OnAreaSelect(1);
@@ -80,6 +81,7 @@ TEST_F(PickersTest, ALockedAreaOrStageIsRefusedOnEitherPicker)
 
     EXPECT_FALSE(WasChosen());
     EXPECT_EQ(Record()._recentSpeedAreaIndex.Value(), 0);
+    EXPECT_FALSE(GameCoreState::Instance()->_isUserDataChanged);
     EXPECT_TRUE(Shows(Localization::Get("stillLocked")));
 }
 
