@@ -129,12 +129,26 @@ void UISelectOnlineMatch::OnEnabled()
     UpdateArea();
     Tools::OnStartConnecting.Add(this, &UISelectOnlineMatch::StartConnecting);
     Tools::OnCompleteConnecting.Add(this, &UISelectOnlineMatch::CompleteConnecting);
+    UserData& record = *UserData::Instance();
+    record._recentOnlineMatchIndex.Add(this, &UISelectOnlineMatch::OnChoiceChange);
+    record._recentOnlineMatchFeeIndex.Add(this, &UISelectOnlineMatch::OnChoiceChange);
+}
+
+void UISelectOnlineMatch::OnChoiceChange(int)
+{
+    UpdateAvailableArea();
+    UpdateArea();
+    UpdateGameFee();
 }
 
 void UISelectOnlineMatch::OnDisabled()
 {
     Tools::OnStartConnecting.Remove(this, &UISelectOnlineMatch::StartConnecting);
     Tools::OnCompleteConnecting.Remove(this, &UISelectOnlineMatch::CompleteConnecting);
+    if (UserData* record = UserData::Instance()) {
+        record->_recentOnlineMatchIndex.Remove(this, &UISelectOnlineMatch::OnChoiceChange);
+        record->_recentOnlineMatchFeeIndex.Remove(this, &UISelectOnlineMatch::OnChoiceChange);
+    }
     Singleton::OnDisabled();
 }
 
@@ -296,6 +310,59 @@ void UISelectOnlineMatch::OnBackEvent()
 {
     if (!_connectingStart)
         FsmEntity::SendEvent("BACK");
+}
+
+void UISelectMatchArea::Describe(Engine::TypeBuilder<UISelectMatchArea>& type)
+{
+    type.Field("_areaSelect", &UISelectMatchArea::_areaSelect);
+    type.Method("SelectOf", &UISelectMatchArea::SelectOf);
+}
+
+void UISelectMatchArea::OnEnabled()
+{
+    if (UserData::Instance())
+        _areaSelect->Select(UserData::Instance()->_recentOnlineMatchIndex.Value());
+}
+
+void UISelectMatchArea::SelectOf(int selectNum)
+{
+    const std::vector<int> offered = UISelectOnlineMatch::AvailableAreas();
+    if (std::ranges::find(offered, selectNum) == offered.end()) {
+        ToasterMessage::PopMessage(Localization::Get("stillLocked"), nullptr, "outClick");
+        return;
+    }
+    UserData::Instance()->_recentOnlineMatchIndex.SetValue(selectNum);
+    FsmEntity::SendEvent("BACK");
+}
+
+void UISelectMatchReward::Describe(Engine::TypeBuilder<UISelectMatchReward>& type)
+{
+    type.Field("_rewardSelect", &UISelectMatchReward::_rewardSelect);
+    type.Field("_tFees", &UISelectMatchReward::_tFees);
+    type.Method("SelectOf", &UISelectMatchReward::SelectOf);
+}
+
+void UISelectMatchReward::OnEnabled()
+{
+    if (!UserData::Instance())
+        return;
+    const std::vector<Cost>& fees = PrefClimb::Instance()->_onlineMatchFee;
+    for (int i = 0; i < std::ssize(_tFees) && i < std::ssize(fees); ++i)
+        _tFees[i]->SetText(fees[i].ToString(false, true));
+    _rewardSelect->Select(FeeStep());
+}
+
+void UISelectMatchReward::SelectOf(int selectNum)
+{
+    const int steps = static_cast<int>(PrefClimb::Instance()->_onlineMatchFee.size());
+    const int grade = UserData::Instance()->_playerGrade.Value();
+    if (selectNum < 0 || selectNum >= steps || selectNum > grade ||
+        selectNum > UISelectOnlineMatch::TopFeeStep()) {
+        ToasterMessage::PopMessage(Localization::Get("notAvailableOfGrade"), nullptr, "outClick");
+        return;
+    }
+    UserData::Instance()->_recentOnlineMatchFeeIndex.SetValue(selectNum);
+    FsmEntity::SendEvent("BACK");
 }
 
 void UIOnlineAreaShowcase::Describe(Engine::TypeBuilder<UIOnlineAreaShowcase>& type)

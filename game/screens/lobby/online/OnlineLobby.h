@@ -9,6 +9,7 @@
 #include "framework/core/Singleton.h"
 #include "framework/core/util/Range.h"
 #include "framework/ui/menu/MenuHandlers.h"
+#include "framework/ui/tabs/Tab.h"
 #include "framework/ui/tabs/TabSelect.h"
 #include "game/model/areas/AIPlayerInfo.h"
 #include "game/play/rig/IShowcaseLand.h"
@@ -66,6 +67,8 @@ private:
 
     void OnEnabled() override;
     void OnDisabled() override;
+    /// A list may have changed the place or the fee while this screen lay beneath it.
+    void OnChoiceChange(int);
     void StepArea(int step);
     /// An opponent near the player's grade, in one of the wardrobe's characters.
     AIPlayerInfo ChooseRival() const;
@@ -88,6 +91,37 @@ private:
     std::vector<int> _availableAreaIndex;
     int _areaArrayIndex = 0;
     bool _connectingStart = false;
+};
+
+/// The duel's places as a list. A closed place is refused; a choice goes back to the lobby.
+class UISelectMatchArea final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<UISelectMatchArea>& type);
+
+    void SelectOf(int selectNum);
+    void ActionOf(int) {}
+
+private:
+    void OnEnabled() override;
+
+    /// One entry for each place of `Area::onlineMatchList`; null for those never offered.
+    Engine::Handle<Tab> _areaSelect;
+};
+
+/// The fee steps as a list, up to the player's grade; a choice goes back to the lobby.
+class UISelectMatchReward final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<UISelectMatchReward>& type);
+
+    void SelectOf(int selectNum);
+    void ActionOf(int) {}
+
+private:
+    void OnEnabled() override;
+
+    Engine::Handle<Tab> _rewardSelect;
+    /// Each step's fee, filled from the balance values.
+    std::vector<Engine::Handle<Engine::Label>> _tFees;
 };
 
 /// A model of the chosen place that slides in beside the duel's lobby.

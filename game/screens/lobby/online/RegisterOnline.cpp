@@ -9,6 +9,7 @@ void RegisterOnline()
 {
     Engine::Register<UISelectOnlineMatch, UIOnlineAreaShowcase, UIOnlineRivalShowcase,
                      ShowcaseLandCollider>();
+    Engine::Register<UISelectMatchArea, UISelectMatchReward>();
 }
 
 } // namespace OrbPackage::Climbing

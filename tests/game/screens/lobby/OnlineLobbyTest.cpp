@@ -76,5 +76,28 @@ TEST_F(OnlineLobbyTest, WithNoPlaceOpenNothingCanBeStarted)
     EXPECT_EQ(FsmEntity::currentFsm->ActiveStateName(), "waiting");
 }
 
+TEST_F(OnlineLobbyTest, TheListsRefuseAClosedPlaceAndAFeeAboveTheGrade)
+{
+    Open();
+    MenuManager::Instance()->OpenMenu("menuOnlinePlaces");
+    MenuManager::Instance()->OpenMenu("menuOnlineFees");
+    RunFor(0.6f);
+    auto& places = *Engine::FindComponent<UISelectMatchArea>();
+    auto& fees = *Engine::FindComponent<UISelectMatchReward>();
+    Record()._playerGrade.SetValue(1);
+
+    for (const int place : {-1, 3, 11, 99})
+        places.SelectOf(place);
+    for (const int fee : {-1, 2, 99})
+        fees.SelectOf(fee);
+    EXPECT_EQ(Record()._recentOnlineMatchIndex.Value(), 0);
+    EXPECT_EQ(Record()._recentOnlineMatchFeeIndex.Value(), 0);
+
+    places.SelectOf(10);
+    fees.SelectOf(1);
+    EXPECT_EQ(Record()._recentOnlineMatchIndex.Value(), 10);
+    EXPECT_EQ(Record()._recentOnlineMatchFeeIndex.Value(), 1);
+}
+
 } // namespace
 } // namespace OrbPackage::Climbing
