@@ -97,6 +97,9 @@ void PMControl::Describe(Engine::TypeBuilder<PMControl>& type)
     type.Method("SetupForMatchArea", &PMControl::SetupForMatchArea);
     type.Method("SetupForMatchStage", &PMControl::SetupForMatchStage);
     type.Method("SetupForInfinityArea", &PMControl::SetupForInfinityArea);
+    type.Method("SetupForRhythmArea", &PMControl::SetupForRhythmArea);
+    type.Method("SetupForMyMusic", &PMControl::SetupForMyMusic);
+    type.Method("RefeshRhythmStageObj", &PMControl::RefeshRhythmStageObj);
     type.Method("DisplaySpeedStageInfo", &PMControl::DisplaySpeedStageInfo);
     type.Method("DisplayMatchStageInfo", &PMControl::DisplayMatchStageInfo);
     type.Method("DisplayInfinityAreaInfo", &PMControl::DisplayInfinityAreaInfo);

@@ -94,6 +94,11 @@ public:
     static void SetupForMatchArea();
     static void SetupForMatchStage();
     static void SetupForInfinityArea();
+    static void SetupForRhythmArea();
+    /// Hides only the songs' map.
+    static void SetupForMyMusic();
+    /// After the song category changes.
+    static void RefeshRhythmStageObj();
     /// Fill the lobby's caption with the chosen stage's goal and records.
     static void DisplaySpeedStageInfo();
     static void DisplayMatchStageInfo();

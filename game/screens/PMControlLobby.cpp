@@ -21,11 +21,13 @@ namespace {
 /// Metres shown for a height in steps.
 constexpr float MetresPerStep = 0.5f;
 
-/// Runs on each of the three maps that are not `shown`, and then on that one; a map that the
-/// scene lacks is skipped.
+/// Hides the songs' map, runs on each of the three other maps that are not `shown`, and then on
+/// that one; a map that the scene lacks is skipped.
 template <class Others, class Shown>
 void SwitchMaps(GameType shown, Others others, Shown show)
 {
+    if (RhythmStageObj* songs = RhythmStageObj::Instance())
+        songs->DisableArea();
     for (const GameType mode : {GameType::Speed, GameType::Match, GameType::Infinity})
         if (AreaMap* map = AreaMap::OfMode(mode); map && mode != shown)
             others(*map);
@@ -113,6 +115,26 @@ void PMControl::SetupForMatchStage()
 void PMControl::SetupForInfinityArea()
 {
     SetupForArea(GameType::Infinity);
+}
+
+void PMControl::SetupForRhythmArea()
+{
+    if (RhythmStageObj* songs = RhythmStageObj::Instance()) {
+        songs->EnableArea();
+        songs->ActiveAvailableArea();
+    }
+}
+
+void PMControl::SetupForMyMusic()
+{
+    if (RhythmStageObj* songs = RhythmStageObj::Instance())
+        songs->DisableArea();
+}
+
+void PMControl::RefeshRhythmStageObj()
+{
+    if (RhythmStageObj* songs = RhythmStageObj::Instance())
+        songs->Refresh();
 }
 
 void PMControl::DisplaySpeedStageInfo()

@@ -9,7 +9,7 @@ namespace OrbPackage::Climbing {
 
 void RegisterMaps()
 {
-    Engine::Register<SpeedStageObj, MatchStageObj, InfinityStageObj>();
+    Engine::Register<SpeedStageObj, MatchStageObj, InfinityStageObj, RhythmStageObj>();
     Engine::Register<UISpeedAreaSelect, UIMatchAreaSelect, UIInfinityAreaSelect>();
     Engine::Register<SpeedAreaSlot, MatchAreaSlot, InfinityAreaSlot>();
     Engine::Register<UISpeedStageSelect, UIMatchStageSelect, SpeedStageSlot, MatchStageSlot>();

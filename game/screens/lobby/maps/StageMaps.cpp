@@ -4,7 +4,9 @@
 #include "engine/content/TypeBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "framework/ui/tabs/TabSelect.h"
 #include "game/model/areas/AreaMatch.h"
+#include "game/model/areas/AreaRhythm.h"
 #include "game/model/areas/AreaSpeed.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/player/UserData.h"
@@ -15,6 +17,13 @@ namespace OrbPackage::Climbing {
 using Engine::Vec3;
 
 namespace {
+
+/// The point at `index` of `count` markers spread evenly from the first rest place to the last.
+Vec3 PointOnLine(const std::vector<Vec3>& rest, int index, int count)
+{
+    const float last = static_cast<float>(std::max(count - 1, 1));
+    return Engine::Lerp(rest.front(), rest.back(), static_cast<float>(index) / last);
+}
 
 /// Plays `state` unless the marker is in it already.
 void PlayOnce(Engine::SceneObject& marker, std::string_view state)
@@ -57,8 +66,7 @@ void AreaMap::OnEnabled()
 
 Vec3 AreaMap::GetAreaPos(int index) const
 {
-    const float last = static_cast<float>(std::max(AreaCount() - 1, 1));
-    return Engine::Lerp(CamStartPos(), CamEndPos(), static_cast<float>(index) / last);
+    return PointOnLine(_areaPosCache, index, AreaCount());
 }
 
 Vec3 AreaMap::AwayPos(int index) const
@@ -196,6 +204,78 @@ void MatchStageObj::Describe(Engine::TypeBuilder<MatchStageObj>& type)
 void InfinityStageObj::Describe(Engine::TypeBuilder<InfinityStageObj>& type)
 {
     DescribeFields(type);
+}
+
+void RhythmStageObj::Describe(Engine::TypeBuilder<RhythmStageObj>& type)
+{
+    type.Field("_anchor", &RhythmStageObj::_anchor);
+    type.Field("_areaPos", &RhythmStageObj::_areaPos);
+    type.Field("_spriteCover", &RhythmStageObj::_spriteCover);
+    type.Field("_areaPosCache", &RhythmStageObj::_areaPosCache);
+}
+
+void RhythmStageObj::OnEnabled()
+{
+    Singleton::OnEnabled();
+    if (GameState::Instance())
+        Refresh();
+}
+
+Vec3 RhythmStageObj::GetAreaPos(int index) const
+{
+    return PointOnLine(_areaPosCache, index, static_cast<int>(_areaPos.size()));
+}
+
+void RhythmStageObj::Refresh()
+{
+    ActiveOnlyCategoryArea();
+    ActiveAvailableArea();
+    InitCoverSprite();
+}
+
+void RhythmStageObj::ActiveOnlyCategoryArea()
+{
+    const auto songs = static_cast<int>(Area::CurrentCategoryList().size());
+    for (int i = 0; i < std::ssize(_areaPos); ++i)
+        _areaPos[i]->SetActive(i < songs);
+}
+
+void RhythmStageObj::InitCoverSprite()
+{
+    const Area::ListOf<AreaRhythm>& songs = Area::CurrentCategoryList();
+    for (int i = 0; i < std::ssize(_spriteCover) && i < std::ssize(songs); ++i)
+        _spriteCover[i]->SetSprite(songs[i]->_showcaseSpr);
+}
+
+void RhythmStageObj::ActiveAvailableArea()
+{
+    SelectMarkAppear(GameState::Instance()->_selectedRhythmAreaIndex.Value());
+}
+
+void RhythmStageObj::SelectMarkAppear(int selectIndex)
+{
+    const Area::ListOf<AreaRhythm>& songs = Area::CurrentCategoryList();
+    const UserData& record = *UserData::Instance();
+    for (int i = 0; i < std::ssize(_areaPos) && i < std::ssize(songs); ++i) {
+        Engine::SceneObject& marker = *_areaPos[i];
+        if (!marker.IsActiveSelf())
+            continue;
+        auto* page = marker.Get<TabSelect>();
+        if (!record.IsAreaUnlocked(songs[i]->id)) {
+            if (page)
+                page->Select(LockedPage);
+            continue;
+        }
+        if (page)
+            page->Select(UnlockedPage);
+        const auto* animator = marker.Get<Engine::Animator>();
+        if (!animator)
+            continue;
+        if (i == selectIndex)
+            PlayOnce(marker, "active");
+        else if (!animator->IsIn("fix"))
+            PlayOnce(marker, "deactive");
+    }
 }
 
 } // namespace OrbPackage::Climbing

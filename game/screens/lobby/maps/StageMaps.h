@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Mesh.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "framework/core/Singleton.h"
 #include "game/model/areas/Area.h"
@@ -135,6 +136,40 @@ class InfinityStageObj final : public Singleton<InfinityStageObj, AreaMap> {
 public:
     static void Describe(Engine::TypeBuilder<InfinityStageObj>& type);
     GameType MapMode() const override { return GameType::Infinity; }
+};
+
+/// The songs' map: a marker for each song of the rhythm category that the lobby shows, with the
+/// song's cover, in a row that the menu camera follows. A locked song's marker shows its locked
+/// page; the markers neither drop nor fly away.
+class RhythmStageObj final : public Singleton<RhythmStageObj>, public ISelectionMap {
+public:
+    static void Describe(Engine::TypeBuilder<RhythmStageObj>& type);
+
+    static constexpr int UnlockedPage = 0;
+    static constexpr int LockedPage = 1;
+
+    GameType MapMode() const override { return GameType::Rhythm; }
+    Engine::Vec3 GetAreaPos(int index) const override;
+    Engine::Vec3 CamStartPos() const override { return _areaPosCache.front(); }
+    Engine::Vec3 CamEndPos() const override { return _areaPosCache.back(); }
+
+    void EnableArea() { _anchor->SetActive(true); }
+    void DisableArea() { _anchor->SetActive(false); }
+    void ActiveAvailableArea();
+    void SelectMarkAppear(int selectIndex);
+    void LeftSelectedAreaAndRemoveOthers() {}
+    /// After the category changes: its markers, their covers and the selection.
+    void Refresh();
+    void ActiveOnlyCategoryArea();
+    void InitCoverSprite();
+
+private:
+    void OnEnabled() override;
+
+    Engine::Handle<Engine::SceneObject> _anchor;
+    std::vector<Engine::Handle<Engine::SceneObject>> _areaPos;
+    std::vector<Engine::Handle<Engine::SpriteRenderer>> _spriteCover;
+    std::vector<Engine::Vec3> _areaPosCache;
 };
 
 } // namespace OrbPackage::Climbing

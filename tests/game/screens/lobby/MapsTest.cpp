@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/MeshRenderer.h"
+#include "framework/ui/tabs/TabSelect.h"
 #include "game/model/areas/AreaSpeed.h"
 #include "game/screens/lobby/Choosing.h"
 #include "game/screens/lobby/maps/StageMaps.h"
@@ -77,6 +78,25 @@ TEST_F(MapsTest, AnOpenedStageShowsTheAreasHoldAndTheOthersTheClosedOne)
     EXPECT_EQ(meshOf("Stage1"), Area::speedList[0]->_stagePlaceMesh.Get());
     EXPECT_EQ(meshOf("Stage2"), Area::speedList[0]->_stagePlaceMesh.Get());
     EXPECT_NE(meshOf("Stage3"), Area::speedList[0]->_stagePlaceMesh.Get());
+}
+
+TEST_F(MapsTest, TheSongsMapShowsTheCategorysSongsAndLocksTheClosedOnes)
+{
+    std::erase(Record()._unlockedArea, "song02");
+    _map = Spawn(R"(
+base: Templates/Lobby/Maps/SongMap
+RhythmStageObj:
+  _anchor: $Anchor
+  _areaPos: [$Song1, $Song2, $Song3, $Song4, $Song5]
+  _spriteCover: [$Song1/Cover, $Song2/Cover]
+  _areaPosCache: [[0, 0, 0], [5.6, 0, 1.6]])");
+
+    const auto page = [this](const char* song) {
+        return Find(song).Get<TabSelect>()->CurrentTabNum();
+    };
+    EXPECT_EQ(page("Song1"), RhythmStageObj::UnlockedPage);
+    EXPECT_EQ(page("Song2"), RhythmStageObj::LockedPage);
+    EXPECT_FALSE(Find("Song5").IsActiveSelf()) << "the first category has four songs";
 }
 
 } // namespace
