@@ -262,7 +262,8 @@ ALIASES = {
               "uGradeBig-2": "GradeB", "uGradeBig-3": "GradeA", "uGradeBig-4": "GradeS",
               "uCost-Point": "Coin", "uCost-Point2": "Trophy", "uCost-CashPoint": "Gem",
               "uBadge-rhythm-1": "ModeRhythm", "uBadge-rhythm-2": "ModeMyMusic",
-              "uBadge-rhythm-3": "Music"},
+              "uBadge-rhythm-3": "Music", "uIcon-medal-1": "MedalGold", "uIcon-medal-2": "MedalSilver",
+              "uIcon-medal-3": "MedalBronze"},
 }
 
 

@@ -93,6 +93,21 @@ void PMControl::Describe(Engine::TypeBuilder<PMControl>& type)
     type.Method("EnterEquipShop", &PMControl::EnterEquipShop);
     type.Method("ExitEquipShop", &PMControl::ExitEquipShop);
     type.Method("UICamToPos", &PMControl::UICamToPos);
+    type.Method("SetupForSpeedArea", &PMControl::SetupForSpeedArea);
+    type.Method("SetupForSpeedStage", &PMControl::SetupForSpeedStage);
+    type.Method("SetupForMatchArea", &PMControl::SetupForMatchArea);
+    type.Method("SetupForMatchStage", &PMControl::SetupForMatchStage);
+    type.Method("SetupForInfinityArea", &PMControl::SetupForInfinityArea);
+    type.Method("SetupForRhythmArea", &PMControl::SetupForRhythmArea);
+    type.Method("SetupForMyMusic", &PMControl::SetupForMyMusic);
+    type.Method("RefeshRhythmStageObj", &PMControl::RefeshRhythmStageObj);
+    type.Method("DisplaySpeedStageInfo", &PMControl::DisplaySpeedStageInfo);
+    type.Method("DisplayMatchStageInfo", &PMControl::DisplayMatchStageInfo);
+    type.Method("DisplayInfinityAreaInfo", &PMControl::DisplayInfinityAreaInfo);
+    type.Method("DisplayOnlineMatchStageInfo", &PMControl::DisplayOnlineMatchStageInfo);
+    type.Method("EnterOnlineMatchSelect", &PMControl::EnterOnlineMatchSelect);
+    type.Method("ExitOnlineMatchSelect", &PMControl::ExitOnlineMatchSelect);
+    type.Method("StartOnlineMatchConnecting", &PMControl::StartOnlineMatchConnecting);
 }
 
 void PMControl::OnCreated()

@@ -89,6 +89,31 @@ public:
     /// Moves the menu camera to a place such as "chaCenter". An unknown name does nothing.
     static void UICamToPos(const std::string& pos);
 
+    // The lobby's maps and captions (PMControlLobby.cpp). A map that the scene lacks is skipped.
+
+    static void SetupForSpeedArea();
+    static void SetupForSpeedStage();
+    static void SetupForMatchArea();
+    static void SetupForMatchStage();
+    static void SetupForInfinityArea();
+    static void SetupForRhythmArea();
+    /// Hides only the songs' map.
+    static void SetupForMyMusic();
+    /// After the song category changes.
+    static void RefeshRhythmStageObj();
+    /// Fill the lobby's caption with the chosen stage's goal and records.
+    static void DisplaySpeedStageInfo();
+    static void DisplayMatchStageInfo();
+    /// Also ends an elevator that was bought for the previous climb.
+    static void DisplayInfinityAreaInfo();
+    /// Also makes the duel's recent area the current one.
+    static void DisplayOnlineMatchStageInfo();
+    /// Slide the rival's stand and the duel's place in beside the lobby, and out.
+    static void EnterOnlineMatchSelect();
+    static void ExitOnlineMatchSelect();
+    /// The search for an opponent, which ends in "COMPLETE".
+    static void StartOnlineMatchConnecting();
+
 private:
     void OnCreated() override;
 };

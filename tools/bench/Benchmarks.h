@@ -43,4 +43,7 @@ void BenchSave(Engine::ApplicationOptions options);
 /// the tenth and after the thirtieth, when every mode has been played in every place.
 void BenchClimbs(Engine::ApplicationOptions options);
 
+/// Opening each climbing mode's map from its card, and the frames on the last one.
+void BenchMaps(Engine::ApplicationOptions options);
+
 } // namespace DevTool

@@ -6,6 +6,8 @@
 #include "framework/services/audio/Audio.h"
 #include "framework/services/localization/Localization.h"
 #include "framework/services/save/FileManager.h"
+#include "game/model/areas/AreaMatch.h"
+#include "game/model/areas/AreaSpeed.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/PrefClimb.h"
 #include "game/model/player/GameCoreState.h"
@@ -13,6 +15,8 @@
 #include "game/model/player/UserData.h"
 #include "game/model/wall/HolderEventItem.h"
 #include "game/model/wall/HolderEventSnippet.h"
+#include "game/screens/lobby/maps/StagePickers.h"
+#include "game/screens/lobby/online/OnlineLobby.h"
 #include "tools/validate/RuleBook.h"
 
 #include <cmath>
@@ -105,6 +109,42 @@ void CheckTimers(RuleBook& rules, const Game::PrefClimb& balance)
                       ownTimer);
 }
 
+/// The duel's lobby offers a fee step for each grade, up to the last licence's.
+void CheckDuelFees(RuleBook& rules, const Game::PrefClimb& balance)
+{
+    const auto steps = static_cast<std::size_t>(Game::UISelectOnlineMatch::TopFeeStep() + 1);
+    rules.Require(balance._onlineMatchFee.size() == steps &&
+                      balance._onlineMatchFeeShowcase.size() == steps,
+                  balance,
+                  fmt::format("`_onlineMatchFee` and `_onlineMatchFeeShowcase` must each have {} "
+                              "entries, one for each grade up to the last licence's",
+                              steps));
+}
+
+std::size_t StageCount(Game::Area& area)
+{
+    if (const auto* speed = area.As<Game::AreaSpeed>())
+        return speed->_stage.size();
+    const auto* match = area.As<Game::AreaMatch>();
+    return match ? match->_stage.size() : 0;
+}
+
+/// A stage picker draws one slot for each of its stages, and looks each stage up.
+void CheckStagePickers(RuleBook& rules)
+{
+    for (const char* screen : {"Menu/menuSpeedStage", "Menu/menuMatchStage"}) {
+        const auto* menu = Engine::Content::Find<Engine::SceneObject>(screen);
+        const auto* picker =
+            menu ? menu->GetInChildren<Game::StagePicker>(Engine::Inactive::Include) : nullptr;
+        if (!picker)
+            continue;
+        for (Game::Area* area : Game::Area::ListOfMode(picker->Mode()))
+            rules.Require(StageCount(*area) >= static_cast<std::size_t>(picker->SlotCount()), *area,
+                          fmt::format("an area needs a stage for each of the {} slots of {}",
+                                      picker->SlotCount(), screen));
+    }
+}
+
 void CheckBalance(RuleBook& rules, const Game::PrefClimb& balance)
 {
     CheckTraining(rules, balance);
@@ -117,6 +157,7 @@ void CheckBalance(RuleBook& rules, const Game::PrefClimb& balance)
                       !balance._randomBoxReward.empty(),
                   balance, "the wheel must have eight prizes, and the box at least one");
     rules.Require(!balance._onlineMatchFee.empty(), balance, "a duel must have a fee");
+    CheckDuelFees(rules, balance);
 }
 
 void CheckSnippet(RuleBook& rules, const Game::HolderEventSnippet& snippet)
@@ -204,6 +245,7 @@ std::vector<std::string> FindCatalogueProblems()
         CheckStarterList(rules, *items);
     CheckBackgrounds(rules);
     CheckBalance(rules, *Game::PrefClimb::Instance());
+    CheckStagePickers(rules);
     CheckFixedEntries(rules);
     for (const Game::HolderEventSnippet* snippet : Game::HolderEventSnippet::list)
         CheckSnippet(rules, *snippet);

@@ -8,6 +8,8 @@
 #include "game/model/rhythm/MyMusicStageBuilder.h"
 #include "game/model/rhythm/RhythmStageBuilder.h"
 #include "game/play/rules/GameControl.h"
+#include "game/screens/lobby/maps/AreaPickers.h"
+#include "game/screens/lobby/maps/StageMaps.h"
 #include "tools/validate/RuleBook.h"
 
 namespace DevTool {
@@ -61,6 +63,46 @@ void CheckSongBackground(RuleBook& rules, const Engine::Object& owner, const std
 
 } // namespace
 
+/// A map's markers stand evenly on the line between its first and last rest places, where the
+/// camera pans, and its picker has a card for each.
+void CheckMap(RuleBook& rules, const SceneObject& lobby, const Game::AreaMap& map,
+              const Game::AreaPicker* picker)
+{
+    constexpr float Tolerance = 0.001f;
+    const int areas = static_cast<int>(Game::Area::ListOfMode(map.MapMode()).size());
+    const std::vector<Engine::Vec3>& rest = map.RestPositions();
+    if (!rules.Require(
+            map.AreaCount() == areas && std::ssize(rest) == areas, map,
+            fmt::format("a map needs a marker and a rest place for each of its {} areas", areas)))
+        return;
+    for (int i = 0; i < areas; ++i)
+        rules.Require(
+            glm::distance(rest[i], map.MarkerPosition(i)) < Tolerance &&
+                glm::distance(rest[i], map.GetAreaPos(i)) < Tolerance,
+            lobby,
+            fmt::format("marker {} of {} must stand at its rest place, evenly on the line", i,
+                        map.Owner().Name()));
+    if (picker)
+        rules.Require(picker->SlotCount() == areas, *picker,
+                      "an area picker needs a card for each marker of its map");
+}
+
+void CheckMaps(RuleBook& rules, const SceneObject& lobby)
+{
+    const std::pair<Game::GameType, const char*> pickers[] = {
+        {Game::GameType::Speed, "Menu/menuSpeedArea"},
+        {Game::GameType::Match, "Menu/menuMatchArea"},
+        {Game::GameType::Infinity, "Menu/menuInfinityArea"}};
+    for (const Game::AreaMap* map : lobby.GetAllInChildren<Game::AreaMap>(Inactive::Include)) {
+        const Game::AreaPicker* picker = nullptr;
+        for (const auto& [mode, screen] : pickers)
+            if (const auto* menu = Engine::Content::Find<SceneObject>(screen);
+                menu && mode == map->MapMode())
+                picker = menu->GetInChildren<Game::AreaPicker>(Inactive::Include);
+        CheckMap(rules, lobby, *map, picker);
+    }
+}
+
 void CheckScenes(RuleBook& rules)
 {
     for (const std::string name :
@@ -78,6 +120,8 @@ void CheckScenes(RuleBook& rules)
         CheckSongWall<Game::RhythmStageBuilder, Game::AreaBgLoader>(rules, *scene);
         CheckSongWall<Game::MyMusicStageBuilder, Game::MyMusicBGLoader>(rules, *scene);
     }
+    if (const SceneObject* lobby = FindScene("main"))
+        CheckMaps(rules, *lobby);
     for (const Game::AreaRhythm* song : Game::Area::rhythmList)
         CheckSongBackground(rules, *song, song->sceneName);
     for (Game::Item* item : Game::Item::areaUnlockList)

@@ -75,6 +75,10 @@ void GameState::Describe(Engine::TypeBuilder<GameState>& type)
     type.State("_useQuickGameTypeSelect", &GameState::_useQuickGameTypeSelect);
     type.State("_useQuickStageSelect", &GameState::_useQuickStageSelect);
     type.State("_selectedRhythmCategory", &GameState::_selectedRhythmCategory);
+    type.State("_selectedSpeedAreaIndex", &GameState::_selectedSpeedAreaIndex);
+    type.State("_selectedMatchAreaIndex", &GameState::_selectedMatchAreaIndex);
+    type.State("_selectedInfinityAreaIndex", &GameState::_selectedInfinityAreaIndex);
+    type.State("_selectedStageIndex", &GameState::_selectedStageIndex);
     type.State("_oldStageRecord", &GameState::_oldStageRecord);
     type.State("_newTripleS", &GameState::_newTripleS);
     type.State("_newTripleA", &GameState::_newTripleA);
@@ -109,6 +113,13 @@ void GameState::Init()
     _selectedMatchAreaIndex.SetValue(-1);
     if (const UserData* record = UserData::Instance())
         _selectedRhythmCategory.SetValue(record->_recnetRhythmCategoryIndex.Value());
+}
+
+void GameState::SetDuelOpponent(const AIPlayerInfo& opponent)
+{
+    _duelOpponent = opponent;
+    if (!_aiPlayer.empty())
+        _aiPlayer.front() = opponent;
 }
 
 int GameState::GetGoalStep() const

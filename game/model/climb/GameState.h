@@ -63,6 +63,8 @@ public:
 
     /// The largest int in Infinity.
     int GetGoalStep() const;
+    /// The rival of the next duels, in place of the authored one.
+    void SetDuelOpponent(const AIPlayerInfo& opponent);
     void GetHolderInfo(int& straightMinHeight, int& straightMaxHeight, int& goalHeight) const;
     /// The chance of a rock at a step, in percent.
     int GetRockThrowRatio() const;

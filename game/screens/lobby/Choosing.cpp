@@ -1,12 +1,16 @@
 #include "game/screens/lobby/Choosing.h"
 
 #include "engine/services/Device.h"
+#include "framework/core/util/NumberExtensions.h"
 #include "framework/services/account/GameServiceManager.h"
 #include "framework/services/localization/Localization.h"
 #include "framework/ui/dialogs/ModalNormal.h"
+#include "framework/ui/dialogs/ToasterMessage.h"
 #include "game/model/areas/AreaRhythm.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/player/UserData.h"
+
+#include <cassert>
 
 namespace OrbPackage::Climbing::Choosing {
 
@@ -110,6 +114,50 @@ int RecentStageIndex(const Area& area)
     const UserData& record = *UserData::Instance();
     return Area::Find<AreaRhythm>(area.id) ? record.GetAreaRecord(area.id)._recentSelectedStage
                                            : record.GetAvailableStageMaxIndex(area.id);
+}
+
+ObservableInt& SelectedAreaIndex(GameType mode)
+{
+    GameState& state = *GameState::Instance();
+    switch (mode) {
+    case GameType::Speed:
+        return state._selectedSpeedAreaIndex;
+    case GameType::Match:
+        return state._selectedMatchAreaIndex;
+    case GameType::Infinity:
+        return state._selectedInfinityAreaIndex;
+    default:
+        assert(!"a mode without a map of areas");
+        return state._selectedSpeedAreaIndex;
+    }
+}
+
+ObservableInt& RecentAreaIndexOf(GameType mode)
+{
+    UserData& record = *UserData::Instance();
+    switch (mode) {
+    case GameType::Speed:
+        return record._recentSpeedAreaIndex;
+    case GameType::Match:
+        return record._recentMatchAreaIndex;
+    case GameType::Infinity:
+        return record._recentInfinityAreaIndex;
+    default:
+        assert(!"a mode without a map of areas");
+        return record._recentSpeedAreaIndex;
+    }
+}
+
+bool IsPlayable(GameType mode, int index)
+{
+    const UserData& record = *UserData::Instance();
+    const Area* area = IntExtension::PickOneOrDefault(index, Area::ListOfMode(mode));
+    const bool hasStage = (mode != GameType::Speed && mode != GameType::Match) ||
+                          (area && record.GetAvailableStageMaxIndex(area->id) >= 0);
+    if (area && record.IsAreaUnlocked(area->id) && hasStage)
+        return true;
+    ToasterMessage::PopMessage(Localization::Get("stillLocked"), nullptr, "outClick");
+    return false;
 }
 
 void Refuse(std::string_view titleKey, std::string_view messageKey)

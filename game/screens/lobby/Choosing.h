@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/Observable.h"
 #include "game/model/areas/Area.h"
 
 /// The rules of choosing that every lobby screen follows: what a choice of mode, area or stage
@@ -17,6 +18,13 @@ void ChooseArea(GameType mode, int index);
 void ChooseStage(int index);
 
 int RecentAreaIndex(GameType mode);
+/// The area that a climbing mode's picker shows as chosen, and the recent one that is saved.
+/// Speed, Match and Infinity only.
+ObservableInt& SelectedAreaIndex(GameType mode);
+ObservableInt& RecentAreaIndexOf(GameType mode);
+/// An unlocked area, of which a Speed or Match one has at least one stage open: what a quick start
+/// or a picker may start. Says "stillLocked" in a toast when not.
+bool IsPlayable(GameType mode, int index);
 /// The stage that a quick start takes: the furthest one reached, or a song's last chosen
 /// difficulty. -1 for a climbing area without a record.
 int RecentStageIndex(const Area& area);

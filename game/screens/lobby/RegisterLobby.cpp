@@ -5,12 +5,18 @@
 #include "game/screens/lobby/UIQuickStart.h"
 #include "game/screens/lobby/UISelectGame.h"
 #include "game/screens/lobby/UIStageInfoObj.h"
+#include "game/screens/lobby/lists/RegisterLists.h"
+#include "game/screens/lobby/maps/RegisterMaps.h"
+#include "game/screens/lobby/online/RegisterOnline.h"
 
 namespace OrbPackage::Climbing {
 
 void RegisterLobby()
 {
     Engine::Register<UISelectGame, UIQuickStart, UIStageInfoObj, UIModeCard>();
+    RegisterMaps();
+    RegisterLists();
+    RegisterOnline();
 }
 
 } // namespace OrbPackage::Climbing

@@ -2,7 +2,6 @@
 
 #include "engine/content/TypeBuilder.h"
 #include "framework/services/localization/Localization.h"
-#include "framework/ui/dialogs/ToasterMessage.h"
 #include "framework/ui/flow/FsmEntity.h"
 #include "framework/ui/menu/MenuManager.h"
 #include "game/model/Tools.h"
@@ -147,16 +146,13 @@ void UIQuickStart::StartRecentStage(GameType mode, const char* event)
 {
     const int areaIndex = Choosing::RecentAreaIndex(mode);
     const Area& area = *Area::ListOfMode(mode).at(areaIndex);
-    const int stage = Choosing::RecentStageIndex(area);
-    if (mode == GameType::Rhythm && !UserData::Instance()->IsAreaUnlocked(area.id)) {
-        ToasterMessage::PopMessage(Localization::Get("stillLocked"), nullptr, "outClick");
-    } else if (stage < 0 && mode != GameType::Infinity) {
-        ButtonActStart();
-    } else {
-        Choosing::ChooseArea(mode, areaIndex);
-        Choosing::ChooseStage(stage);
-        SendQuickStart(event);
-    }
+    // A locked area, or one without an open stage, is refused in every mode: an area that the
+    // list opened out of order can sit below the furthest one.
+    if (!Choosing::IsPlayable(mode, areaIndex))
+        return;
+    Choosing::ChooseArea(mode, areaIndex);
+    Choosing::ChooseStage(Choosing::RecentStageIndex(area));
+    SendQuickStart(event);
 }
 
 void UIQuickStart::StartRecentDeviceSong()

@@ -39,6 +39,7 @@ protected:
 TEST_F(FlowTest, QuickStartTakesTheFurthestStageOfTheRecentArea)
 {
     Record()._recentSpeedAreaIndex.SetValue(1);
+    Record()._unlockedArea.push_back("speed02");
     Record().RegisterStageRecord("speed02", 2, StageRecord(true), true);
 
     QuickStart(GameType::Speed);
@@ -50,15 +51,26 @@ TEST_F(FlowTest, QuickStartTakesTheFurthestStageOfTheRecentArea)
     EXPECT_TRUE(State()._useQuickStageSelect && State()._useQuickGameTypeSelect);
 }
 
-TEST_F(FlowTest, QuickStartWithNothingToRestoreAsksForThePicker)
+TEST_F(FlowTest, QuickStartWithoutARecentSongAsksForThePicker)
 {
-    Record()._recentMatchAreaIndex.SetValue(1);
-    for (GameType mode : {GameType::Match, GameType::MyMusic}) {
-        FsmEntity::SendEvent("NEXT");
+    QuickStart(GameType::MyMusic);
+    EXPECT_EQ(LastEvent(), "QUICK_START");
+    EXPECT_FALSE(State()._useQuickStageSelect);
+}
+
+// An area that the list opened out of order lies below the furthest open one, so the recent index
+// can name a locked area in any mode.
+TEST_F(FlowTest, QuickStartRefusesALockedAreaOrOneWithoutAnOpenStage)
+{
+    Record()._unlockedArea.push_back("match03");
+    Record()._recentMatchAreaIndex.SetValue(2);
+    Record()._recentSpeedAreaIndex.SetValue(1);
+    Record()._recentInfinityAreaIndex.SetValue(1);
+    for (GameType mode : {GameType::Match, GameType::Speed, GameType::Infinity}) {
         QuickStart(mode);
-        EXPECT_EQ(LastEvent(), "QUICK_START");
-        EXPECT_FALSE(State()._useQuickStageSelect);
+        EXPECT_EQ(LastEvent(), "nothing") << static_cast<int>(mode);
     }
+    EXPECT_TRUE(Shows(Localization::Get("stillLocked")));
 }
 
 TEST_F(FlowTest, QuickStartRefusesALockedSongAndADuelWithoutAnAccount)

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace OrbPackage::Climbing {
+
+void RegisterLists();
+
+} // namespace OrbPackage::Climbing

@@ -1,0 +1,193 @@
+#pragma once
+
+#include "engine/anim/Animator.h"
+#include "engine/physics/Collider.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "framework/core/Singleton.h"
+#include "framework/core/util/Range.h"
+#include "framework/ui/menu/MenuHandlers.h"
+#include "framework/ui/tabs/Tab.h"
+#include "framework/ui/tabs/TabSelect.h"
+#include "game/model/areas/AIPlayerInfo.h"
+#include "game/play/rig/IShowcaseLand.h"
+
+#include <vector>
+
+namespace OrbPackage::Climbing {
+
+/// The lobby of a duel: the player picks one of the open places and a fee step that the player's
+/// grade allows, pays the fee and starts. Then the search for an opponent (Tools) reveals the
+/// rival, chosen here before the search begins. Choices live in the player record.
+///
+/// Offered places are indices into `Area::onlineMatchList`: 0 up to the furthest open Speed or
+/// Match area, then 10 up to 10 + the furthest open Infinity area.
+class UISelectOnlineMatch final : public Singleton<UISelectOnlineMatch>,
+                                  public IMenuManagerEventHandler {
+public:
+    static void Describe(Engine::TypeBuilder<UISelectOnlineMatch>& type);
+
+    /// Where the Infinity areas begin in the list of duel areas.
+    static constexpr int InfinityOffset = 10;
+
+    /// The list of offered places.
+    static std::vector<int> AvailableAreas();
+    /// The highest fee step: the number of the last grade licence.
+    static int TopFeeStep();
+
+    void EnableBtn(bool isEnable);
+    void UpdateAvailableArea();
+    void UpdateProfile();
+    void UpdateGameFee();
+    void UpdateArea();
+
+    void OnButtonAreaNext() { StepArea(1); }
+    void OnButtonAreaPrev() { StepArea(-1); }
+    void OnButtonGameFeeUp();
+    void OnButtonGameFeeDown();
+    /// Pays the fee once and sends "SELECT"; short of money, opens the shop.
+    void OnButtonStart();
+    void OnButtonEquipCha();
+
+    void StartConnecting();
+    void CompleteConnecting();
+    void OnBackEvent() override;
+
+private:
+    /// What a profile card shows.
+    struct UIPlayerInfo {
+        static void Describe(Engine::TypeBuilder<UIPlayerInfo>& type);
+
+        Engine::Handle<Engine::Label> _tName;
+        Engine::Handle<Engine::Image> _iProfile;
+        Engine::Handle<Engine::Image> _iGrade;
+    };
+
+    void OnEnabled() override;
+    void OnDisabled() override;
+    /// A list may have changed the place or the fee while this screen lay beneath it.
+    void OnChoiceChange(int);
+    void StepArea(int step);
+    /// An opponent near the player's grade, in one of the wardrobe's characters.
+    AIPlayerInfo ChooseRival() const;
+
+    Engine::Handle<Engine::Label> _tAreaName;
+    Engine::Handle<Engine::SceneObject> _aGameFee;
+    Engine::Handle<Engine::Label> _tGameFee;
+    Engine::Handle<Engine::Button> _btnAreaNext;
+    Engine::Handle<Engine::Button> _btnAreaPrev;
+    Engine::Handle<Engine::Button> _btnGameFeeNext;
+    Engine::Handle<Engine::Button> _btnGameFeePrev;
+    Engine::Handle<Engine::Button> _btnStart;
+    TabSelectValue _bottomTab;
+    Engine::Handle<Engine::Animator> _rivalProfilAim;
+    std::vector<UIPlayerInfo> _playerInfo;
+    Engine::Handle<Engine::Sprite> _anonymousProfile;
+    /// The names that opponents go by.
+    std::vector<std::string> _rivalNames;
+
+    std::vector<int> _availableAreaIndex;
+    int _areaArrayIndex = 0;
+    bool _connectingStart = false;
+};
+
+/// The duel's places as a list. A closed place is refused; a choice goes back to the lobby.
+class UISelectMatchArea final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<UISelectMatchArea>& type);
+
+    void SelectOf(int selectNum);
+    void ActionOf(int) {}
+
+private:
+    void OnEnabled() override;
+
+    /// One entry for each place of `Area::onlineMatchList`; null for those never offered.
+    Engine::Handle<Tab> _areaSelect;
+};
+
+/// The fee steps as a list, up to the player's grade; a choice goes back to the lobby.
+class UISelectMatchReward final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<UISelectMatchReward>& type);
+
+    void SelectOf(int selectNum);
+    void ActionOf(int) {}
+
+private:
+    void OnEnabled() override;
+
+    Engine::Handle<Tab> _rewardSelect;
+    /// Each step's fee, filled from the balance values.
+    std::vector<Engine::Handle<Engine::Label>> _tFees;
+};
+
+/// A model of the chosen place that slides in beside the duel's lobby.
+class UIOnlineAreaShowcase final : public Singleton<UIOnlineAreaShowcase> {
+public:
+    static void Describe(Engine::TypeBuilder<UIOnlineAreaShowcase>& type);
+
+    void UpdateArea(int index);
+    void ActiveShowcase();
+    void DeactiveShowcase();
+
+private:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    Engine::Handle<Engine::SceneObject> _anchor;
+    Engine::Vec3 _deactivePos{0};
+    Engine::Vec3 _activePos{0};
+    Engine::Tween _tween;
+};
+
+/// The rival's stand: an unknown climber until the search finds one, then the rival in its outfit.
+class UIOnlineRivalShowcase final : public Singleton<UIOnlineRivalShowcase> {
+public:
+    static void Describe(Engine::TypeBuilder<UIOnlineRivalShowcase>& type);
+
+    static constexpr int AnonymousPage = 0;
+    static constexpr int RivalPage = 1;
+
+    void ActiveShowcase();
+    void DeactiveShowcase();
+    void ShowRivalShowcase();
+    void ShowAnonymoueShowcase() { _stateTab.Select(AnonymousPage); }
+
+private:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    Engine::Handle<Engine::SceneObject> _anchor;
+    Engine::Vec3 _deactivePos{0};
+    Engine::Vec3 _activePos{0};
+    TabSelectValue _stateTab;
+    Engine::Handle<Engine::SceneObject> _aRival;
+    Engine::Handle<Engine::SceneObject> _completeEffect;
+    Engine::Tween _tween;
+};
+
+/// The stand of a showcase climber, tagged "ShowcaseLand1" for the player's and "ShowcaseLand2" for
+/// the rival's. A cape rests on its capsule, which shrinks when new cloth is put on and grows back
+/// over a second, so that the cloth starts outside it.
+class ShowcaseLandCollider final : public Engine::Component, public IShowcaseLand {
+public:
+    static void Describe(Engine::TypeBuilder<ShowcaseLandCollider>& type);
+
+    static constexpr float GrowSeconds = 1;
+
+    void ResetCollider() override;
+
+private:
+    void UpdateColliderRadius() { _collider->SetRadius(_animR); }
+
+    Engine::Handle<Engine::CapsuleCollider> _collider;
+    /// Radii in metres.
+    Range _size;
+    Engine::Tween _tween;
+    float _animR = 0;
+};
+
+} // namespace OrbPackage::Climbing

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace OrbPackage::Climbing {
+
+void RegisterOnline();
+
+} // namespace OrbPackage::Climbing
