@@ -75,6 +75,7 @@ void GameState::Describe(Engine::TypeBuilder<GameState>& type)
     type.State("_useQuickGameTypeSelect", &GameState::_useQuickGameTypeSelect);
     type.State("_useQuickStageSelect", &GameState::_useQuickStageSelect);
     type.State("_selectedRhythmCategory", &GameState::_selectedRhythmCategory);
+    type.State("_selectedRhythmAreaIndex", &GameState::_selectedRhythmAreaIndex);
     type.State("_oldStageRecord", &GameState::_oldStageRecord);
     type.State("_newTripleS", &GameState::_newTripleS);
     type.State("_newTripleA", &GameState::_newTripleA);

@@ -5,12 +5,14 @@
 #include "game/screens/lobby/UIQuickStart.h"
 #include "game/screens/lobby/UISelectGame.h"
 #include "game/screens/lobby/UIStageInfoObj.h"
+#include "game/screens/lobby/songs/RegisterSongs.h"
 
 namespace OrbPackage::Climbing {
 
 void RegisterLobby()
 {
     Engine::Register<UISelectGame, UIQuickStart, UIStageInfoObj, UIModeCard>();
+    RegisterSongs();
 }
 
 } // namespace OrbPackage::Climbing
