@@ -43,4 +43,8 @@ void BenchSave(Engine::ApplicationOptions options);
 /// the tenth and after the thirtieth, when every mode has been played in every place.
 void BenchClimbs(Engine::ApplicationOptions options);
 
+/// Searching 2,000 files for folders of music; leaving the search; the longest frame of the lobby
+/// while it searches.
+void BenchMusicScan(Engine::ApplicationOptions options);
+
 } // namespace DevTool

@@ -5,6 +5,7 @@
 #include "game/screens/lobby/UIQuickStart.h"
 #include "game/screens/lobby/UISelectGame.h"
 #include "game/screens/lobby/UIStageInfoObj.h"
+#include "game/screens/lobby/music/RegisterMusic.h"
 #include "game/screens/lobby/songs/RegisterSongs.h"
 
 namespace OrbPackage::Climbing {
@@ -13,6 +14,7 @@ void RegisterLobby()
 {
     Engine::Register<UISelectGame, UIQuickStart, UIStageInfoObj, UIModeCard>();
     RegisterSongs();
+    RegisterMusic();
 }
 
 } // namespace OrbPackage::Climbing
