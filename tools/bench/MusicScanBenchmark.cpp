@@ -64,6 +64,7 @@ ScanFrames FramesOfAScan(Engine::ApplicationOptions options)
 {
     options.display = Engine::DisplayMode::Offscreen;
     FrameTimer timer;
+    ScanFrames frames;
     RunScenario({.runFrame = [&] { timer.RunFrame(); }}, options, [&](ScriptContext& game) {
         game.Follow("until screen menuLobby\n wait 0.6\n tap menuLobby/MyMusic\n"
                     "until screen menuMyMusic 3\n wait 0.8\n tap Add");
@@ -78,8 +79,12 @@ ScanFrames FramesOfAScan(Engine::ApplicationOptions options)
             return false;
         };
         game.RunUntil(hasEnded, PatienceSeconds, "the end of the scan");
+        frames.last = timer.Latest().whole;
     });
-    return {timer.Percentile(&FrameTimer::Frame::whole, 1), timer.Latest().whole};
+    // A scan may end within the frames of the tap itself.
+    if (timer.KeptCount() > 0)
+        frames.longestCovered = timer.Percentile(&FrameTimer::Frame::whole, 1);
+    return frames;
 }
 
 } // namespace

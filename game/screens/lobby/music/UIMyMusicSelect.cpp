@@ -54,16 +54,6 @@ std::vector<Path> ScanRoots()
     return roots;
 }
 
-/// The files picked, each once, in the order of their first pick.
-std::vector<Path> Distinct(std::vector<Path> paths)
-{
-    std::vector<Path> distinct;
-    for (Path& path : paths)
-        if (std::ranges::find(distinct, path) == distinct.end())
-            distinct.push_back(std::move(path));
-    return distinct;
-}
-
 void ShowSkipped(const std::vector<std::string>& names, bool anyOutOfRange)
 {
     std::string message = Localization::Get("mmSkipped") + "\n" + Engine::Text::Join(names, "\n");
@@ -75,6 +65,15 @@ void ShowSkipped(const std::vector<std::string>& names, bool anyOutOfRange)
 }
 
 } // namespace
+
+std::vector<Path> FilesToImport(const std::vector<Path>& picked)
+{
+    std::vector<Path> files;
+    for (const Path& file : picked)
+        if (!IsInLibrary(file) && std::ranges::find(files, file) == files.end())
+            files.push_back(file);
+    return files;
+}
 
 void UIMyMusicSelect::Describe(Engine::TypeBuilder<UIMyMusicSelect>& type)
 {
@@ -309,8 +308,7 @@ Engine::Sequence UIMyMusicSelect::ShowLoadDialogCoroutine(Path path)
     FileDialog::Show(std::move(request), [answer](FileDialog::Answer given) { *answer = given; });
     co_await Engine::Until([answer] { return answer->has_value(); });
 
-    std::vector<Path> picked = Distinct((*answer)->paths);
-    std::erase_if(picked, IsInLibrary);
+    const std::vector<Path> picked = FilesToImport((*answer)->paths);
     if (!(*answer)->success) {
         _blockBackProc = false;
         co_return;

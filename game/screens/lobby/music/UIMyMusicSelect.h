@@ -81,4 +81,8 @@ private:
     bool _blockBackProc = false;
 };
 
+/// Of the files picked at once, those to import: each once, in the order in which they were first
+/// picked, and none that the library holds already.
+std::vector<std::filesystem::path> FilesToImport(const std::vector<std::filesystem::path>& picked);
+
 } // namespace OrbPackage::Climbing

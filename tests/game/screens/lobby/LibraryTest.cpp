@@ -143,6 +143,15 @@ TEST_F(Library, AFavouriteIsAChangeOfTheRecordAndTheSelectionFallsOnTheFirstSong
     EXPECT_TRUE(GameCoreState::Instance()->_isUserDataChanged);
 }
 
+TEST_F(Library, APickImportsEachNewFileOnce)
+{
+    Record()._myMusic.front()->_filePath = "/music/old.mp3";
+    const std::vector<fs::path> picked{"/music/b.mp3", "/music/old.mp3", "/music/b.mp3",
+                                       "/music/a.mp3"};
+    EXPECT_EQ(FilesToImport(picked), (std::vector<fs::path>{"/music/b.mp3", "/music/a.mp3"}));
+    EXPECT_TRUE(FilesToImport({"/music/old.mp3"}).empty());
+}
+
 TEST_F(Library, TheBackgroundsMarkFollowsTheChoice)
 {
     Record().UnlockItem("myMusicArea-01");
