@@ -61,7 +61,9 @@ FileDialog* FileDialog::Show(Request request, AnswerCallback onAnswer)
 
 void FileDialog::Disable()
 {
-    Finish(false);
+    // Ended by something else, such as a scene load: the caller still hears of it.
+    if (_onAnswer)
+        std::exchange(_onAnswer, {})({});
     MenuWithTween::Disable();
 }
 

@@ -118,9 +118,9 @@ bool RhythmStageSlot::IsChallengeLocked() const
     return _isChallengeStage && !UserData::Instance()->IsStageAllPassedExceptChallenge(_area->id);
 }
 
-void RhythmStageSlot::Init(const AreaRhythm& area)
+void RhythmStageSlot::Init(AreaRhythm& area)
 {
-    _area = const_cast<AreaRhythm*>(&area);
+    _area = &area;
     _record = UserData::Instance()->GetStageRecord(area.id, _index);
     const bool shown = HasStage() && Stage()._musicClip;
     Owner().SetActive(shown);

@@ -45,7 +45,7 @@ class RhythmStageSlot final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<RhythmStageSlot>& type);
 
-    void Init(const AreaRhythm& area);
+    void Init(AreaRhythm& area);
     void UpdateUI();
     void OnButtonSelect();
     void OnButtonBuy();

@@ -150,7 +150,7 @@ void UIRhythmAreaSelect::MakeRecentSongUnlocked() const
         }
 }
 
-const AreaRhythm& UIRhythmAreaSelect::SelectedSong() const
+AreaRhythm& UIRhythmAreaSelect::SelectedSong() const
 {
     return *Area::CurrentCategoryList().at(GameState::Instance()->_selectedRhythmAreaIndex.Value());
 }
@@ -172,7 +172,7 @@ void UIRhythmAreaSelect::PlayPreview(const AreaRhythm& song) const
 
 void UIRhythmAreaSelect::RefreshSlot()
 {
-    const AreaRhythm& song = SelectedSong();
+    AreaRhythm& song = SelectedSong();
     const bool unlocked = IsUnlocked(song);
     for (const Engine::Handle<RhythmAreaSlot>& slot : _slots)
         slot->UpdateUI();
@@ -327,7 +327,7 @@ void UIRhythmAreaSelect::OnButtonUnlockArea()
 void UIRhythmAreaSelect::UnlockArea()
 {
     // The song shown now, which a second dialog of a double tap finds unlocked already.
-    const Engine::Handle<AreaRhythm> song = const_cast<AreaRhythm*>(&SelectedSong());
+    const Engine::Handle<AreaRhythm> song = &SelectedSong();
     const Purchase unlock{
         .price = song->_unlockCost,
         .stillAllowed = [song] { return song && !IsUnlocked(*song); },

@@ -55,7 +55,7 @@ public:
     /// Shows the songs of the other category: 0 rhythm, 1 indie.
     void OnButtonCategory(int category);
 
-    const AreaRhythm& SelectedSong() const;
+    AreaRhythm& SelectedSong() const;
     int SlotCount() const { return static_cast<int>(_slots.size()); }
 
 private:
