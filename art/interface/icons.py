@@ -230,6 +230,11 @@ ICONS = {
     "Gear": gear(),
     "Sound": white(SPEAKER, arc(62, 62, 27, 50, 130, 11), arc(62, 62, 51, 48, 132, 11)),
     "Music": white(NOTE),
+    "Folder": [(area("M6 24 L52 24 L62 36 L122 36 L122 112 L6 112", 10), "gold"), (rect(6, 50, 122, 112, 10), "orange")],
+    "Drive": [(rect(8, 38, 120, 98, 16), "silver"), (circle(98, 68, 8), "green", FLAT), (rect(24, 60, 70, 76, 6), "slate", FLAT)],
+    "Bin": [(rect(30, 40, 98, 118, 12), "red"), (rect(16, 22, 112, 40, 8), "red"), (rect(50, 8, 78, 26, 6), "red"),
+            (join(stroke("M52 58 L52 100", 8), stroke("M76 58 L76 100", 8)), "white", FLAT)],
+    "Sort": white(move(scale(ARROW_UP, 0.5), -24, -4), move(turn(scale(ARROW_UP, 0.5), 180), 24, 4)),
     "Cloud": white(CLOUD),
     "CloudUp": badged(white(CLOUD), [(ARROW_UP, "green")]),
     "CloudDown": badged(white(CLOUD), [(turn(ARROW_UP, 180), "blue")]),
@@ -263,7 +268,8 @@ ALIASES = {
               "uCost-Point": "Coin", "uCost-Point2": "Trophy", "uCost-CashPoint": "Gem",
               "uBadge-rhythm-1": "ModeRhythm", "uBadge-rhythm-2": "ModeMyMusic",
               "uBadge-rhythm-3": "Music", "uIcon-medal-1": "MedalGold", "uIcon-medal-2": "MedalSilver",
-              "uIcon-medal-3": "MedalBronze"},
+              "uIcon-medal-3": "MedalBronze", "uGrade-1": "GradeC", "uGrade-2": "GradeB",
+              "uGrade-3": "GradeA", "uGrade-4": "GradeS", "area-r00": "ModeRhythm"},
 }
 
 

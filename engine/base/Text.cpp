@@ -40,6 +40,32 @@ int Collate(std::string_view a, std::string_view b)
     return RootCollator().compareUTF8(a, b, status);
 }
 
+struct Collator::Rules {
+    std::unique_ptr<icu::Collator> collator;
+};
+
+Collator::Collator(std::string_view language) : _rules(std::make_unique<Rules>())
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale locale = icu::Locale::forLanguageTag(std::string(language), status);
+    if (U_SUCCESS(status))
+        _rules->collator.reset(icu::Collator::createInstance(locale, status));
+    if (U_FAILURE(status))
+        _rules->collator.reset();
+}
+
+Collator::~Collator() = default;
+Collator::Collator(Collator&&) noexcept = default;
+Collator& Collator::operator=(Collator&&) noexcept = default;
+
+int Collator::Compare(std::string_view a, std::string_view b) const
+{
+    if (!_rules->collator)
+        return Collate(a, b);
+    UErrorCode status = U_ZERO_ERROR;
+    return _rules->collator->compareUTF8(a, b, status);
+}
+
 std::string ToUpper(std::string_view text)
 {
     return ToUtf8(icu::UnicodeString::fromUTF8(text).toUpper(icu::Locale::getRoot()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,6 +20,23 @@ inline bool CollatesBefore(std::string_view a, std::string_view b)
 {
     return Collate(a, b) < 0;
 }
+
+/// Dictionary order in one language, named as "ko" or "en-GB". An unknown language sorts as the
+/// root order does.
+class Collator {
+public:
+    explicit Collator(std::string_view language);
+    ~Collator();
+    Collator(Collator&&) noexcept;
+    Collator& operator=(Collator&&) noexcept;
+
+    int Compare(std::string_view a, std::string_view b) const;
+    bool Before(std::string_view a, std::string_view b) const { return Compare(a, b) < 0; }
+
+private:
+    struct Rules;
+    std::unique_ptr<Rules> _rules;
+};
 
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);

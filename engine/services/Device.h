@@ -28,6 +28,9 @@ public:
     virtual void RequestStoragePermission() = 0;
     /// The folders below which the player's own music lies.
     virtual std::vector<std::filesystem::path> MusicFolders() const = 0;
+    /// Where the player's other files begin: the home folder and the removable volumes that are
+    /// mounted now.
+    virtual std::vector<std::filesystem::path> DriveRoots() const = 0;
 
     virtual bool IsOnline() const = 0;
     /// Answers with the bytes behind an address, or with nothing.

@@ -5,6 +5,7 @@
 #include "framework/ui/animators/Keepers.h"
 #include "framework/ui/animators/PlacementAnimators.h"
 #include "framework/ui/animators/TimeOuts.h"
+#include "framework/ui/dialogs/FileDialog.h"
 #include "framework/ui/dialogs/ModalNormal.h"
 #include "framework/ui/dialogs/ToasterMessage.h"
 #include "framework/ui/effects/CameraFacing.h"
@@ -50,7 +51,7 @@ void RegisterMenus()
     Register<MenuManager, MenuPanel, MenuCoverSceneLoad, MenuStartPage>();
     Register<MenuImmediatlyCommon, MenuWithAnimatorCommon, MenuWithTweenCommon, MenuTweenOpen>();
     Register<MenuLink, MenuOptAudio, MenuOptFocusUI, TimeToCloseUpdatable, NamedUI>();
-    Register<ModalNormal, PauseGame, ToasterMessage, ToasterMessageWithImageText>();
+    Register<ModalNormal, PauseGame, ToasterMessage, ToasterMessageWithImageText, FileDialog>();
     Engine::Content::AddNameCheck("screen", &MenuManager::IsAuthored);
 }
 

@@ -21,6 +21,7 @@ constexpr Benchmark Benchmarks[] = {
     {"fever", BenchFever}, {"launch", BenchLaunch},   {"modes", BenchModes},
     {"tap", BenchTap},     {"height", BenchHeight},   {"analysis", BenchAnalysis},
     {"save", BenchSave},   {"climbs", BenchClimbs},   {"maps", BenchMaps},
+    {"musicScan", BenchMusicScan},
 };
 
 /// The game keeps class-wide state, and memory is measured for a whole process.

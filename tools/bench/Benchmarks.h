@@ -46,4 +46,8 @@ void BenchClimbs(Engine::ApplicationOptions options);
 /// Opening each climbing mode's map from its card, and the frames on the last one.
 void BenchMaps(Engine::ApplicationOptions options);
 
+/// Searching 2,000 files for folders of music; leaving the search; the longest frame of the lobby
+/// while it searches.
+void BenchMusicScan(Engine::ApplicationOptions options);
+
 } // namespace DevTool

@@ -87,6 +87,26 @@ std::vector<Path> Desktop::MusicFolders() const
     return {};
 }
 
+std::vector<Path> Desktop::DriveRoots() const
+{
+    std::vector<Path> roots;
+    if (const std::optional<Path> home = Storage::PathFromEnvironment("HOME"))
+        roots.push_back(*home);
+    // Each line of the mount table is "device mount-point type options dump pass", with blanks in
+    // names written as \040.
+    const Bytes table = ReadIfPossible("/proc/self/mounts").value_or("");
+    for (const std::string& line : Text::Split(table, "\n", Text::EmptyPieces::Drop)) {
+        const std::vector<std::string> fields = Text::Split(line, " ");
+        if (fields.size() < 2)
+            continue;
+        const std::string mountPoint = Text::Replace(fields[1], "\\040", " ");
+        for (const std::string_view removable : {"/media/", "/run/media/", "/mnt/"})
+            if (mountPoint.starts_with(removable))
+                roots.emplace_back(mountPoint);
+    }
+    return roots;
+}
+
 void Desktop::Fetch(const std::string& address, std::function<void(std::optional<Bytes>)> answer)
 {
     const auto [scheme, path] = Text::SplitOnce(address, "://");

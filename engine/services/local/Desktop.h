@@ -22,6 +22,8 @@ public:
     bool HasStoragePermission() const override { return true; }
     void RequestStoragePermission() override {}
     std::vector<std::filesystem::path> MusicFolders() const override;
+    /// Volumes count as removable when they are mounted below /media, /run/media or /mnt.
+    std::vector<std::filesystem::path> DriveRoots() const override;
 
     bool IsOnline() const override { return true; }
     void Fetch(const std::string& address,

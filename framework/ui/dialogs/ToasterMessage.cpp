@@ -51,6 +51,7 @@ void ToasterMessage::Describe(Engine::TypeBuilder<ToasterMessage>& type)
     type.Field("msgPrefab", &ToasterMessage::_msgPrefab);
     type.Field("anim", &ToasterMessage::_anim);
     type.State("isPoped", &ToasterMessage::_isPoped);
+    type.State("shownText", &ToasterMessage::_shownText);
     type.Method("PopMessage", +[](const std::string& text) { PopMessage(text); });
 }
 
@@ -127,6 +128,7 @@ void ToasterMessage::ShowNext()
     SceneObject* toast = _storeAnchor->Child(0);
     PutUnder(toast, _displayAnchor);
     _isPoped = true;
+    _shownText = toast->Get<ToasterMessageWithImageText>()->Text();
     if (_anim)
         _anim->Play("pop");
     toast->Get<ToasterMessageWithImageText>()->PopSound();

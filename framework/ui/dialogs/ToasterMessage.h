@@ -55,6 +55,8 @@ private:
     /// Plays "pop" for each toast.
     Engine::Handle<Engine::Animator> _anim;
     bool _isPoped = false;
+    /// The last toast that was shown, for scripts to read.
+    std::string _shownText;
     bool _waiting = true;
 };
 

@@ -79,6 +79,7 @@ void GameState::Describe(Engine::TypeBuilder<GameState>& type)
     type.State("_selectedMatchAreaIndex", &GameState::_selectedMatchAreaIndex);
     type.State("_selectedInfinityAreaIndex", &GameState::_selectedInfinityAreaIndex);
     type.State("_selectedStageIndex", &GameState::_selectedStageIndex);
+    type.State("_selectedRhythmAreaIndex", &GameState::_selectedRhythmAreaIndex);
     type.State("_oldStageRecord", &GameState::_oldStageRecord);
     type.State("_newTripleS", &GameState::_newTripleS);
     type.State("_newTripleA", &GameState::_newTripleA);

@@ -21,15 +21,16 @@ int IndexIn(const Area::ListOf<AreaRhythm>& songs, const AreaRhythm& song)
     return static_cast<int>(std::ranges::find(songs, song.id, &Area::id) - songs.begin());
 }
 
+} // namespace
+
 void ChooseSong(const AreaRhythm& song)
 {
     ChooseCategory(song._categoryCode);
     const int index = IndexIn(Area::CurrentCategoryList(), song);
     GameState::Instance()->_selectedRhythmAreaIndex.SetValue(index);
     UserData::Instance()->SetRecentRhythmAreaIndex(index);
+    GameState::Instance()->_currentArea = Area::CurrentCategoryList().at(index).Get();
 }
-
-} // namespace
 
 void ChooseMode(GameType mode)
 {

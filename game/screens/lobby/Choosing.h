@@ -2,6 +2,7 @@
 
 #include "framework/core/Observable.h"
 #include "game/model/areas/Area.h"
+#include "game/model/areas/AreaRhythm.h"
 
 /// The rules of choosing that every lobby screen follows: what a choice of mode, area or stage
 /// writes into GameState and into the player record's recent choices. An area is given by its index
@@ -14,6 +15,8 @@ void ChooseMode(GameType mode);
 /// The song category that the lobby shows, and with it the song last chosen there.
 void ChooseCategory(int category);
 void ChooseArea(GameType mode, int index);
+/// A song of any category, which becomes the category shown.
+void ChooseSong(const AreaRhythm& song);
 /// A stage of the chosen area. Infinity and OnlineMatch ignore the number.
 void ChooseStage(int index);
 

@@ -8,6 +8,8 @@
 #include "game/screens/lobby/lists/RegisterLists.h"
 #include "game/screens/lobby/maps/RegisterMaps.h"
 #include "game/screens/lobby/online/RegisterOnline.h"
+#include "game/screens/lobby/music/RegisterMusic.h"
+#include "game/screens/lobby/songs/RegisterSongs.h"
 
 namespace OrbPackage::Climbing {
 
@@ -17,6 +19,8 @@ void RegisterLobby()
     RegisterMaps();
     RegisterLists();
     RegisterOnline();
+    RegisterSongs();
+    RegisterMusic();
 }
 
 } // namespace OrbPackage::Climbing

@@ -1,0 +1,14 @@
+#include "game/screens/lobby/songs/RegisterSongs.h"
+
+#include "engine/content/TypeBuilder.h"
+#include "game/screens/lobby/songs/RhythmSlots.h"
+#include "game/screens/lobby/songs/UIRhythmAreaSelect.h"
+
+namespace OrbPackage::Climbing {
+
+void RegisterSongs()
+{
+    Engine::Register<UIRhythmAreaSelect, RhythmAreaSlot, RhythmStageSlot>();
+}
+
+} // namespace OrbPackage::Climbing

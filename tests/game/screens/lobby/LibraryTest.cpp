@@ -1,0 +1,171 @@
+#include "framework/ui/menu/MenuManager.h"
+#include "game/screens/lobby/music/FolderScan.h"
+#include "game/screens/lobby/music/MyMusicSlots.h"
+#include "game/screens/lobby/music/MyMusicSort.h"
+#include "game/screens/lobby/music/UIMyMusicSelect.h"
+#include "tests/support/ServicesTest.h"
+#include "tools/TemporaryFolder.h"
+
+#include <fstream>
+
+namespace OrbPackage::Climbing {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::shared_ptr<MyMusicEntity> Song(std::string title, float seconds, bool favorite = false,
+                                    int grade = 0)
+{
+    auto song = std::make_shared<MyMusicEntity>();
+    song->_title = std::move(title);
+    song->_musicLength = seconds;
+    song->_isFavorite = favorite;
+    song->_passGrade = grade;
+    return song;
+}
+
+std::vector<std::string> Titles(const MyMusicEntity::List& songs)
+{
+    std::vector<std::string> titles;
+    for (const auto& song : songs)
+        titles.push_back(song->_title);
+    return titles;
+}
+
+TEST(LibraryOrder, EachKeySortsBothWaysAndKeepsImportOrderAmongEquals)
+{
+    const MyMusicEntity::List songs{Song("banana", 90, true, 3), Song("Apple", 60, false, 0),
+                                    Song("cherry", 60, true, 1), Song("apple", 120, false, 4)};
+    using V = std::vector<std::string>;
+    const std::tuple<MyMusicSortType, bool, V> cases[] = {
+        {MyMusicSortType::Favorite, false, {"banana", "cherry", "Apple", "apple"}},
+        {MyMusicSortType::Favorite, true, {"Apple", "apple", "banana", "cherry"}},
+        {MyMusicSortType::Title, false, {"apple", "Apple", "banana", "cherry"}},
+        {MyMusicSortType::Length, false, {"Apple", "cherry", "banana", "apple"}},
+        {MyMusicSortType::Length, true, {"apple", "banana", "Apple", "cherry"}},
+        {MyMusicSortType::Grade, false, {"Apple", "cherry", "banana", "apple"}},
+    };
+    for (const auto& [type, descending, expected] : cases)
+        EXPECT_EQ(Titles(SortedLibrary(songs, static_cast<int>(type), descending, "english")),
+                  expected)
+            << static_cast<int>(type) << (descending ? " descending" : " ascending");
+    // A key that a later version might have stored sorts as the first.
+    EXPECT_EQ(Titles(SortedLibrary(songs, 17, false, "english")),
+              Titles(SortedLibrary(songs, 0, false, "english")));
+}
+
+TEST(LibraryOrder, TitlesFollowTheDictionaryOfTheGamesLanguage)
+{
+    const MyMusicEntity::List songs{Song("새벽", 60), Song("Zebra", 60), Song("아침", 60)};
+    EXPECT_EQ(Titles(SortedLibrary(songs, 1, false, "english")),
+              (std::vector<std::string>{"Zebra", "새벽", "아침"}));
+    EXPECT_EQ(Titles(SortedLibrary(songs, 1, false, "korean")),
+              (std::vector<std::string>{"새벽", "아침", "Zebra"}));
+}
+
+class MusicFolders : public testing::Test {
+protected:
+    void Touch(const fs::path& file)
+    {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << "x";
+    }
+
+    static std::vector<std::string> Names(const FolderScan& scan)
+    {
+        std::vector<std::string> names;
+        for (const FolderScan::Folder& folder : scan.Found())
+            names.push_back(folder.name);
+        return names;
+    }
+
+    DevTool::TemporaryFolder root;
+};
+
+TEST_F(MusicFolders, AScanFindsEachFolderOnceAndEndsDespiteLinksAndLocks)
+{
+    const fs::path music = root.Path() / "Music";
+    Touch(music / "Loud" / "ONE.MP3");
+    Touch(music / "Loud" / "Inner" / "two.mp3");
+    Touch(music / "Quiet" / "notes.txt");
+    Touch(music / "Locked" / "three.mp3");
+    fs::create_directory_symlink("..", music / "Loud" / "back");
+    fs::create_directory_symlink(music / "Loud", root.Path() / "again");
+    fs::permissions(music / "Locked", fs::perms::none);
+
+    FolderScan scan;
+    scan.Start({music, root.Path() / "again", root.Path() / "missing"}, ".mp3");
+    scan.Join();
+    fs::permissions(music / "Locked", fs::perms::owner_all);
+
+    ASSERT_TRUE(scan.IsComplete());
+    std::vector<std::string> names = Names(scan);
+    // Read permissions do not bind a process that runs as root.
+    std::erase(names, "Locked");
+    EXPECT_EQ(names, (std::vector<std::string>{"Loud", "Inner"}));
+}
+
+TEST_F(MusicFolders, AStoppedScanKeepsWhatItFound)
+{
+    for (int i = 0; i < 200; ++i)
+        Touch(root.Path() / fmt::format("Album {:03}", i) / "song.mp3");
+    FolderScan scan;
+    scan.Start({root.Path()}, ".mp3");
+    scan.Stop();
+    EXPECT_LE(scan.Found().size(), 200u);
+    scan.Start({root.Path()}, ".mp3");
+    scan.Join();
+    EXPECT_EQ(scan.Found().size(), 200u);
+}
+
+/// The library screen over a bare lobby, with three songs.
+class Library : public Testing::ServicesTest {
+protected:
+    void SetUp() override
+    {
+        ServicesTest::SetUp();
+        for (const char* title : {"one", "two", "three"})
+            MyMusicEntity::Assign(Song(title, 60));
+        Record()._recentMyMusicId.SetValue(-1);
+    }
+};
+
+TEST_F(Library, AFavouriteIsAChangeOfTheRecordAndTheSelectionFallsOnTheFirstSong)
+{
+    MenuManager::Instance()->OpenMenu("menuMyMusic");
+    RunFor(0.6f);
+    const auto& library = *UIMyMusicSelect::Instance();
+    ASSERT_EQ(library.SortedList().size(), 3u);
+    EXPECT_EQ(Record()._recentMyMusicId.Value(), library.SortedList().front()->_id);
+
+    GameCoreState::Instance()->_isUserDataChanged = false;
+    Engine::FindComponent<UIMyMusicSlot>()->OnButtonToggleFav();
+    EXPECT_TRUE(GameCoreState::Instance()->_isUserDataChanged);
+}
+
+TEST_F(Library, APickImportsEachNewFileOnce)
+{
+    Record()._myMusic.front()->_filePath = "/music/old.mp3";
+    const std::vector<fs::path> picked{"/music/b.mp3", "/music/old.mp3", "/music/b.mp3",
+                                       "/music/a.mp3"};
+    EXPECT_EQ(FilesToImport(picked), (std::vector<fs::path>{"/music/b.mp3", "/music/a.mp3"}));
+    EXPECT_TRUE(FilesToImport({"/music/old.mp3"}).empty());
+}
+
+TEST_F(Library, TheBackgroundsMarkFollowsTheChoice)
+{
+    Record().UnlockItem("myMusicArea-01");
+    State()._currentMusicEntity = Record()._myMusic.front();
+    MenuManager::Instance()->OpenMenu("menuMyMusicSong");
+    RunFor(0.6f);
+    auto& screen = *Engine::FindComponent<UIMyMusicBgSelect>();
+    EXPECT_EQ(screen.CurrentAreaIndex(), 0);
+
+    Item* second = *std::ranges::find(Item::areaUnlockList, "myMusicArea-01", &Item::id);
+    screen.SelectBG(*second->As<AreaUnlockItem>());
+    EXPECT_EQ(screen.CurrentAreaIndex(), 1);
+    EXPECT_EQ(Record()._myMusic.front()->_recentBgId, "myMusicArea-01");
+}
+
+} // namespace
+} // namespace OrbPackage::Climbing

@@ -1,0 +1,105 @@
+#include "framework/core/meta/Wallet.h"
+#include "framework/services/ads/AdHandler.h"
+#include "framework/services/ads/RewardAds.h"
+#include "framework/services/localization/Localization.h"
+#include "framework/ui/flow/FsmEntity.h"
+#include "framework/ui/menu/MenuManager.h"
+#include "game/model/areas/AreaRhythm.h"
+#include "game/screens/lobby/songs/RhythmSlots.h"
+#include "game/screens/lobby/songs/UIRhythmAreaSelect.h"
+#include "tests/support/ServicesTest.h"
+
+namespace OrbPackage::Climbing {
+namespace {
+
+/// The picker over a bare lobby, whose machine notes the events that it is sent.
+class SongPicker : public Testing::ServicesTest {
+protected:
+    void SetUp() override
+    {
+        ServicesTest::SetUp();
+        FsmEntity::currentFsm =
+            Spawn("StateMachine: {on: {SELECT: SELECT}, states: {Picking: {}, SELECT: {}}}")
+                ->Get<Engine::StateMachine>();
+        RunFrames();
+    }
+
+    static AreaRhythm& Song() { return *Area::Find<AreaRhythm>("song01"); }
+
+    /// Closes the song's stage, at a price, and shows the picker on the song.
+    static UIRhythmAreaSelect& Open(int stage, Cost price)
+    {
+        Song()._rhythmStage.at(stage)._unlockCost = price;
+        Record()._areaRecord.at("song01")._records.resize(stage);
+        MenuManager::Instance()->OpenMenu("menuSelectRhythm");
+        RunFor(0.6f);
+        return *Engine::FindComponent<UIRhythmAreaSelect>();
+    }
+
+    static RhythmStageSlot& Slot(int stage)
+    {
+        const std::string name = "Stage" + std::to_string(stage + 1);
+        return *Engine::FindComponent<UIRhythmAreaSelect>()
+                    ->Owner()
+                    .FindDescendant(name)
+                    ->Get<RhythmStageSlot>();
+    }
+
+    static bool IsOpen(int stage) { return Record().GetStageRecord("song01", stage)._isOpened; }
+    static bool WasStarted() { return FsmEntity::currentFsm->ActiveStateName() == "SELECT"; }
+};
+
+TEST_F(SongPicker, AStageConfirmedTwiceIsPaidOnceAndKept)
+{
+    Record()._point.SetValue(1000);
+    Open(2, {CostType::Point, 300});
+    GameCoreState::Instance()->_isUserDataChanged = false;
+
+    Slot(2).BuyItem();
+    Slot(2).BuyItem();
+
+    EXPECT_EQ(Record()._point.Value(), 700);
+    EXPECT_TRUE(IsOpen(2));
+    EXPECT_TRUE(GameCoreState::Instance()->_isUserDataChanged);
+    EXPECT_TRUE(WasStarted());
+    EXPECT_EQ(State()._stageNum, 2);
+}
+
+TEST_F(SongPicker, OnlyAnOpenStageOfAnUnlockedSongStarts)
+{
+    UIRhythmAreaSelect& picker = Open(2, {CostType::Point, 300});
+    Record().SetRecentRhythmStageIndex(2);
+    picker.StartGame();
+    std::erase(Record()._unlockedArea, "song01");
+    Record().SetRecentRhythmStageIndex(0);
+    picker.StartGame();
+    picker.OnButtonStart();
+    EXPECT_FALSE(WasStarted());
+    EXPECT_TRUE(Shows(Localization::Get("stillLocked")));
+
+    // A remembered stage that the song does not have falls back to its first.
+    Record()._unlockedArea.push_back("song01");
+    Record()._areaRecord.at("song01")._recentSelectedStage = 9;
+    picker.OnButtonStart();
+    EXPECT_TRUE(WasStarted());
+    EXPECT_EQ(State()._stageNum, 0);
+}
+
+TEST_F(SongPicker, AnAdvertisementThatEndsAfterThePickerHasGoneStillOpensTheStage)
+{
+    AdHandler::Initialize();
+    ASSERT_TRUE(RunUntil(&RewardAds::IsReady));
+    Open(1, Cost::RewardAd);
+
+    Slot(1).ViewRewardAds();
+    MenuManager::Instance()->CloseMenu("menuSelectRhythm");
+    GameCoreState::Instance()->_isUserDataChanged = false;
+    RunFor(5);
+
+    EXPECT_TRUE(IsOpen(1));
+    EXPECT_TRUE(GameCoreState::Instance()->_isUserDataChanged);
+    EXPECT_FALSE(WasStarted());
+}
+
+} // namespace
+} // namespace OrbPackage::Climbing
