@@ -262,7 +262,11 @@ ALIASES = {
               "uGradeBig-2": "GradeB", "uGradeBig-3": "GradeA", "uGradeBig-4": "GradeS",
               "uCost-Point": "Coin", "uCost-Point2": "Trophy", "uCost-CashPoint": "Gem",
               "uBadge-rhythm-1": "ModeRhythm", "uBadge-rhythm-2": "ModeMyMusic",
-              "uBadge-rhythm-3": "Music"},
+              "uBadge-rhythm-3": "Music",
+              "uEff-Strength": "Power", "uEff-LengthOfStunTime": "Stun", "uEff-ResistToShock": "Shield",
+              "uEff-LengthOfFeverTime": "Fever", "uEff-RatioOfCoin": "Coin", "uEff-RatioOfScore": "Star",
+              "uEff-ItemSlot": "Slot", "uEff-RatioOfTrophy": "Trophy",
+              "uRibbon-locked": "Lock", "uRibbon-owned": "Check", "uRibbon-used": "Star"},
 }
 
 

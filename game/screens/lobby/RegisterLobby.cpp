@@ -5,12 +5,14 @@
 #include "game/screens/lobby/UIQuickStart.h"
 #include "game/screens/lobby/UISelectGame.h"
 #include "game/screens/lobby/UIStageInfoObj.h"
+#include "game/screens/lobby/wardrobe/RegisterWardrobe.h"
 
 namespace OrbPackage::Climbing {
 
 void RegisterLobby()
 {
     Engine::Register<UISelectGame, UIQuickStart, UIStageInfoObj, UIModeCard>();
+    RegisterWardrobe();
 }
 
 } // namespace OrbPackage::Climbing

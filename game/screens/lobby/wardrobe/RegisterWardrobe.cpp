@@ -1,0 +1,20 @@
+#include "game/screens/lobby/wardrobe/RegisterWardrobe.h"
+
+#include "engine/content/TypeBuilder.h"
+#include "game/screens/lobby/wardrobe/EquipPlayerInfo.h"
+#include "game/screens/lobby/wardrobe/EquipScreen.h"
+#include "game/screens/lobby/wardrobe/EquipmentTabs.h"
+#include "game/screens/lobby/wardrobe/UIChaShowcase.h"
+
+namespace OrbPackage::Climbing {
+
+void RegisterWardrobe()
+{
+    Engine::Register<EquipmentTabs, UIEquipmentTab, UIEquipmentTop>();
+    Engine::Register<UIChaShowcase, LinkTouchSpinToCha, UIShowcaseLand>();
+    Engine::Register<ItemEffectSlot, EquipItemSlot::RibbonState, EquipItemSlot>();
+    Engine::Register<EquipChaSlot, EquipGloveSlot, EquipAccSlot>();
+    Engine::Register<EquipScreen, EquipCha, EquipGlove, EquipAcc, EquipPlayerInfo>();
+}
+
+} // namespace OrbPackage::Climbing
