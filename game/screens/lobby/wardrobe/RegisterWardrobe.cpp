@@ -1,6 +1,7 @@
 #include "game/screens/lobby/wardrobe/RegisterWardrobe.h"
 
 #include "engine/content/TypeBuilder.h"
+#include "game/screens/lobby/wardrobe/EquipBoost.h"
 #include "game/screens/lobby/wardrobe/EquipPlayerInfo.h"
 #include "game/screens/lobby/wardrobe/EquipScreen.h"
 #include "game/screens/lobby/wardrobe/EquipmentTabs.h"
@@ -15,6 +16,7 @@ void RegisterWardrobe()
     Engine::Register<ItemEffectSlot, EquipItemSlot::RibbonState, EquipItemSlot>();
     Engine::Register<EquipChaSlot, EquipGloveSlot, EquipAccSlot>();
     Engine::Register<EquipScreen, EquipCha, EquipGlove, EquipAcc, EquipPlayerInfo>();
+    Engine::Register<EquipBoost, EquipBoostSlot, EquipBoostTimerSlot>();
 }
 
 } // namespace OrbPackage::Climbing
