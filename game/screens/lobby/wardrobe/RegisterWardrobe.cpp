@@ -5,6 +5,7 @@
 #include "game/screens/lobby/wardrobe/EquipPlayerInfo.h"
 #include "game/screens/lobby/wardrobe/EquipScreen.h"
 #include "game/screens/lobby/wardrobe/EquipmentTabs.h"
+#include "game/screens/lobby/wardrobe/Training.h"
 #include "game/screens/lobby/wardrobe/UIChaShowcase.h"
 
 namespace OrbPackage::Climbing {
@@ -17,6 +18,7 @@ void RegisterWardrobe()
     Engine::Register<EquipChaSlot, EquipGloveSlot, EquipAccSlot>();
     Engine::Register<EquipScreen, EquipCha, EquipGlove, EquipAcc, EquipPlayerInfo>();
     Engine::Register<EquipBoost, EquipBoostSlot, EquipBoostTimerSlot>();
+    Engine::Register<UITrainingSlot, UITraining, ModalUpgradeItem>();
 }
 
 } // namespace OrbPackage::Climbing
