@@ -20,7 +20,7 @@ constexpr Benchmark Benchmarks[] = {
     {"scene", BenchScene}, {"drawing", BenchDrawing}, {"match", BenchMatch},
     {"fever", BenchFever}, {"launch", BenchLaunch},   {"modes", BenchModes},
     {"tap", BenchTap},     {"height", BenchHeight},   {"analysis", BenchAnalysis},
-    {"save", BenchSave},   {"climbs", BenchClimbs},
+    {"save", BenchSave},   {"climbs", BenchClimbs},   {"wardrobe", BenchWardrobe},
 };
 
 /// The game keeps class-wide state, and memory is measured for a whole process.

@@ -43,4 +43,8 @@ void BenchSave(Engine::ApplicationOptions options);
 /// the tenth and after the thirtieth, when every mode has been played in every place.
 void BenchClimbs(Engine::ApplicationOptions options);
 
+/// The longest frames of opening the wardrobe and turning its pages, and the objects and memory
+/// that ten openings leave behind in the lobby.
+void BenchWardrobe(Engine::ApplicationOptions options);
+
 } // namespace DevTool

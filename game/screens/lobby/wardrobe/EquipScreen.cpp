@@ -87,7 +87,10 @@ void EquipScreen::OnDisabled()
 {
     if (!GameState::Instance())
         return;
-    Game()._selectedItemIndex.SetValue(WornIndex());
+    // A tab bar may open the next page before it closes this one: the choice is then the new
+    // page's, and an index of this page's list would be read in the other's.
+    if (Game()._selectedItemType == Kind())
+        Game()._selectedItemIndex.SetValue(WornIndex());
     OnClosed();
 }
 
