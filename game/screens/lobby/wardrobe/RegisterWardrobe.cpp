@@ -5,6 +5,7 @@
 #include "game/screens/lobby/wardrobe/EquipPlayerInfo.h"
 #include "game/screens/lobby/wardrobe/EquipScreen.h"
 #include "game/screens/lobby/wardrobe/EquipmentTabs.h"
+#include "game/screens/lobby/wardrobe/Pickers.h"
 #include "game/screens/lobby/wardrobe/Training.h"
 #include "game/screens/lobby/wardrobe/UIChaShowcase.h"
 
@@ -19,6 +20,9 @@ void RegisterWardrobe()
     Engine::Register<EquipScreen, EquipCha, EquipGlove, EquipAcc, EquipPlayerInfo>();
     Engine::Register<EquipBoost, EquipBoostSlot, EquipBoostTimerSlot>();
     Engine::Register<UITrainingSlot, UITraining, ModalUpgradeItem>();
+    Engine::Register<UISelectSlot, UIItemSlot, UIItemConsumableSlot, ItemPicker>();
+    Engine::Register<UICharacterSelect, UIGloveSelect, UIGloveEquipSelect, UIMiscSelect,
+                     UIMiscEquipSelect, UIQuickEquip>();
 }
 
 } // namespace OrbPackage::Climbing
