@@ -6,6 +6,7 @@
 #include "game/screens/lobby/wardrobe/EquipScreen.h"
 #include "game/screens/lobby/wardrobe/EquipmentTabs.h"
 #include "game/screens/lobby/wardrobe/Pickers.h"
+#include "game/screens/lobby/wardrobe/TimeBoostShop.h"
 #include "game/screens/lobby/wardrobe/Training.h"
 #include "game/screens/lobby/wardrobe/UIChaShowcase.h"
 
@@ -23,6 +24,8 @@ void RegisterWardrobe()
     Engine::Register<UISelectSlot, UIItemSlot, UIItemConsumableSlot, ItemPicker>();
     Engine::Register<UICharacterSelect, UIGloveSelect, UIGloveEquipSelect, UIMiscSelect,
                      UIMiscEquipSelect, UIQuickEquip>();
+    Engine::Register<UITimeBoostSlot, UITimeBoostBuy::BoostSlot, UITimeBoostBuy>();
+    Engine::Register<UITimeBoostBadgeSlot, UITimeBoostBadge::BadgeBoostSlot, UITimeBoostBadge>();
 }
 
 } // namespace OrbPackage::Climbing
