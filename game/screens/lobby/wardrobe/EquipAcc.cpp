@@ -128,7 +128,18 @@ void EquipAcc::BuyItem()
 
 void EquipAcc::ViewRewardAds()
 {
-    RewardAds::ViewRewardAd(Engine::Guarded(this, [this](bool success) { ActionBuyAcc(success); }));
+    // A watched advertisement pays, even when the page has closed meanwhile.
+    const Engine::Handle<EquipAcc> page{this};
+    const Engine::Handle<Item> chosen{Chosen()};
+    RewardAds::ViewRewardAd([page, chosen](bool success) {
+        if (page)
+            return page->ActionBuyAcc(success);
+        if (success && chosen && !UserData::Instance()->IsItemUnlocked(chosen->id)) {
+            UserData::Instance()->UnlockItem(chosen->id);
+            Wear(*chosen);
+            GameCoreState::MarkChanged();
+        }
+    });
 }
 
 void EquipAcc::ActionBuyAcc(bool success)
