@@ -266,7 +266,8 @@ ALIASES = {
               "uEff-Strength": "Power", "uEff-LengthOfStunTime": "Stun", "uEff-ResistToShock": "Shield",
               "uEff-LengthOfFeverTime": "Fever", "uEff-RatioOfCoin": "Coin", "uEff-RatioOfScore": "Star",
               "uEff-ItemSlot": "Slot", "uEff-RatioOfTrophy": "Trophy",
-              "uRibbon-locked": "Lock", "uRibbon-time": "Timer", "uRibbon-owned": "Check", "uRibbon-used": "Star"},
+              "uRibbon-locked": "Lock", "uRibbon-time": "Timer", "uRibbon-buy": "Plus",
+              "uRibbon-owned": "Check", "uRibbon-used": "Star"},
 }
 
 
