@@ -269,7 +269,12 @@ ALIASES = {
               "uBadge-rhythm-1": "ModeRhythm", "uBadge-rhythm-2": "ModeMyMusic",
               "uBadge-rhythm-3": "Music", "uIcon-medal-1": "MedalGold", "uIcon-medal-2": "MedalSilver",
               "uIcon-medal-3": "MedalBronze", "uGrade-1": "GradeC", "uGrade-2": "GradeB",
-              "uGrade-3": "GradeA", "uGrade-4": "GradeS", "area-r00": "ModeRhythm"},
+              "uGrade-3": "GradeA", "uGrade-4": "GradeS", "area-r00": "ModeRhythm",
+              "uEff-Strength": "Power", "uEff-LengthOfStunTime": "Stun", "uEff-ResistToShock": "Shield",
+              "uEff-LengthOfFeverTime": "Fever", "uEff-RatioOfCoin": "Coin", "uEff-RatioOfScore": "Star",
+              "uEff-ItemSlot": "Slot", "uEff-RatioOfTrophy": "Trophy",
+              "uRibbon-locked": "Lock", "uRibbon-time": "Timer", "uRibbon-buy": "Plus",
+              "uRibbon-owned": "Check", "uRibbon-used": "Star"},
 }
 
 

@@ -22,6 +22,7 @@ constexpr Benchmark Benchmarks[] = {
     {"tap", BenchTap},     {"height", BenchHeight},   {"analysis", BenchAnalysis},
     {"save", BenchSave},   {"climbs", BenchClimbs},   {"maps", BenchMaps},
     {"musicScan", BenchMusicScan},
+    {"wardrobe", BenchWardrobe},
 };
 
 /// The game keeps class-wide state, and memory is measured for a whole process.

@@ -50,4 +50,8 @@ void BenchMaps(Engine::ApplicationOptions options);
 /// while it searches.
 void BenchMusicScan(Engine::ApplicationOptions options);
 
+/// The longest frames of opening the wardrobe and turning its pages, and the objects and memory
+/// that ten openings leave behind in the lobby.
+void BenchWardrobe(Engine::ApplicationOptions options);
+
 } // namespace DevTool

@@ -6,12 +6,18 @@
 #include "engine/content/TypeBuilder.h"
 #include "engine/content/ValueReader.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/Storage.h"
+#include "framework/services/save/FileManager.h"
 #include "framework/ui/flow/FsmEntity.h"
 #include "framework/ui/menu/Menu.h"
+#include "game/model/player/GameCoreState.h"
 #include "tools/script/RegisterCommands.h"
 #include "tools/script/ScriptCommand.h"
 
 #include <fmt/format.h>
+
+#include <fstream>
+#include <sstream>
 
 namespace DevTool {
 namespace {
@@ -94,6 +100,34 @@ bool IsScreenLive(const std::string& name)
     });
 }
 
+std::string BytesOf(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+/// `saved remember` keeps a copy of the saved record beside it, and `saved unchanged` fails when
+/// the record is no longer byte for byte that copy.
+void Saved(ScriptContext&, Arguments arguments)
+{
+    const auto record =
+        Engine::Storage::PathOf(std::string{OrbPackage::Climbing::GameCoreState::SavePath} +
+                                std::string{OrbPackage::FileManager::fileExtString});
+    auto remembered = record;
+    remembered += ".remembered";
+    if (arguments[0] == "remember") {
+        std::filesystem::copy_file(record, remembered,
+                                   std::filesystem::copy_options::overwrite_existing);
+        return;
+    }
+    if (arguments[0] != "unchanged")
+        throw std::runtime_error("usage: saved remember|unchanged");
+    if (BytesOf(record) != BytesOf(remembered))
+        throw std::runtime_error("the saved record has changed");
+}
+
 void RegisterStateCommands()
 {
     constexpr std::size_t Any = 100;
@@ -105,6 +139,7 @@ void RegisterStateCommands()
     AddScriptCommand({"call", "CLASS.METHOD(ARGUMENTS)", 1, Any, &Call});
     AddScriptCommand({"load", "SCENE", 1, 1, &Load});
     AddScriptCommand({"event", "NAME", 1, 1, &SendEvent});
+    AddScriptCommand({"saved", "remember|unchanged", 1, 1, &Saved});
 }
 
 } // namespace DevTool

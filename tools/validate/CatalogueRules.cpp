@@ -17,6 +17,7 @@
 #include "game/model/wall/HolderEventSnippet.h"
 #include "game/screens/lobby/maps/StagePickers.h"
 #include "game/screens/lobby/online/OnlineLobby.h"
+#include "game/screens/lobby/wardrobe/EquipBoost.h"
 #include "tools/validate/RuleBook.h"
 
 #include <cmath>
@@ -104,9 +105,16 @@ void CheckTimers(RuleBook& rules, const Game::PrefClimb& balance)
     for (const OrbPackage::RewardParamPack& rung : balance._videoAdReward)
         rules.Require(rung.param.size() == 2 && timers.insert(rung.param.back()).second, balance,
                       ownTimer);
-    for (Item* boost : Item::timeConsumableList)
-        rules.Require(timers.insert(boost->As<Game::Consumable>()->_timerId).second, *boost,
-                      ownTimer);
+    for (Item* boost : Item::timeConsumableList) {
+        const int timer = boost->As<Game::Consumable>()->_timerId;
+        rules.Require(timers.insert(timer).second, *boost, ownTimer);
+        rules.Require(timer >= Game::EquipBoost::FirstTimerId &&
+                          timer <= Game::EquipBoost::LastTimerId,
+                      *boost,
+                      fmt::format("a time boost's timer must lie in {}..{}, which the boost "
+                                  "screen watches",
+                                  Game::EquipBoost::FirstTimerId, Game::EquipBoost::LastTimerId));
+    }
 }
 
 /// The duel's lobby offers a fee step for each grade, up to the last licence's.

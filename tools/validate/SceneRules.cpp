@@ -10,6 +10,7 @@
 #include "game/play/rules/GameControl.h"
 #include "game/screens/lobby/maps/AreaPickers.h"
 #include "game/screens/lobby/maps/StageMaps.h"
+#include "game/screens/lobby/wardrobe/TimeBoostShop.h"
 #include "tools/validate/RuleBook.h"
 
 namespace DevTool {
@@ -59,6 +60,18 @@ void CheckSongBackground(RuleBook& rules, const Engine::Object& owner, const std
     if (rules.Require(scene, owner, "there is no scene '" + name + "'"))
         rules.Require(Holds<Game::RhythmBgControl, Game::RhythmLandControl>(*scene), *scene,
                       "a scene behind a song must have a RhythmBgControl and a RhythmLandControl");
+}
+
+/// The shop and the badge of time boosts look their boosts up by id.
+template <class Screen>
+void CheckTimeBoostIds(RuleBook& rules, const SceneObject& menu)
+{
+    for (const Screen* screen : menu.GetAllInChildren<Screen>(Inactive::Include))
+        for (const auto& slot : screen->Slots()) {
+            const auto* boost = Game::Item::Find<Game::Consumable>(slot._boostId);
+            rules.Require(boost && boost->_isTimerItem && slot._slot, menu,
+                          "'" + slot._boostId + "' must be a time boost, with a slot to show it");
+        }
 }
 
 } // namespace
@@ -126,6 +139,10 @@ void CheckScenes(RuleBook& rules)
         CheckSongBackground(rules, *song, song->sceneName);
     for (Game::Item* item : Game::Item::areaUnlockList)
         CheckSongBackground(rules, *item, item->As<Game::AreaUnlockItem>()->_areaId);
+    for (const SceneObject* menu : Engine::Content::LoadFolder<SceneObject>("Menu")) {
+        CheckTimeBoostIds<Game::UITimeBoostBuy>(rules, *menu);
+        CheckTimeBoostIds<Game::UITimeBoostBadge>(rules, *menu);
+    }
 }
 
 } // namespace DevTool

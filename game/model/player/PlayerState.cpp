@@ -60,9 +60,13 @@ void PlayerState::UseGlove(const std::string& itemId)
 
 void PlayerState::TrimConsumables()
 {
+    // What no longer has a slot goes back to the stock, the last carried first.
     const int slots = std::max(0, static_cast<int>(GetFinalStat(EffectType::ItemSlot)));
-    if (std::ssize(_consumable) > slots)
-        _consumable.resize(slots);
+    while (std::ssize(_consumable) > slots) {
+        if (const Consumable* dropped = _consumable.back())
+            UserData::Instance()->AppendToInventory(dropped->id, 1);
+        _consumable.pop_back();
+    }
 }
 
 void PlayerState::UseConsumableItem(const std::string& itemId, bool useIInventory)

@@ -18,7 +18,7 @@ public:
 
     void Init() override;
 
-    /// These two drop the consumables for which the new equipment has no slot.
+    /// These two give back to the stock the consumables for which the new equipment has no slot.
     void UseCharacter(const std::string& itemId);
     void UseGlove(const std::string& itemId);
     /// Carries a consumable, once. With `useIInventory` it is taken from the player's stock, and

@@ -10,6 +10,7 @@
 #include "game/screens/lobby/online/RegisterOnline.h"
 #include "game/screens/lobby/music/RegisterMusic.h"
 #include "game/screens/lobby/songs/RegisterSongs.h"
+#include "game/screens/lobby/wardrobe/RegisterWardrobe.h"
 
 namespace OrbPackage::Climbing {
 
@@ -21,6 +22,7 @@ void RegisterLobby()
     RegisterOnline();
     RegisterSongs();
     RegisterMusic();
+    RegisterWardrobe();
 }
 
 } // namespace OrbPackage::Climbing

@@ -48,6 +48,8 @@ TEST_F(Catalogue, ValidationNamesTheFileThatBreaksARule)
         {[] { InScene<GameControl>("gameSpeed")._useFeverMode = 2; }, "gameSpeed.*at most 1"},
         {[] { Item::Find<AreaUnlockItem>("myMusicArea-00")->_areaId = "main"; },
          "main.yaml.*RhythmLandControl"},
+        {[] { Item::Find<Consumable>("tb01")->_timerId = 101; }, "Boosts.yaml.*50..59"},
+        {[] { Item::Find<Consumable>("tb02")->_timerId = 52; }, "Boosts.yaml.*timer of its own"},
     };
     for (const auto& [commit, message] : faults) {
         const auto known = DevTool::FindCatalogueProblems();

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "engine/ui/ScrollView.h"
+#include "framework/core/util/Range.h"
+#include "framework/ui/tabs/TabSelect.h"
+#include "game/model/items/Item.h"
+#include "game/screens/lobby/wardrobe/EquipItemSlot.h"
+
+namespace OrbPackage::Climbing {
+
+/// A page of the wardrobe for characters, gloves or accessories: a scrolling column of cards with
+/// a mark over the chosen one, and a panel of what the chosen item allows. The chosen item is
+/// `GameState::_selectedItemIndex`, which the showcase and the stat panel follow while previews
+/// are on; what is worn and owned is the player record's. The three pages differ only in their
+/// list and in what wearing and buying mean.
+class EquipScreen : public Engine::Component {
+public:
+    using DescribedRoot = EquipScreen;
+    static void Describe(Engine::TypeBuilder<EquipScreen>& type);
+
+    /// The states of the chosen item, which are also the entries of `_stateTab`.
+    enum State { NoneChosen = -1, Locked = 0, Owned = 1, Worn = 2 };
+
+    void FocusEquippedItem(int index);
+    virtual void RepositionSelectMark(int index);
+    void UpdateUI();
+    void RefreshSlots();
+    virtual void OnSelectItem(int index) = 0;
+    virtual void OnButtonEquip() = 0;
+
+    virtual bool IsWorn(const Item& item) const = 0;
+    State StateOf(const Item& item) const;
+    /// Null out of the list.
+    Item* ItemAt(int index) const;
+
+protected:
+    virtual const Item::List& List() const = 0;
+    virtual ItemType Kind() const = 0;
+    /// -1 when nothing of the kind is worn.
+    virtual int WornIndex() const = 0;
+    virtual std::string LockedPriceText(const Item& item) const;
+    virtual void OnOpened() {}
+    virtual void OnClosed() {}
+
+    /// Null when nothing, or something out of the list, is chosen.
+    Item* Chosen() const;
+    /// The chosen item once again to every listener, so that the showcase dresses anew.
+    static void RaiseSelectedIndex();
+
+    /// Asks to buy the chosen glove or accessory, whose price can be paid.
+    void ConfirmPurchase(std::function<void()> buy) const;
+    /// Unlocks, then wears by `wear`, unless the item was bought meanwhile: so a second
+    /// confirmation, however fast, pays nothing.
+    void BuyChosen(std::string_view analyticsKind, const Costs& price,
+                   const std::function<void(const Item&)>& wear);
+
+    Engine::Handle<Engine::AnchoredRect> _selectMark;
+
+private:
+    void OnEnabled() override;
+    void OnDisabled() override;
+    float ContentOffsetOf(int index) const;
+
+    std::vector<Engine::Handle<EquipItemSlot>> _slots;
+    TabSelectValue _stateTab;
+    Engine::Handle<Engine::Label> _tCost;
+    Engine::Handle<Engine::ScrollView> _scrollRect;
+    Engine::Handle<Engine::AnchoredRect> _scrollContents;
+    /// Canvas units: the content's offset that shows the first card, and the distance between two.
+    float _itemCenterY = -420;
+    float _itemInterval = 430;
+    Range _clamp;
+};
+
+/// Characters unlock with trophies alone, so choosing an open one wears it at once.
+class EquipCha final : public EquipScreen {
+public:
+    static void Describe(Engine::TypeBuilder<EquipCha>& type);
+
+    void OnSelectItem(int index) override;
+    void OnButtonEquip() override;
+    bool IsWorn(const Item& item) const override;
+
+private:
+    const Item::List& List() const override { return Item::characterList; }
+    ItemType Kind() const override { return ItemType::Character; }
+    int WornIndex() const override;
+    std::string LockedPriceText(const Item& item) const override;
+    void OnClosed() override;
+};
+
+/// Gloves are bought with their first price, and worn as soon as they are chosen once owned.
+class EquipGlove final : public EquipScreen {
+public:
+    static void Describe(Engine::TypeBuilder<EquipGlove>& type);
+
+    void OnSelectItem(int index) override;
+    void OnButtonEquip() override;
+    void OnButtonBuy();
+    void BuyItem();
+    bool IsWorn(const Item& item) const override;
+
+private:
+    const Item::List& List() const override { return Item::gloveList; }
+    ItemType Kind() const override { return ItemType::Glove; }
+    int WornIndex() const override;
+    void OnClosed() override;
+};
+
+/// Up to `PrefClimb::_maxAccessoryNum` accessories are worn together, the oldest giving way to a
+/// new one. Choosing one only previews it. Some are paid for by watching an advertisement.
+class EquipAcc final : public EquipScreen {
+public:
+    static void Describe(Engine::TypeBuilder<EquipAcc>& type);
+
+    void RepositionSelectMark(int index) override;
+    void OnSelectItem(int index) override;
+    void OnButtonEquip() override;
+    void OnButtonUnequip();
+    void OnButtonBuy();
+    void BuyItem();
+    void ViewRewardAds();
+    void ActionBuyAcc(bool success);
+    bool IsWorn(const Item& item) const override;
+
+private:
+    const Item::List& List() const override { return Item::accessoryList; }
+    ItemType Kind() const override { return ItemType::Accessory; }
+    int WornIndex() const override;
+    void OnOpened() override;
+    static void Wear(const Item& item);
+};
+
+} // namespace OrbPackage::Climbing

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace OrbPackage::Climbing {
+
+/// The wardrobe's screens and their parts.
+void RegisterWardrobe();
+
+} // namespace OrbPackage::Climbing

@@ -1,0 +1,140 @@
+#include "engine/scene/Scene.h"
+#include "framework/core/Timer.h"
+#include "framework/core/UpdatableManager.h"
+#include "framework/core/data/ObjectDictionary.h"
+#include "framework/services/audio/Audio.h"
+#include "framework/services/localization/Localization.h"
+#include "framework/ui/menu/MenuManager.h"
+#include "game/screens/lobby/wardrobe/EquipBoost.h"
+#include "game/screens/lobby/wardrobe/EquipScreen.h"
+#include "game/screens/lobby/wardrobe/EquipmentTabs.h"
+#include "tests/support/ModelTest.h"
+
+#include <gmock/gmock.h>
+
+namespace OrbPackage::Climbing {
+namespace {
+
+using Engine::SceneObject;
+
+/// The real wardrobe on the real interface, opened at a page.
+class Wardrobe : public Testing::ModelTest {
+protected:
+    void SetUp() override
+    {
+        ModelTest::SetUp();
+        UpdatableManager::OnLoad();
+        ObjectDictionary::Init();
+        Audio::Init();
+        Timer::InstallTimer();
+        Localization::SetLanguage("english");
+        root = Engine::Instantiate(Engine::Content::Find<SceneObject>("Templates/Kit/Interface"));
+        Player().UseCharacter("ch01");
+        Player().UseGlove("gv01");
+    }
+
+    void Open(EquipmentPage page)
+    {
+        State()._menuVarSub._equipmentCategory.SetValue(page);
+        MenuManager::Instance()->OpenMenu("menuEquipment");
+        RunFor(0.5f);
+    }
+
+    template <class Page>
+    Page& PageOf(const char* name)
+    {
+        return *root->FindDescendant(name)->Get<Page>();
+    }
+
+    SceneObject* root = nullptr;
+};
+
+TEST_F(Wardrobe, ASecondConfirmationOfAGlovePaysNothing)
+{
+    Record()._point.SetValue(20'000);
+    Open(GlovePage);
+    auto& gloves = PageOf<EquipGlove>("Gloves");
+    gloves.OnSelectItem(1);
+    EXPECT_EQ(Record()._glove.Value(), "gv01") << "a locked glove is only looked at";
+
+    gloves.BuyItem();
+    gloves.BuyItem();
+    EXPECT_EQ(Record()._point.Value(), 12'000);
+    EXPECT_EQ(Record()._glove.Value(), "gv02");
+    EXPECT_TRUE(GameCoreState::Instance()->_isUserDataChanged);
+}
+
+TEST_F(Wardrobe, AnotherPageKeepsTheChoiceOfItsOwnList)
+{
+    Open(AccessoryPage);
+    EXPECT_EQ(State()._selectedItemIndex.Value(), -1) << "nothing is worn";
+
+    State()._menuVarSub._equipmentCategory.SetValue(CharacterPage);
+    PageOf<UIEquipmentTab>("menuEquipment").UpdateCategoty(CharacterPage);
+    RunFrames();
+    EXPECT_EQ(State()._selectedItemType, ItemType::Character);
+    EXPECT_EQ(State()._selectedItemIndex.Value(), 0);
+}
+
+TEST_F(Wardrobe, BoostsTakenOffGoBackToTheStock)
+{
+    Record()._point.SetValue(20'000);
+    Open(BoostPage);
+    auto& boosts = PageOf<EquipBoost>("Boosts");
+    boosts.OnSelectItem(0);
+    boosts.ActionBuyBoost();
+    boosts.ActionBuyBoost();
+    EXPECT_EQ(Player()._consumable.size(), 1u) << "one slot, so the first went back";
+    EXPECT_EQ(Record().GetInventoryProperty("bs01")._quantity, 1);
+
+    Record().UnlockItem("gv06");
+    Player().UseGlove("gv06");
+    boosts.OnSelectItem(1);
+    boosts.ActionBuyBoost();
+    ASSERT_EQ(Player()._consumable.size(), 2u);
+    Player().UseGlove("gv01");
+    EXPECT_EQ(Player()._consumable.size(), 1u);
+    EXPECT_EQ(Record().GetInventoryProperty("bs02")._quantity, 1)
+        << "a glove with fewer slots gives back what it cannot carry";
+
+    boosts.OnSelectItem(0);
+    boosts.OnButtonUnequip();
+    EXPECT_TRUE(Player()._consumable.empty());
+    EXPECT_EQ(Record().GetInventoryProperty("bs01")._quantity, 2);
+}
+
+TEST_F(Wardrobe, WithoutASlotABoughtBoostGoesToTheStock)
+{
+    Record()._point.SetValue(20'000);
+    Balance()._itemSlot = 0;
+    Open(BoostPage);
+    auto& boosts = PageOf<EquipBoost>("Boosts");
+    boosts.OnSelectItem(0);
+    boosts.ActionBuyBoost();
+    EXPECT_TRUE(Player()._consumable.empty());
+    EXPECT_EQ(Record().GetInventoryProperty("bs01")._quantity, 1);
+    EXPECT_EQ(Record()._point.Value(), 19'200);
+
+    boosts.OnButtonEquip();
+    EXPECT_TRUE(Player()._consumable.empty()) << "nothing is carried without a slot";
+    EXPECT_EQ(Record().GetInventoryProperty("bs01")._quantity, 1);
+}
+
+TEST_F(Wardrobe, ARunningTimeBoostIsNotPaidForAgain)
+{
+    Record()._point.SetValue(20'000);
+    Open(BoostPage);
+    auto& boosts = PageOf<EquipBoost>("Boosts");
+    const auto tb02 =
+        std::ranges::find(Item::consumableList, "tb02", [](const Item* item) { return item->id; });
+    boosts.OnSelectItem(static_cast<int>(tb02 - Item::consumableList.begin()));
+    boosts.BuyBoostTimerCost1();
+    boosts.BuyBoostTimerCost1();
+    EXPECT_EQ(Record()._point.Value(), 12'000);
+    EXPECT_TRUE(Timer::GetTimerEntity(51).isValidate);
+    EXPECT_EQ(Player().GetFinalStat(EffectType::RatioOfTrophy),
+              Balance().GetStandardStat(EffectType::RatioOfTrophy) + 0.5f);
+}
+
+} // namespace
+} // namespace OrbPackage::Climbing

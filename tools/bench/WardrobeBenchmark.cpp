@@ -1,0 +1,70 @@
+// The wardrobe, opened again and again from the lobby by taps.
+
+#include "engine/base/Object.h"
+#include "engine/render/Display.h"
+#include "tools/bench/Benchmarks.h"
+#include "tools/bench/Figures.h"
+#include "tools/bench/FrameTimer.h"
+#include "tools/script/ScriptRunner.h"
+
+#include <fmt/format.h>
+
+namespace DevTool {
+namespace {
+
+constexpr int OpeningCount = 10;
+constexpr double OpeningBudgetMs = 200;
+/// A page of the wardrobe, from its tab bar, as `_equipmentCategory` numbers them.
+constexpr const char* PageTabs[] = {"GloveTab", "AccessoryTab", "BoostTab", "CharacterTab"};
+
+struct Burden {
+    double objects = 0;
+    double memory = 0;
+};
+
+Burden BurdenNow()
+{
+    return {static_cast<double>(Engine::Object::LiveCount()), ResidentMemory()};
+}
+
+} // namespace
+
+void BenchWardrobe(Engine::ApplicationOptions options)
+{
+    options.display = Engine::DisplayMode::Offscreen;
+    FrameTimer timer;
+    double slowestOpening = 0;
+    double slowestPage = 0;
+    Burden first;
+    Burden tenth;
+    RunScenario({.runFrame = [&] { timer.RunFrame(); }}, options, [&](ScriptContext& game) {
+        game.Follow("until screen menuLobby\n wait 1");
+        // The longest frame from the tap until the screen stands still is what a player waits.
+        const auto slowestFrameOf = [&](const std::string& steps) {
+            double slowest = 0;
+            game.EveryFrame("time", [&] { slowest = std::max(slowest, timer.Latest().whole); });
+            game.Follow(steps);
+            game.EveryFrame("time", {});
+            return slowest;
+        };
+        for (int opening = 0; opening < OpeningCount; ++opening) {
+            slowestOpening = std::max(
+                slowestOpening, slowestFrameOf("tap Wardrobe\n until screen menuEquipment 3"));
+            for (const char* tab : PageTabs)
+                slowestPage = std::max(slowestPage, slowestFrameOf(fmt::format("tap {}", tab)));
+            game.Follow("wait 0.6\n tap menuEquipment/Back\n until screen menuLobby 3\n wait 1");
+            if (opening == 0)
+                first = BurdenNow();
+        }
+        tenth = BurdenNow();
+    });
+    Report("Opening the wardrobe, the slowest frame of ten", slowestOpening, "ms", OpeningBudgetMs);
+    Report("Turning a wardrobe page, the slowest frame", slowestPage, "ms", OpeningBudgetMs);
+    Report(fmt::format("Live objects in the lobby, wardrobe opened 1 to {} times: {:.0f} to {:.0f}",
+                       OpeningCount, first.objects, tenth.objects),
+           tenth.objects - first.objects, "", 0);
+    Report(fmt::format("MiB of memory in the lobby, wardrobe opened 1 to {} times", OpeningCount),
+           tenth.memory - first.memory, "MiB", 0);
+}
+
+} // namespace DevTool
