@@ -7,6 +7,7 @@
 #include "game/screens/lobby/missions/UIMissionList.h"
 #include "game/screens/lobby/sidebar/SideBar.h"
 #include "game/screens/lobby/sidebar/UIGameServices.h"
+#include "game/screens/play/notices/RewardNotices.h"
 #include "tests/support/ServicesTest.h"
 
 namespace OrbPackage::Climbing {
@@ -94,6 +95,7 @@ TEST_F(LobbySide, CompletedMissionsComeFirstAndOnlyRunningCountsShowTheirProgres
     Complete("missionD02");
     Complete("missionD04");
     Mission::SetStep("missionD01", 3);
+    MissionEntity::Find("missionD05")->reward.goodCost.clear();
     Open("menuReward");
 
     const std::vector<UISlotMission*> rows = DailyRows();
@@ -105,6 +107,7 @@ TEST_F(LobbySide, CompletedMissionsComeFirstAndOnlyRunningCountsShowTheirProgres
     EXPECT_EQ(TextOf(rows[2], "Count"), "3/30");
     EXPECT_FALSE(rows[0]->Owner().FindDescendant("Progress")->IsActive());
     EXPECT_TRUE(rows[0]->Owner().FindDescendant("Claim")->IsActive());
+    EXPECT_EQ(TextOf(rows[4], "Value"), "") << "a mission without a reward";
 
     // A row that is given a running mission after a completed one shows its line again.
     rows[0]->Init(MissionEntity::Find("missionD01"));
@@ -134,6 +137,28 @@ TEST_F(LobbySide, AClaimPaysACompletedMissionOnceAndNeverOneThatRuns)
     EXPECT_EQ(Mission::GetMissionState("missionD01"), Mission::Incomplete);
     EXPECT_TRUE(GameCoreState::Instance()->_isUserDataChanged);
     EXPECT_TRUE(rows[0]->Owner().FindDescendant("Taken")->IsActive());
+}
+
+TEST_F(LobbySide, AClaimWaitsForTheNoticesOfTheOneBefore)
+{
+    // The first claim's trophies reach the road's first gift, whose notice then shows.
+    Record()._point2.SetValue(5);
+    Complete("missionD03");
+    Complete("missionD09");
+    const std::int64_t coins = Record()._point.Value();
+    Open("menuReward");
+    const std::vector<UISlotMission*> rows = DailyRows();
+    rows[0]->OnButtonGetReward();
+    rows[1]->OnButtonGetReward();
+    RunFor(1);
+    EXPECT_EQ(Record()._point2.Value(), 10) << "the second claim waits";
+    EXPECT_EQ(Record()._point.Value(), coins + 2'000) << "the gift is paid as it shows";
+
+    Screens().FindMenuFromActived<ModalTrophyReward>()->OnButtonClose();
+    RunFor(1);
+    rows[1]->OnButtonGetReward();
+    EXPECT_EQ(Record()._point2.Value(), 22);
+    EXPECT_FALSE(State()._focusedActionActived);
 }
 
 TEST_F(LobbySide, TheAccountPanelFollowsEverySignInAndShowsASignOutAtOnce)
