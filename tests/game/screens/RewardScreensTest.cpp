@@ -216,14 +216,15 @@ TEST_F(RewardScreens, AReadyRungPaysOnceForTwoTapsAndIsWrittenAtOnce)
     first.OnButtonSelect();
     RunFor(6);
 
-    ASSERT_EQ(ladder[0].goodCost.front()._type, CostType::Point);
-    EXPECT_EQ(Record()._point.Value(), coins + ladder[0].goodCost.front()._cost);
+    const Cost paid = ladder[0].goodCost.front();
+    ASSERT_EQ(paid._type, CostType::Point);
+    EXPECT_EQ(Record()._point.Value(), coins + paid._cost);
     EXPECT_EQ(Flag::Instance()->GetFlag(ladder[0].id), 3);
     EXPECT_EQ(Flag::Instance()->GetFlag(ladder[1].id), 1);
     EXPECT_FALSE(GameCoreState::Instance()->_isUserDataChanged) << "written";
 
     Restart();
-    EXPECT_EQ(Record()._point.Value(), coins + ladder[0].goodCost.front()._cost);
+    EXPECT_EQ(Record()._point.Value(), coins + paid._cost);
 }
 
 TEST_F(RewardScreens, TheRoadsHeightsFollowThePricesWithoutEverDividingByZero)
