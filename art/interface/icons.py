@@ -6,6 +6,7 @@ A layer is shaded as a solid unless it is marked FLAT, and EDGED gives it an out
 from drawing import (Drawing, arc, area, both_sides, circle, darker, ellipse, join, lighter, mirror,
                      move, polar, rect, scale, star, stroke, turn)
 from lettering import letter
+from shapely.geometry import Polygon
 
 FLAT, EDGED = "flat", "edged"
 
@@ -154,6 +155,34 @@ def chest(wood, *treasure):
             (rect(54, 62, 74, 90, 5), "gold", EDGED)]
 
 
+def clipboard():
+    board = rect(18, 14, 110, 120, 12)
+    sheet = rect(30, 30, 98, 108, 5)
+    ticks = stroke("M40 52 L48 60 L60 46 M40 80 L48 88 L60 74", 7)
+    lines = stroke("M68 54 L88 54 M68 82 L88 82", 7)
+    return [(board, "bronze"), (sheet, "white", FLAT), (ticks, "green", FLAT), (lines, "grey", FLAT),
+            (rect(42, 4, 86, 26, 8), "silver", EDGED)]
+
+
+def wheel():
+    face = circle(64, 68, 52)
+    colors = ["red", "gold", "blue", "green", "pink", "orange", "purple", "teal"]
+    wedges = [(face & Polygon([(64, 68), polar(64, 68, 80, 45 * i), polar(64, 68, 80, 45 * i + 22.5),
+                               polar(64, 68, 80, 45 * (i + 1))]), color, FLAT)
+              for i, color in enumerate(colors)]
+    return [(face, "white"), *wedges, (circle(64, 68, 12), "gold", EDGED),
+            (area("M50 2 L78 2 L64 28", 4), "red", EDGED)]
+
+
+def mystery_box():
+    lid = rect(8, 30, 120, 58, 8)
+    body = rect(18, 54, 110, 120, 8)
+    mark = join(arc(64, 80, 14, -90, 150, 9), stroke("M64 94 L64 100", 9), circle(64, 110, 5))
+    return [(body, "purple"), (rect(56, 54, 72, 120), "gold", FLAT), (lid, "purple", EDGED),
+            (rect(54, 30, 74, 58), "gold", FLAT), (both_sides(ellipse(46, 22, 18, 11, 25)), "gold"),
+            (mark, "white", EDGED)]
+
+
 STAR = star(64, 66, 64, 32, radius=6)
 BOLT = area("M78 2 L20 72 L56 72 L46 124 L108 48 L70 48", 3)
 NOTE = join(ellipse(36, 96, 20, 16, -20), ellipse(90, 86, 20, 16, -20), stroke("M50 94 L50 30 M104 84 L104 20", 11),
@@ -202,6 +231,9 @@ ICONS = {
     "Height": mountain(),
     "Flag": flag(),
     "Gift": gift(),
+    "Missions": clipboard(),
+    "Wheel": wheel(),
+    "Box": mystery_box(),
     "Lock": [(stroke("M40 60 L40 40 C40 6 88 6 88 40 L88 60", 15), "silver"), (rect(20, 52, 108, 115, 16), "gold", EDGED),
              (join(circle(64, 76, 10), stroke("M64 78 L64 95", 9)), "ink", FLAT)],
     "Done": [(circle(64, 62, 52), "green"), (scale(CHECK, 0.62), "white")],

@@ -7,8 +7,11 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
 #include "framework/ui/dialogs/PauseGame.h"
+#include "framework/ui/menu/MenuManager.h"
 #include "tools/script/Gestures.h"
 #include "tools/script/RegisterCommands.h"
+
+#include <set>
 
 namespace DevTool {
 namespace {
@@ -96,18 +99,30 @@ void CheckNotLeftPaused()
                                              OrbPackage::PauseGame::GetPauseDepth()));
 }
 
+void NoteOpenScreens(std::set<std::string>& seen)
+{
+    if (const OrbPackage::MenuManager* menus = OrbPackage::MenuManager::Instance())
+        for (const Engine::Handle<OrbPackage::Menu>& menu : menus->OpenMenus())
+            if (menu)
+                seen.insert(menu->Owner().Name());
+}
+
+/// Ends by printing the screens that it saw open, so that a run shows how far it went.
 void Monkey(ScriptContext& context, Arguments arguments)
 {
     // Seeded from a copy, which follows the run's seed and leaves the game's own numbers alone.
     Engine::Random random(Engine::Random(Engine::Random::Shared()).NextBits());
     const float end = Engine::Clock::RealTime() + NumberArgument(arguments[0]);
+    std::set<std::string> seen;
     context.IgnoreQuitRequests(true);
     while (Engine::Clock::RealTime() < end) {
         MonkeyOnce(context, random);
         context.RunFor(random.Range(0.0f, LongestMonkeyPauseSeconds));
         CheckNotLeftPaused();
+        NoteOpenScreens(seen);
     }
     context.IgnoreQuitRequests(false);
+    fmt::print("screens seen: {}\n", fmt::join(seen, " "));
 }
 
 void CheckLabels(ScriptContext&, Arguments)

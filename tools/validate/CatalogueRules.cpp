@@ -164,6 +164,12 @@ void CheckBalance(RuleBook& rules, const Game::PrefClimb& balance)
     rules.Require(balance._luckyWheelReward.size() == WheelSectors &&
                       !balance._randomBoxReward.empty(),
                   balance, "the wheel must have eight prizes, and the box at least one");
+    for (const auto* prizes : {&balance._luckyWheelReward, &balance._randomBoxReward})
+        for (const Game::RandomReward& prize : *prizes)
+            rules.Require(prize._item.empty() || Item::Find<Game::Consumable>(prize._item), balance,
+                          "a prize's item must be a consumable, or none");
+    rules.Require(!Item::trophyUnlockItemList.empty(), CatalogueFolder,
+                  "something must unlock with trophies, or the trophy road has no end");
     rules.Require(!balance._onlineMatchFee.empty(), balance, "a duel must have a fee");
     CheckDuelFees(rules, balance);
 }

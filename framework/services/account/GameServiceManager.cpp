@@ -94,6 +94,7 @@ void GameServiceManager::OnSignedIn()
     leaderboardCache.clear();
     _acceptedScores.clear();
     RefillRankCache();
+    OnLogin.Raise();
 }
 
 void GameServiceManager::SignOut()

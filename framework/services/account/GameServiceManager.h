@@ -78,6 +78,8 @@ public:
 
     /// The sign-in was found lost while the lobby was showing.
     static inline OrbAction<> OnLogout;
+    /// A sign-in succeeded, whoever asked for it.
+    static inline OrbAction<> OnLogin;
     static inline Engine::Handle<ICloudRecordOwner> recordOwner;
 
 private:

@@ -8,13 +8,13 @@
 
 namespace OrbPackage::Climbing::MissionExtension {
 
-bool GetReward(const std::string& id)
+bool GetReward(const std::string& id, std::function<void()> shown)
 {
     const MissionEntity* mission = MissionEntity::Find(id);
     if (!mission || !Mission::SetRewardGetFlag(id))
         return false;
     Wallet::Instance()->AddCredit(mission->reward.goodCost);
-    Tools::CheckAndDisplayUnlockItem(Tools::CheckTrophyAndUnlockItem(), {});
+    Tools::CheckAndDisplayUnlockItem(Tools::CheckTrophyAndUnlockItem(), std::move(shown));
     return true;
 }
 

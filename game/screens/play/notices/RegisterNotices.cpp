@@ -26,7 +26,8 @@ void ShowAreaNotice(Area* area, Tools::Action next)
 void RegisterNotices()
 {
     Engine::Register<ModalItemUnlock, ModalAreaUnlock, ModalUnlockChallenge>();
-    Engine::Register<ModalReward, ModalTrophyReward, ModalTripleAReward, ModalTripleSReward>();
+    Engine::Register<ModalReward, ModalTrophyReward, ModalRandomReward, ModalTripleAReward,
+                     ModalTripleSReward>();
     Tools::OnItemNotice.Add(&ShowItemNotice);
     Tools::OnAreaNotice.Add(&ShowAreaNotice);
 }

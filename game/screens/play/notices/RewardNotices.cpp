@@ -6,9 +6,7 @@
 #include "game/model/climb/PrefClimb.h"
 
 namespace OrbPackage::Climbing {
-namespace {
 
-/// As the names of pictures and texts spell it; empty for a kind that is no currency.
 std::string CurrencyName(CostType type)
 {
     switch (type) {
@@ -22,8 +20,6 @@ std::string CurrencyName(CostType type)
         return {};
     }
 }
-
-} // namespace
 
 void RewardNotice::Describe(Engine::TypeBuilder<RewardNotice>& type)
 {
@@ -69,13 +65,14 @@ void ModalTrophyReward::Init(const TrophyGift& reward, Callback callback)
         ShowItem(reward._giftItems.front());
 }
 
-void ModalTrophyReward::ShowCurrency(const Cost& reward)
+bool RewardNotice::ShowCurrency(const Cost& reward)
 {
     const std::string currency = CurrencyName(reward._type);
     if (currency.empty())
-        return;
+        return false;
     ShowAcquired("cost" + currency);
     ShowAmount(reward);
+    return true;
 }
 
 void ModalTrophyReward::ShowItem(const TrophyGift::ItemNumPair& reward)
@@ -85,6 +82,17 @@ void ModalTrophyReward::ShowItem(const TrophyGift::ItemNumPair& reward)
         return;
     ShowAcquired(item->_nameCode);
     ShowAmount(item->_showcaseSpr, reward._amount);
+}
+
+void ModalRandomReward::Init(const RandomReward& reward, Callback callback)
+{
+    _callback = std::move(callback);
+    if (ShowCurrency(reward._rewardCost))
+        return;
+    if (const Item* item = Item::Find(reward._item)) {
+        ShowAcquired(item->_nameCode);
+        ShowAmount(item->_showcaseSpr, reward._quantity);
+    }
 }
 
 } // namespace OrbPackage::Climbing

@@ -3,10 +3,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/core/meta/Cost.h"
+#include "game/model/economy/RandomReward.h"
 #include "game/model/items/TrophyGift.h"
 #include "game/screens/play/notices/Notice.h"
 
 namespace OrbPackage::Climbing {
+
+/// As the names of pictures and texts spell it; empty for a kind that is no currency.
+std::string CurrencyName(CostType type);
 
 /// Shows a reward that has been paid already, by its picture and its amount.
 class RewardNotice : public Notice {
@@ -19,6 +23,8 @@ protected:
     void ShowAmount(const Cost& reward);
     /// Titles the notice after the thing that was gained.
     void ShowAcquired(std::string_view nameKey);
+    /// Shows a currency with its name; false for a kind that is none.
+    bool ShowCurrency(const Cost& reward);
 
     Engine::Handle<Engine::Label> _tTitle;
     Engine::Handle<Engine::Label> _tQuantity;
@@ -40,8 +46,13 @@ public:
     void Init(const TrophyGift& reward, Callback callback);
 
 private:
-    void ShowCurrency(const Cost& reward);
     void ShowItem(const TrophyGift::ItemNumPair& reward);
+};
+
+/// A prize of the lucky wheel or the random box: its currency, or else its item.
+class ModalRandomReward final : public MenuOf<ModalRandomReward, RewardNotice> {
+public:
+    void Init(const RandomReward& reward, Callback callback);
 };
 
 } // namespace OrbPackage::Climbing

@@ -1,0 +1,194 @@
+#include "game/screens/lobby/sidebar/SideBar.h"
+
+#include "engine/base/DateTime.h"
+#include "engine/content/TypeBuilder.h"
+#include "framework/core/util/Utility.h"
+#include "framework/services/localization/Localization.h"
+#include "framework/ui/dialogs/ToasterMessage.h"
+#include "framework/ui/flow/FsmEntity.h"
+#include "game/model/climb/GameState.h"
+#include "game/model/player/UserData.h"
+#include "game/screens/play/rewards/RewardTabs.h"
+
+namespace OrbPackage::Climbing {
+namespace {
+
+/// The values of `_equipmentCategory` that the side bar sets.
+constexpr int CharacterPage = 0;
+constexpr int BoostPage = 3;
+/// `_rewardCategoty`: the two pages of missions come first, then the advertisement ladder.
+constexpr int LastMissionPage = 1;
+constexpr int RewardAdPage = 2;
+
+GameState::MenuVarSub& Pages()
+{
+    return GameState::Instance()->_menuVarSub;
+}
+
+void GoToSubPage(int page)
+{
+    Pages()._category.SetValue(page);
+    FsmEntity::SendEvent("SUB");
+}
+
+void Refuse(std::string_view textKey)
+{
+    ToasterMessage::PopMessage(Localization::Get(textKey), nullptr, "outClick");
+}
+
+/// A day has gone by since the last free spin, but the wheel is refilled only once a climb has
+/// been played, which is worth saying.
+bool WheelWaitsForAClimb(const UserData& record)
+{
+    const double now = Engine::DateTime::Now().ToOADate();
+    return Utility::GetDayDifferent(record._recentLuckyWheelTime, now) >= 1 &&
+           GameState::Instance()->_gamePlayCountAfterStartup == 0;
+}
+
+} // namespace
+
+void UISide::Describe(Engine::TypeBuilder<UISide>& type)
+{
+    type.Method("OnButtonOption", &UISide::OnButtonOption);
+}
+
+void UISide::OnButtonOption()
+{
+    GoToSubPage(OptionPage);
+}
+
+void UISelectMain::Describe(Engine::TypeBuilder<UISelectMain>& type)
+{
+    type.Method("OnButtonOption", &UISelectMain::OnButtonOption);
+}
+
+void UISelectMain::OnButtonOption()
+{
+    GoToSubPage(OptionPage);
+}
+
+void UIQuickSub::Describe(Engine::TypeBuilder<UIQuickSub>& type)
+{
+    type.Method("OnButtonSelect", &UIQuickSub::OnButtonSelect);
+}
+
+void UIQuickSub::OnButtonSelect()
+{
+    GoToSubPage(QuickStartPage);
+}
+
+void UISideSub::Describe(Engine::TypeBuilder<UISideSub>& type)
+{
+    type.Field("_spin", &UISideSub::_spin);
+    type.Field("_oTestMode", &UISideSub::_oTestMode);
+    type.Method("OnButtonMission", &UISideSub::OnButtonMission);
+    type.Method("OnButtonRewardAds", &UISideSub::OnButtonRewardAds);
+    type.Method("OnButtonLuckyWheel", &UISideSub::OnButtonLuckyWheel);
+    type.Method("OnButtonRandomBox", &UISideSub::OnButtonRandomBox);
+    type.Method("OnButtonEquipCha", &UISideSub::OnButtonEquipCha);
+    type.Method("OnButtonBoost", &UISideSub::OnButtonBoost);
+    type.Method("OnButtonGift", &UISideSub::OnButtonGift);
+    type.Method("OnButtonAccount", &UISideSub::OnButtonAccount);
+    type.Method("OnButtonPackage", &UISideSub::OnButtonPackage);
+}
+
+void UISideSub::OnEnabled()
+{
+    if (_spin)
+        _spin->onClick.Add(this, &UISideSub::OnButtonEquipCha);
+    if (_oTestMode)
+        _oTestMode->SetActive(false);
+}
+
+void UISideSub::OnDisabled()
+{
+    if (_spin)
+        _spin->onClick.RemoveAllOf(this);
+}
+
+void UISideSub::OnButtonMission()
+{
+    // A page of missions that was chosen before stays chosen.
+    if (Pages()._rewardCategoty.Value() > LastMissionPage)
+        Pages()._rewardCategoty.SetValue(0);
+    FsmEntity::SendEvent("REWARD");
+}
+
+void UISideSub::OnButtonRewardAds()
+{
+    if (Pages()._rewardCategoty.Value() <= LastMissionPage)
+        Pages()._rewardCategoty.SetValue(RewardAdPage);
+    FsmEntity::SendEvent("REWARD");
+}
+
+void UISideSub::OnButtonLuckyWheel()
+{
+    const UserData& record = *UserData::Instance();
+    if (record._luckyWheelAvailableCount + record._luckyWheelRewardAdAvailableCount > 0)
+        FsmEntity::SendEvent("LUCKY_WHEEL");
+    else
+        Refuse(WheelWaitsForAClimb(record) ? "luckWheelUseDesc2" : "luckWheelUseDesc");
+}
+
+void UISideSub::OnButtonRandomBox()
+{
+    const UserData& record = *UserData::Instance();
+    if (record._randomBoxAvailableCount + record._randomBoxRewardAdAvailableCount > 0)
+        FsmEntity::SendEvent("RANDOM_BOX");
+    else
+        Refuse("randomBoxUseDesc");
+}
+
+void UISideSub::OnButtonEquipCha()
+{
+    Pages()._equipmentCategory.SetValue(CharacterPage);
+    FsmEntity::SendEvent("EQUIPMENT");
+}
+
+void UISideSub::OnButtonBoost()
+{
+    Pages()._equipmentCategory.SetValue(BoostPage);
+    FsmEntity::SendEvent("EQUIPMENT");
+}
+
+void UISideSub::OnButtonGift()
+{
+    GameState::Instance()->_giftCategory.SetValue(TrophyRoadPage);
+    FsmEntity::SendEvent("GIFT");
+}
+
+void UISideSub::OnButtonAccount()
+{
+    GoToSubPage(AccountPage);
+}
+
+void UISideSub::OnButtonPackage(int page)
+{
+    Pages()._creditCatrgoy.SetValue(page);
+    FsmEntity::SendEvent("CREDIT");
+}
+
+void UISubTab::Describe(Engine::TypeBuilder<UISubTab>& type)
+{
+    type.Field("_stateTab", &UISubTab::_stateTab);
+    type.Method("OnButtonSelectCatrogy", &UISubTab::OnButtonSelectCatrogy);
+}
+
+void UISubTab::OnEnabled()
+{
+    if (GameState::Instance())
+        Pages()._category.Add(this, &UISubTab::OnCategoryChange);
+}
+
+void UISubTab::OnDisabled()
+{
+    if (GameState::Instance())
+        Pages()._category.RemoveAllOf(this);
+}
+
+void UISubTab::OnButtonSelectCatrogy(int category)
+{
+    Pages()._category.SetValue(category);
+}
+
+} // namespace OrbPackage::Climbing

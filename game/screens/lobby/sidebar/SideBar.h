@@ -1,0 +1,80 @@
+#pragma once
+
+#include "framework/ui/tabs/TabGroup.h"
+#include "framework/ui/touch/DragGestures.h"
+
+/// The buttons around the lobby that lead to its other screens. None opens a screen: each writes
+/// the page that its screen is to show into `GameState::_menuVarSub` and sends an event, and the
+/// lobby's machine opens the screen and branches on the page.
+namespace OrbPackage::Climbing {
+
+/// The values of `GameState::_menuVarSub._category`, the pages of "SUB".
+enum SubPage { QuickStartPage = 0, AccountPage = 1, BuyPage = 2, OptionPage = 3, RecordsPage = 4 };
+
+/// The lobby's options button.
+class UISide final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<UISide>& type);
+
+    void OnButtonOption();
+};
+
+/// The options button of the screens that choose a stage.
+class UISelectMain final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<UISelectMain>& type);
+
+    void OnButtonOption();
+};
+
+/// Leaves a page of "SUB" for the lobby's modes.
+class UIQuickSub final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<UIQuickSub>& type);
+
+    void OnButtonSelect();
+};
+
+/// The side bar. The wheel and the box refuse with a toast when no use of either kind is left.
+class UISideSub final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<UISideSub>& type);
+
+    void OnButtonMission();
+    void OnButtonRewardAds();
+    void OnButtonLuckyWheel();
+    void OnButtonRandomBox();
+    void OnButtonEquipCha();
+    void OnButtonBoost();
+    void OnButtonGift();
+    void OnButtonAccount();
+    /// Goes to a page of the shop; see ShopPage.
+    void OnButtonPackage(int page);
+
+private:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    /// A tap on the lobby's climber, which leads to the wardrobe.
+    Engine::Handle<UITouchSpin> _spin;
+    /// Tools for testing the game, which a player never sees.
+    Engine::Handle<Engine::SceneObject> _oTestMode;
+};
+
+/// The tab bar of the pages of "SUB", which follows `_category`.
+class UISubTab final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<UISubTab>& type);
+
+    void OnCategoryChange(int tab) { _stateTab.Select(tab); }
+    /// Shows the page without asking the machine.
+    void OnButtonSelectCatrogy(int category);
+
+private:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    TabGroupValue _stateTab;
+};
+
+} // namespace OrbPackage::Climbing
