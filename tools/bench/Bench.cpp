@@ -17,10 +17,18 @@ struct Benchmark {
 };
 
 constexpr Benchmark Benchmarks[] = {
-    {"scene", BenchScene}, {"drawing", BenchDrawing}, {"match", BenchMatch},
-    {"fever", BenchFever}, {"launch", BenchLaunch},   {"modes", BenchModes},
-    {"tap", BenchTap},     {"height", BenchHeight},   {"analysis", BenchAnalysis},
-    {"save", BenchSave},   {"climbs", BenchClimbs},   {"maps", BenchMaps},
+    {"scene", BenchScene},
+    {"drawing", BenchDrawing},
+    {"match", BenchMatch},
+    {"fever", BenchFever},
+    {"launch", BenchLaunch},
+    {"modes", BenchModes},
+    {"tap", BenchTap},
+    {"height", BenchHeight},
+    {"analysis", BenchAnalysis},
+    {"save", BenchSave},
+    {"climbs", BenchClimbs},
+    {"maps", BenchMaps},
     {"musicScan", BenchMusicScan},
     {"wardrobe", BenchWardrobe},
 };

@@ -51,6 +51,12 @@ void Menu::Live()
     Notify(&IMenuEventHandler::OnMenuLive);
 }
 
+bool Menu::IsOpenAround(const Engine::SceneObject& object)
+{
+    const Menu* menu = object.GetInParents<Menu>();
+    return !menu || menu->IsOpen();
+}
+
 void Menu::Closing()
 {
     _MenuLifeStep = MenuLifeStep::Closing;

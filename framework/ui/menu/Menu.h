@@ -56,6 +56,9 @@ public:
     MenuLifeStep LifeStep() const { return _MenuLifeStep; }
     /// Opening or live.
     bool IsOpen() const;
+    /// False inside a screen that is closing: a tap that lands on it as it slides away must not
+    /// speak to the flow, which has moved on.
+    static bool IsOpenAround(const Engine::SceneObject& object);
     int MenuState() const { return _menuState; }
 
     /// While set, transitions run backwards, so that going back mirrors going forward.

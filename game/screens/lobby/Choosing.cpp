@@ -30,6 +30,7 @@ void ChooseSong(const AreaRhythm& song)
     GameState::Instance()->_selectedRhythmAreaIndex.SetValue(index);
     UserData::Instance()->SetRecentRhythmAreaIndex(index);
     GameState::Instance()->_currentArea = Area::CurrentCategoryList().at(index).Get();
+    GameState::Instance()->_gameType = GameType::Rhythm;
 }
 
 void ChooseMode(GameType mode)
@@ -51,7 +52,9 @@ void ChooseArea(GameType mode, int index)
 {
     GameState& state = *GameState::Instance();
     UserData& record = *UserData::Instance();
+    // The climb plays the mode of its area, whichever card was touched last.
     state._currentArea = Area::ListOfMode(mode).at(index);
+    state._gameType = mode;
     switch (mode) {
     case GameType::Speed:
         state._selectedSpeedAreaIndex.SetValue(index);

@@ -7,8 +7,8 @@
 #include "game/screens/lobby/UIStageInfoObj.h"
 #include "game/screens/lobby/lists/RegisterLists.h"
 #include "game/screens/lobby/maps/RegisterMaps.h"
-#include "game/screens/lobby/online/RegisterOnline.h"
 #include "game/screens/lobby/music/RegisterMusic.h"
+#include "game/screens/lobby/online/RegisterOnline.h"
 #include "game/screens/lobby/songs/RegisterSongs.h"
 #include "game/screens/lobby/wardrobe/RegisterWardrobe.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/content/TypeBuilder.h"
 #include "framework/ui/flow/FsmEntity.h"
+#include "framework/ui/menu/Menu.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/player/GameCoreState.h"
 
@@ -34,6 +35,8 @@ void EquipmentTabs::OpenEquipment(int category)
 
 void EquipmentTabs::OnCategorySelect(int category)
 {
+    if (!Menu::IsOpenAround(Owner()))
+        return;
     GameState::Instance()->_menuVarSub._equipmentCategory.SetValue(category);
     FsmEntity::SendEvent("SELECT");
 }

@@ -2,6 +2,7 @@
 
 #include "engine/content/TypeBuilder.h"
 #include "framework/ui/flow/FsmEntity.h"
+#include "framework/ui/menu/Menu.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/player/GameCoreState.h"
 
@@ -26,6 +27,8 @@ void PageTabs::OnDisabled()
 
 void PageTabs::OnCategorySelect(int category)
 {
+    if (!Menu::IsOpenAround(Owner()))
+        return;
     Page().SetValue(category);
     FsmEntity::SendEvent("SELECT");
 }

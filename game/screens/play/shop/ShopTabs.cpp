@@ -2,6 +2,7 @@
 
 #include "engine/content/TypeBuilder.h"
 #include "framework/ui/flow/FsmEntity.h"
+#include "framework/ui/menu/Menu.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/player/GameCoreState.h"
 
@@ -27,6 +28,8 @@ void ShopTabs::OnDisabled()
 
 void ShopTabs::OnCategorySelect(int category)
 {
+    if (!Menu::IsOpenAround(Owner()))
+        return;
     GameState::Instance()->_menuVarSub._creditCatrgoy.SetValue(category);
     FsmEntity::SendEvent("SELECT");
 }

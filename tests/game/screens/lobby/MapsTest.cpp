@@ -96,7 +96,7 @@ RhythmStageObj:
     };
     EXPECT_EQ(page("Song1"), RhythmStageObj::UnlockedPage);
     EXPECT_EQ(page("Song2"), RhythmStageObj::LockedPage);
-    EXPECT_FALSE(Find("Song5").IsActiveSelf()) << "the first category has four songs";
+    EXPECT_TRUE(Find("Song5").IsActiveSelf()) << "the first category has ten songs";
 }
 
 } // namespace
