@@ -113,6 +113,9 @@ def generated_scores(folder):
         "slowing_offbeats": (lambda at: 138 - 28 * at, offbeat_hats, {0: 48, 1: 38, 2: 48}),
         "wandering_rock": (lambda at: 124 * (1 + 0.05 * np.sin(2 * np.pi * 1.5 * at)), rock,
                            {1: 33, 2: 29}),
+        "free_piano": (lambda at: 84 * (1 + 0.12 * np.sin(2 * np.pi * 5 * at)), waltz_free, {0: 0}),
+        "long_accelerando": (lambda at: 90 + 60 * at, pushes, {0: 4, 1: 33}),
+        "second_wind": (lambda at: 100 if at < 0.5 else 128, rock, {1: 33, 2: 29}),
     }
     folder.mkdir(parents=True, exist_ok=True)
     for name, (bpm_at, parts, program) in pieces.items():
