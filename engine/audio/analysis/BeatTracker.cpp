@@ -172,12 +172,62 @@ Series Evened(std::span<const float> beats)
     return evened;
 }
 
+/// The places halfway between the beats, carried on by half a beat at each end.
+Series Offbeats(std::span<const float> beats)
+{
+    Series offbeats{1.5f * beats[0] - 0.5f * beats[1]};
+    for (std::size_t i = 1; i < beats.size(); ++i)
+        offbeats.push_back((beats[i - 1] + beats[i]) / 2);
+    offbeats.push_back(1.5f * beats.back() - 0.5f * beats[beats.size() - 2]);
+    std::erase_if(offbeats, [](float step) { return step < 0; });
+    return offbeats;
+}
+
+/// Whether the chords change clearly more often halfway between the beats than on them, over the
+/// whole song and in most of its sections. The search follows stress, which a band that pushes
+/// puts on the offbeats; where the harmony moves is harder to syncopate away.
+bool ChangesChordsOffTheBeat(const SongFeatures& features, std::span<const float> beats,
+                             float period)
+{
+    constexpr float ClearlyMore = 2;
+    constexpr std::size_t SectionBeats = 32;
+
+    // Only the larger changes, which a new chord makes and a drum does not.
+    Series harmony = HarmonyChange(features, period / 2);
+    const float usual = Quantile(harmony, 0.8f);
+    // Where the harmony never holds, as under drums alone, its changes say nothing.
+    constexpr float UnsteadyHarmony = 0.5f;
+    if (usual > UnsteadyHarmony)
+        return false;
+    for (float& value : harmony)
+        value = std::max(0.0f, value - usual);
+    const auto change = [&](std::span<const float> places) {
+        float sum = 1e-9f;
+        for (const float step : places)
+            sum += PeakNear(harmony, step, 2);
+        return sum / places.size();
+    };
+    const auto offbeatShare = [&](std::span<const float> section) {
+        return change(Offbeats(section)) / change(section);
+    };
+    int sections = 0;
+    int offbeatSections = 0;
+    for (std::size_t start = 0; start + SectionBeats / 2 <= beats.size(); start += SectionBeats) {
+        ++sections;
+        offbeatSections +=
+            offbeatShare(beats.subspan(start, std::min(SectionBeats, beats.size() - start))) > 1;
+    }
+    return offbeatShare(beats) > ClearlyMore && 2 * offbeatSections > sections;
+}
+
 } // namespace
 
 Series TrackBeats(const SongFeatures& features, const Pulse& pulse, float period)
 {
     Series beats = BeatSearch(BeatScores(features, pulse, period), period).BestBeats();
     DropSilentEnds(pulse, beats);
+    if (beats.size() >= 2 && ChangesChordsOffTheBeat(features, beats, period))
+        beats = Offbeats(beats);
     return Evened(beats);
 }
 

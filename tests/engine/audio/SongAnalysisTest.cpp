@@ -14,6 +14,9 @@ struct Groove {
     std::string_view snare;
     std::string_view hat;
     float hatLevel = 0.08f;
+    /// A triad and its root an octave down, changed at every bar.
+    std::string_view chords = "";
+    std::string_view bass = "";
 };
 
 constexpr Groove Metronome{"metronome", "", "xxxx", ""};
@@ -21,6 +24,9 @@ constexpr Groove Rock{"rock", "x...x...", ".x.x", "xxxxxxxx"};
 constexpr Groove Funk{"funk", "x.....x.x.......", ".x.x", "xxxxxxxxxxxxxxxx"};
 constexpr Groove Disco{"loud hats off the beat", "xxxx", "", ".x.x.x.x", 0.4f};
 constexpr Groove Shuffle{"shuffle", "x.x.", ".x.x", "x.xx.xx.xx.x"};
+/// Loud chords, bass and kicks come an eighth early, so that most stress is on the offbeats.
+constexpr Groove Pushes{"pushes", "x.....x...x.....", "....x.......x...", "x.x.x.x.x.x.x.x.",
+                        0.08f,    "......x.......x.", "x..x..x....x..x."};
 
 struct Song {
     std::vector<float> samples;
@@ -43,8 +49,20 @@ Song Perform(const Groove& groove, float bpm, int rate = 22'050, float finalSpee
                 song.samples[first + i] += sound(static_cast<float>(i) / rate, i);
         }
     };
+    constexpr std::array<std::array<float, 3>, 4> Triads{
+        {{165, 196, 247}, {220, 262, 330}, {147, 175, 220}, {196, 247, 294}}};
     for (float start = LeadIn; start < Seconds;) {
         const float bar = 240 / (bpm * std::lerp(1.0f, finalSpeed, start / Seconds));
+        const auto& triad = Triads[song.beats.size() / 4 % Triads.size()];
+        play(groove.chords, start, bar, [&](float t, int) {
+            float sum = 0;
+            for (const float pitch : triad)
+                sum += 0.1f * std::exp(-3 * t) * std::sin(Turn * pitch * t);
+            return sum;
+        });
+        play(groove.bass, start, bar, [&](float t, int) {
+            return 0.3f * std::exp(-4 * t) * std::sin(Turn * triad[0] / 2 * t);
+        });
         play(groove.kick, start, bar, [&](float t, int) {
             return 0.5f * std::exp(-25 * t) * std::sin(Turn * (55 * t + 1 - std::exp(-90 * t)));
         });
@@ -94,10 +112,16 @@ TEST_F(SongAnalysisTest, FindsTheBeatAndNotItsHalfDoubleOrOffbeat)
     }
 }
 
-TEST_F(SongAnalysisTest, FollowsADriftingTempoAndKeepsTimeThroughABreak)
+TEST_F(SongAnalysisTest, FollowsADriftingTempoASyncopationAndABreak)
 {
     const Song hurrying = Perform(Rock, 110, 22'050, 1.1f);
     EXPECT_GT(Agreement(Analyse(hurrying.samples), hurrying, 0.02f), 0.95f);
+
+    // Where the chords change tells the beat, though the stress falls between.
+    for (const float bpm : {118.0f, 140.0f}) {
+        const Song pushed = Perform(Pushes, bpm);
+        EXPECT_GT(Agreement(Analyse(pushed.samples), pushed, 0.03f), 0.95f) << bpm;
+    }
 
     Song broken = Perform(Rock, 123);
     std::ranges::fill(std::span(broken.samples).subspan(12 * 22'050, 4 * 22'050), 0.0f);
