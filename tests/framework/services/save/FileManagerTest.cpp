@@ -139,11 +139,18 @@ TEST_F(SaveFiles, ARecordOfAnotherClassIsKeptAsideLikeADamagedOne)
     EXPECT_EQ(Storage::Read("save_unreadable1.bytes"), stored);
 }
 
-TEST_F(SaveFiles, RefusesEveryTruncationAndEveryChangedBit)
+/// Every truncation and every changed bit, in a few parts that run side by side: the sweep is
+/// long under the sanitizers.
+class SaveFileDamage : public SaveFiles, public testing::WithParamInterface<int> {
+public:
+    static constexpr int Parts = 8;
+};
+
+TEST_P(SaveFileDamage, RefusesEveryTruncationAndEveryChangedBit)
 {
     Save(1);
     const Bytes good = *Storage::Read("save.bytes");
-    for (std::size_t i = 0; i < good.size(); ++i) {
+    for (std::size_t i = GetParam(); i < good.size(); i += SaveFileDamage::Parts) {
         EXPECT_FALSE(FileManager::FromString(good.substr(0, i))) << i;
         for (int bit = 0; bit < 8; ++bit) {
             Bytes changed = good;
@@ -152,6 +159,8 @@ TEST_F(SaveFiles, RefusesEveryTruncationAndEveryChangedBit)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryPart, SaveFileDamage, testing::Range(0, SaveFileDamage::Parts));
 
 TEST_F(SaveFiles, AChangedRecordIsKeptAsideAndTheBackupTakesOver)
 {
