@@ -129,6 +129,22 @@ TEST_F(StageMakerTest, ButtonsAddHoldsByHandsAndColumns)
     });
 }
 
+TEST_F(StageMakerTest, EditsOutlastTheWallBeingEnabledAgain)
+{
+    Open([](ScriptContext& game) {
+        game.Follow("tap Straight\n tap Straight\n tap Switch\n tap Coin");
+        Engine::SceneObject& maker = *Engine::FindObjectByPath("Maker");
+        maker.SetActive(false);
+        game.RunFrame();
+        maker.SetActive(true);
+        game.RunFrame();
+        EXPECT_THAT(Columns(), ElementsAre(0, 0, -1));
+        EXPECT_EQ(State()._list.at(2)._prop._itemType, FieldItemType::Coin);
+        EXPECT_EQ(Engine::FindObjectByPath("Maker/Holds")->ChildCount(), 3);
+        EXPECT_EQ(Current(), 2);
+    });
+}
+
 TEST_F(StageMakerTest, AnEventButtonGivesAndTakesItsEventAndTheSlotSwapsItsArguments)
 {
     Open([](ScriptContext& game) {
