@@ -203,7 +203,10 @@ void UIStageMakerItemDlg::Describe(Engine::TypeBuilder<UIStageMakerItemDlg>& typ
 void UIStageMakerItemDlg::OnEnabled()
 {
     RangeDialog::OnEnabled();
-    (_itemIndex == 1 ? _power : _coin)->SetOn(true);
+    if (_itemIndex == 1)
+        _power->SetOn(true);
+    else if (_itemIndex == 0)
+        _coin->SetOn(true);
 }
 
 FieldItemType UIStageMakerItemDlg::SelectedItem() const

@@ -8,6 +8,10 @@
 #include "game/editor/StageMakerState.h"
 #include "game/model/wall/HolderEventItem.h"
 
+#include <algorithm>
+#include <cassert>
+#include <cctype>
+
 #include <fmt/format.h>
 
 namespace OrbPackage::Climbing::StageFile {
@@ -18,6 +22,9 @@ using Engine::ContentError;
 
 constexpr std::string_view HoldSeparator = "/";
 constexpr size_t FieldsOfAPlacedEvent = 4;
+/// A snippet file lists the steps' events in place of their compressed text.
+constexpr std::string_view ZippedEventsField = "_eventsZipped";
+constexpr std::string_view EventsSetter = "events";
 
 std::string ReadWhole(const std::filesystem::path& file)
 {
@@ -125,14 +132,57 @@ std::string EventsText(const std::vector<HolderProperty>& steps)
     return RecordText(events);
 }
 
-std::string RandomEventsText(const std::vector<RandomEvent>& randomEvents)
+/// Plain when YAML would read it back as the same text, else in double quotes.
+std::string ScalarText(const std::string& text)
 {
-    std::vector<std::string> events;
-    for (const RandomEvent& event : randomEvents)
-        events.push_back(
-            RecordText({std::to_string(event._start), std::to_string(event._end),
-                        std::string(NameOf(event._type)), Engine::ToText(event._occurRatio)}));
-    return RecordText(events);
+    const bool isPlain = !text.empty() && std::ranges::all_of(text, [](char letter) {
+        return std::isalnum(static_cast<unsigned char>(letter)) || letter == '_' || letter == '-';
+    });
+    if (isPlain && !Engine::ParseFloat(text) && text != "true" && text != "false" && text != "null")
+        return text;
+    std::string quoted = "\"";
+    for (char letter : text) {
+        if (letter == '"' || letter == '\\')
+            quoted += '\\';
+        quoted += letter;
+    }
+    return quoted + "\"";
+}
+
+/// A value as content writes it in a flow: records as their fields in order, enumerators by name.
+std::string FlowText(Engine::ValueRef value)
+{
+    const Engine::TypeInfo& type = *value.type;
+    switch (type.kind) {
+    case Engine::TypeKind::Bool:
+        return value.As<bool>() ? "true" : "false";
+    case Engine::TypeKind::Int:
+        return std::to_string(value.As<int>());
+    case Engine::TypeKind::Float:
+        return Engine::ToText(value.As<float>());
+    case Engine::TypeKind::String:
+        return ScalarText(value.As<std::string>());
+    case Engine::TypeKind::Enum:
+        if (const Engine::Enumerator* enumerator = type.FindEnumerator(value.As<int>()))
+            return enumerator->name;
+        return std::to_string(value.As<int>());
+    case Engine::TypeKind::List: {
+        std::vector<std::string> elements;
+        for (size_t i = 0; i < type.size(value.address); ++i)
+            elements.push_back(FlowText({type.at(value.address, i), &type.element()}));
+        return RecordText(elements);
+    }
+    case Engine::TypeKind::Record: {
+        std::vector<std::string> fields;
+        for (const Engine::FieldInfo& field : type.fields) {
+            assert(!field.isState && "a record in a flow is read back by position");
+            fields.push_back(FlowText(field.In(value)));
+        }
+        return RecordText(fields);
+    }
+    default:
+        throw std::logic_error(fmt::format("a snippet file cannot hold a {}", type.name));
+    }
 }
 
 } // namespace
@@ -199,18 +249,17 @@ std::vector<HolderProperty> ReadSnippet(const std::filesystem::path& file, std::
 
 std::string SnippetText(const HolderEventSnippet& snippet, const std::vector<HolderProperty>& steps)
 {
-    std::string text = fmt::format("asset: HolderEventSnippet\nassets:\n  {}:\n    id: {}\n",
-                                   snippet.Name(), snippet.id);
-    text += fmt::format("    _difficulty: {}\n    _selectWeight: {}\n",
-                        Engine::ToText(snippet._difficulty), Engine::ToText(snippet._selectWeight));
-    text += "    events: " + EventsText(steps) + "\n";
-    text += fmt::format("    _affectRange: [{}, {}]\n", Engine::ToText(snippet._affectRange.min),
-                        Engine::ToText(snippet._affectRange.max));
-    if (!snippet._randomEvents.empty())
-        text += "    _randomEvents: " + RandomEventsText(snippet._randomEvents) + "\n";
-    text +=
-        fmt::format("    _fatigueAddVar: {}\n    _timingAddVar: {}\n",
-                    Engine::ToText(snippet._fatigueAddVar), Engine::ToText(snippet._timingAddVar));
+    std::string text = fmt::format("asset: HolderEventSnippet\nassets:\n  {}:\n", snippet.Name());
+    const Engine::TypeInfo& type = Engine::TypeOf<HolderEventSnippet>();
+    const Engine::ValueRef record{const_cast<HolderEventSnippet*>(&snippet), &type};
+    for (const Engine::FieldInfo& field : type.fields) {
+        if (field.isState)
+            continue;
+        if (field.name == ZippedEventsField)
+            text += fmt::format("    {}: {}\n", EventsSetter, EventsText(steps));
+        else
+            text += fmt::format("    {}: {}\n", field.name, FlowText(field.In(record)));
+    }
     return text;
 }
 

@@ -212,10 +212,12 @@ void StageMaker::SetSnippet(HolderEventSnippet* snippet)
 
 void StageMaker::LoadSnippetInRuntime()
 {
-    if (!_state || !_state->_snippet)
+    if (!_state)
         return;
-    _state->BuildHolderListFromSnippet();
-    BuildFromHolderList();
+    if (_state->_snippet) {
+        _state->BuildHolderListFromSnippet();
+        BuildFromHolderList();
+    }
     ChooseTopHold();
 }
 

@@ -21,6 +21,19 @@ constexpr int PowerEntry = 1;
 constexpr int AnyValueEntry = 1;
 constexpr std::string_view NoSnippetName = "- None -";
 
+/// Reads the editor's file again, and says how that went.
+void LoadFile(StageMaker& maker, const StageMakerState& state)
+{
+    if (state._file.empty())
+        return ToastEditorText("editorNoFile");
+    try {
+        maker.Load();
+        ToastEditorText("editorLoaded", state._file.filename().string());
+    } catch (const Engine::ContentError& error) {
+        ToastEditorText("editorNotLoaded", error.what());
+    }
+}
+
 } // namespace
 
 void ToastEditorText(std::string_view key, std::string_view argument)
@@ -176,14 +189,7 @@ void UIStageMaker::OnButtonSave()
 
 void UIStageMaker::OnButtonLoad()
 {
-    if (_state->_file.empty())
-        return ToastEditorText("editorNoFile");
-    try {
-        _maker->Load();
-        ToastEditorText("editorLoaded", _state->_file.filename().string());
-    } catch (const Engine::ContentError& error) {
-        ToastEditorText("editorNotLoaded", error.what());
-    }
+    LoadFile(*_maker, *_state);
 }
 
 void UIHolderEventSlot::Describe(Engine::TypeBuilder<UIHolderEventSlot>& type)
@@ -316,6 +322,7 @@ void UIStageMakerSnippet::Describe(Engine::TypeBuilder<UIStageMakerSnippet>& typ
 {
     type.Field("_tName", &UIStageMakerSnippet::_tName);
     type.Method("OnButtonSaveSnippetState", &UIStageMakerSnippet::OnButtonSaveSnippetState);
+    type.Method("OnButtonOpenSnippetState", &UIStageMakerSnippet::OnButtonOpenSnippetState);
 }
 
 void UIStageMakerSnippet::OnEnabled()
@@ -334,6 +341,16 @@ void UIStageMakerSnippet::UpdateTitle()
     const StageMakerState* state = StageMakerState::Instance();
     const HolderEventSnippet* snippet = state ? state->_snippet.Get() : nullptr;
     _tName->SetText(snippet ? snippet->Name() : std::string(NoSnippetName));
+}
+
+void UIStageMakerSnippet::OnButtonOpenSnippetState()
+{
+    StageMakerState* state = StageMakerState::Instance();
+    StageMaker* maker = StageMaker::Instance();
+    if (!state || !maker)
+        return;
+    LoadFile(*maker, *state);
+    UpdateTitle();
 }
 
 void UIStageMakerSnippet::OnButtonSaveSnippetState()

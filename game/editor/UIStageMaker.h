@@ -93,12 +93,15 @@ private:
     Engine::Handle<HolderEventItem> _holderItem;
 };
 
-/// The name of the snippet being edited, and its saving into the catalogue.
+/// The name of the snippet being edited, its opening from the editor's file, and its saving into
+/// the catalogue.
 class UIStageMakerSnippet final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<UIStageMakerSnippet>& type);
 
     void UpdateTitle();
+    /// Reads the snippet's steps again from the file that the editor was opened on.
+    void OnButtonOpenSnippetState();
     void OnButtonSaveSnippetState();
 
 private:

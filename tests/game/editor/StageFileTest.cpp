@@ -1,5 +1,7 @@
 #include "game/editor/StageFile.h"
 #include "engine/content/ContentError.h"
+#include "engine/content/TypeOf.h"
+#include "engine/content/ValueReader.h"
 #include "game/editor/StageMakerState.h"
 #include "tests/support/ModelTest.h"
 #include "tests/support/TemporaryStorage.h"
@@ -104,6 +106,26 @@ TEST_F(StageFileTest, SnippetsKeepTheirFieldsAndEveryEvent)
 
     const auto file = WriteFile("snippet.yaml", text);
     EXPECT_EQ(StageFile::SnippetText(snippet, StageFile::ReadSnippet(file, "snippet03")), text);
+
+    // Content reads every authored field back as it was, random events included.
+    snippet._randomEvents = {{2, 5, HolderEventType::RockFall, 0.25f}};
+    const Engine::YamlNode written = Engine::YamlNode::Parse(
+        StageFile::SnippetText(snippet, snippet.ParseToHolderProperty()), "snippet.yaml");
+    HolderEventSnippet copy;
+    Engine::ValueReader reader("snippet.yaml", "snippet");
+    reader.Read(*written.Find("assets")->Find(snippet.Name()),
+                {&copy, &Engine::TypeOf<HolderEventSnippet>()});
+    EXPECT_EQ(copy.id, snippet.id);
+    EXPECT_EQ(copy._eventsZipped, snippet._eventsZipped);
+    EXPECT_EQ(copy._randomEvents.at(0)._type, HolderEventType::RockFall);
+    EXPECT_EQ(copy._randomEvents.at(0)._occurRatio, 0.25f);
+    for (const auto [mine, copied] :
+         {std::pair{&HolderEventSnippet::_difficulty, &copy._difficulty},
+          {&HolderEventSnippet::_selectWeight, &copy._selectWeight},
+          {&HolderEventSnippet::_fatigueAddVar, &copy._fatigueAddVar},
+          {&HolderEventSnippet::_timingAddVar, &copy._timingAddVar}})
+        EXPECT_EQ(snippet.*mine, *copied);
+    EXPECT_EQ(copy._affectRange.max, snippet._affectRange.max);
     EXPECT_THAT([&] { StageFile::ReadSnippet(file, "snippet99"); },
                 testing::ThrowsMessage<Engine::ContentError>(HasSubstr("no snippet 'snippet99'")));
     const auto unknown = WriteFile("unknown.yaml", "assets:\n  A:\n    id: s\n"

@@ -60,6 +60,23 @@ protected:
         return hands;
     }
 
+    /// "C" for a coin, "P" for power and "." for neither, from the bottom up.
+    static std::string Items()
+    {
+        std::string items;
+        for (const HolderEditorProp& entry : State()._list)
+            items += entry._prop._itemType == FieldItemType::Coin    ? 'C'
+                     : entry._prop._itemType == FieldItemType::Power ? 'P'
+                                                                     : '.';
+        return items;
+    }
+
+    static std::string FileText(const std::filesystem::path& file)
+    {
+        std::ifstream stream(file);
+        return {std::istreambuf_iterator<char>(stream), {}};
+    }
+
     static Engine::SceneObject& View(int index)
     {
         return *State()._list.at(index)._target->GetTransform();
@@ -109,6 +126,22 @@ TEST_F(StageMakerTest, ButtonsAddHoldsByHandsAndColumns)
         EXPECT_EQ(State()._maxHeight, 10) << "the asset's height, which removals never lower";
         EXPECT_EQ(State()._output,
                   "0,0,0,{}/0,0,0,{}/0,0,0,{}/1,0,0,{}/1,0,0,{}/0,0,0,{}/0,0,0,{}");
+    });
+}
+
+TEST_F(StageMakerTest, EditsOutlastTheWallBeingEnabledAgain)
+{
+    Open([](ScriptContext& game) {
+        game.Follow("tap Straight\n tap Straight\n tap Switch\n tap Coin");
+        Engine::SceneObject& maker = *Engine::FindObjectByPath("Maker");
+        maker.SetActive(false);
+        game.RunFrame();
+        maker.SetActive(true);
+        game.RunFrame();
+        EXPECT_THAT(Columns(), ElementsAre(0, 0, -1));
+        EXPECT_EQ(State()._list.at(2)._prop._itemType, FieldItemType::Coin);
+        EXPECT_EQ(Engine::FindObjectByPath("Maker/Holds")->ChildCount(), 3);
+        EXPECT_EQ(Current(), 2);
     });
 }
 
@@ -177,6 +210,70 @@ TEST_F(StageMakerTest, TheRangeDialogPlacesEveryFewHoldsAndRefusesWhatNeverAdvan
         EXPECT_EQ(State()._list[8]._prop.IndexOf(HolderEventType::Crusher), -1);
         EXPECT_EQ(State()._list[2]._prop.IndexOf(HolderEventType::Crusher), 0);
     });
+}
+
+TEST_F(StageMakerTest, TheItemRangeReachesTheTopHoldButClearingAndHoldTypesDoNot)
+{
+    Open([](ScriptContext& game) {
+        for (int i = 0; i < 10; ++i)
+            game.Follow("tap Straight");
+        game.Follow("tap ItemPage\n wait 0.5");
+        // Each row sets the fields, then presses; the interval's end is never reached unless the
+        // interval is fixed, and placing goes up to the top hold while clearing stops below it.
+        const struct {
+            std::string_view kind;
+            std::string_view from, to, every, everyTo;
+            std::string_view button;
+            std::string_view items;
+        } presses[] = {
+            {"Coin", "0", "20", "3", "3", "Place", "C..C..C..C"},
+            {"Power", "1", "20", "4", "4", "Place", "CP.C.PC..P"},
+            {"Power", "0", "10", "1", "1", "Actions/Apply", "C..C..C..P"},
+            {"Power", "4", "10", "1", "2", "Place", "C..CPPPPPP"},
+            {"Coin", "0", "3", "1", "1", "Actions/Apply", "...CPPPPPP"},
+        };
+        for (const auto& [kind, from, to, every, everyTo, button, items] : presses) {
+            game.Follow(fmt::format("tap ItemRange/Kinds/{}", kind));
+            Type("ItemRange/Holds/From", std::string(from));
+            Type("ItemRange/Holds/To", std::string(to));
+            Type("ItemRange/Actions/From", std::string(from));
+            Type("ItemRange/Actions/To", std::string(to));
+            Type("ItemRange/Holds/EveryFrom", std::string(every));
+            Type("ItemRange/Holds/EveryTo", std::string(everyTo));
+            game.Follow(fmt::format("tap ItemRange/{}", button));
+            EXPECT_EQ(Items(), items) << kind << " " << button << " from " << from;
+        }
+        EXPECT_THAT(State()._output, testing::EndsWith("/0,3,0,{}/0,1,0,{}/0,1,0,{}/0,1,0,{}/"
+                                                       "0,1,0,{}/0,1,0,{}/0,1,0,{}"))
+            << "saved";
+
+        // There is one kind of hold, so the hold-type page changes no hold and saves nothing.
+        const std::string saved = State()._output;
+        State()._list[0]._prop._itemType = FieldItemType::Power;
+        game.Follow("tap TypePage\n wait 0.5\n tap TypeRange/Place\n tap TypeRange/Actions/Apply");
+        EXPECT_EQ(State()._output, saved);
+        EXPECT_EQ(Items(), "P..CPPPPPP");
+    });
+}
+
+TEST_F(StageMakerTest, TheSnippetEditorOpensAndSavesItsFileAsContentWritesSnippets)
+{
+    Open(
+        [&](ScriptContext& game) {
+            EXPECT_EQ(Engine::FindObjectByPath("Header/Title")->Get<Engine::Label>()->Text(),
+                      "LoneCrack");
+            ASSERT_EQ(State()._list.size(), 2u) << "content's snippet, when there is no file";
+            game.Follow("tap Straight\n tap RockFall\n tap Save");
+            const std::string saved = FileText(File("snippet.yaml"));
+            EXPECT_THAT(saved, testing::HasSubstr(
+                                   "    events: [[1, Crack, 2, 0], [2, RockFall, 100, 0]]\n"));
+
+            game.Follow("tap Straight\n tap Load");
+            EXPECT_EQ(State()._list.size(), 3u) << "opened from the file";
+            game.Follow("tap Save");
+            EXPECT_EQ(FileText(File("snippet.yaml")), saved);
+        },
+        "editor snippet.yaml snippet03");
 }
 
 TEST_F(StageMakerTest, SavingAndLoadingGiveBackTheSameBytes)
