@@ -108,6 +108,8 @@ void PMControl::Describe(Engine::TypeBuilder<PMControl>& type)
     type.Method("EnterOnlineMatchSelect", &PMControl::EnterOnlineMatchSelect);
     type.Method("ExitOnlineMatchSelect", &PMControl::ExitOnlineMatchSelect);
     type.Method("StartOnlineMatchConnecting", &PMControl::StartOnlineMatchConnecting);
+    type.Method("EnableChaShowcase", &PMControl::EnableChaShowcase);
+    type.Method("DisableChaShowcase", &PMControl::DisableChaShowcase);
 }
 
 void PMControl::OnCreated()

@@ -113,6 +113,9 @@ public:
     static void ExitOnlineMatchSelect();
     /// The search for an opponent, which ends in "COMPLETE".
     static void StartOnlineMatchConnecting();
+    /// Show and hide the player's character on its stand in the lobby.
+    static void EnableChaShowcase();
+    static void DisableChaShowcase();
 
 private:
     void OnCreated() override;

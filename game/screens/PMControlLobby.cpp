@@ -13,6 +13,7 @@
 #include "game/screens/lobby/UIStageInfoObj.h"
 #include "game/screens/lobby/maps/StageMaps.h"
 #include "game/screens/lobby/online/OnlineLobby.h"
+#include "game/screens/lobby/wardrobe/UIChaShowcase.h"
 
 namespace OrbPackage::Climbing {
 
@@ -112,9 +113,16 @@ void PMControl::SetupForMatchStage()
     SetupForStage(GameType::Match);
 }
 
+// Unlike the others, the Infinity map is shown before the maps with stages are hidden.
 void PMControl::SetupForInfinityArea()
 {
-    SetupForArea(GameType::Infinity);
+    if (RhythmStageObj* songs = RhythmStageObj::Instance())
+        songs->DisableArea();
+    if (AreaMap* map = AreaMap::OfMode(GameType::Infinity))
+        ShowAreas(*map);
+    for (const GameType mode : {GameType::Speed, GameType::Match})
+        if (AreaMap* map = AreaMap::OfMode(mode))
+            HideMap(*map);
 }
 
 void PMControl::SetupForRhythmArea()
@@ -192,8 +200,7 @@ void PMControl::DisplayOnlineMatchStageInfo()
     state._gameType = GameType::OnlineMatch;
     const int goal = state.GetGoalStep();
     state._gameType = mode;
-    const Cost& fee =
-        PrefClimb::Instance()->_onlineMatchFee.at(record._recentOnlineMatchFeeIndex.Value());
+    const Cost& fee = PrefClimb::Instance()->_onlineMatchFee.at(UISelectOnlineMatch::FeeStep());
     const std::string text =
         Engine::Format("<size=70%>{0} :<sprite name=pC>{1}</size>\n\n",
                        Localization::Get("cumulativePrize"),
@@ -224,6 +231,18 @@ void PMControl::ExitOnlineMatchSelect()
 void PMControl::StartOnlineMatchConnecting()
 {
     Tools::OnlineMatchConnecting();
+}
+
+void PMControl::EnableChaShowcase()
+{
+    if (UIChaShowcase* showcase = UIChaShowcase::Instance())
+        showcase->EnableShowcase();
+}
+
+void PMControl::DisableChaShowcase()
+{
+    if (UIChaShowcase* showcase = UIChaShowcase::Instance())
+        showcase->DisableShowcase();
 }
 
 } // namespace OrbPackage::Climbing

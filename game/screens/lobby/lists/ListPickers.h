@@ -4,6 +4,7 @@
 #include "framework/ui/tabs/TabSelect.h"
 #include "game/model/GameType.h"
 #include "game/model/areas/Area.h"
+#include "game/screens/lobby/wardrobe/Pickers.h"
 
 #include <vector>
 
@@ -60,13 +61,13 @@ private:
 
 /// The list form of a mode's map of areas. Choosing an open area writes what the map would, so
 /// that the map of stages that follows shows that area's stages.
-class AreaListPicker : public Engine::Component {
+class AreaListPicker : public Engine::Component, public ISelectReciever {
 public:
     virtual GameType Mode() const = 0;
 
     void UpdateUI();
-    void SelectOf(int selectNum);
-    void ActionOf(int) {}
+    void SelectOf(int selectNum) override;
+    void ActionOf(int) override {}
 
 protected:
     template <class T>
@@ -85,11 +86,11 @@ private:
 };
 
 /// The list form of the chosen area's stages.
-class StageListPicker : public Engine::Component {
+class StageListPicker : public Engine::Component, public ISelectReciever {
 public:
     void UpdateUI();
-    void SelectOf(int selectNum);
-    void ActionOf(int) {}
+    void SelectOf(int selectNum) override;
+    void ActionOf(int) override {}
 
 protected:
     template <class T>

@@ -39,7 +39,7 @@ bool IsUnlocked(GameType mode, int index)
 /// The trophy price of the area-opening item of an area; -1 when no item opens it.
 std::int64_t TrophyPriceOf(const Area& area)
 {
-    for (Item* item : Item::trophyUnlockItemList)
+    for (Item* item : Item::areaUnlockList)
         if (const auto* key = item->As<AreaUnlockItem>(); key && key->_areaId == area.id)
             return key->_trophyUnlockCost;
     return -1;

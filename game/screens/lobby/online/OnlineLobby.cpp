@@ -50,12 +50,6 @@ Engine::Tween Slide(Engine::SceneObject& anchor, Engine::Vec3 to, float seconds)
     return Engine::Tweens::MoveLocal(&anchor, to, seconds).Eased(Engine::Ease::OutSine);
 }
 
-int FeeStep()
-{
-    const int steps = static_cast<int>(PrefClimb::Instance()->_onlineMatchFee.size());
-    return std::clamp(UserData::Instance()->_recentOnlineMatchFeeIndex.Value(), 0, steps - 1);
-}
-
 } // namespace
 
 void UISelectOnlineMatch::UIPlayerInfo::Describe(Engine::TypeBuilder<UIPlayerInfo>& type)
@@ -113,6 +107,12 @@ int UISelectOnlineMatch::TopFeeStep()
         if (const auto* license = item->As<GradeLicense>())
             top = license->_licenseNum;
     return top;
+}
+
+int UISelectOnlineMatch::FeeStep()
+{
+    const int steps = static_cast<int>(PrefClimb::Instance()->_onlineMatchFee.size());
+    return std::clamp(UserData::Instance()->_recentOnlineMatchFeeIndex.Value(), 0, steps - 1);
 }
 
 void UISelectOnlineMatch::OnEnabled()
@@ -349,7 +349,7 @@ void UISelectMatchReward::OnEnabled()
     const std::vector<Cost>& fees = PrefClimb::Instance()->_onlineMatchFee;
     for (int i = 0; i < std::ssize(_tFees) && i < std::ssize(fees); ++i)
         _tFees[i]->SetText(fees[i].ToString(false, true));
-    _rewardSelect->Select(FeeStep());
+    _rewardSelect->Select(UISelectOnlineMatch::FeeStep());
 }
 
 void UISelectMatchReward::SelectOf(int selectNum)

@@ -13,6 +13,7 @@
 #include "framework/ui/tabs/TabSelect.h"
 #include "game/model/areas/AIPlayerInfo.h"
 #include "game/play/rig/IShowcaseLand.h"
+#include "game/screens/lobby/wardrobe/Pickers.h"
 
 #include <vector>
 
@@ -36,6 +37,8 @@ public:
     static std::vector<int> AvailableAreas();
     /// The highest fee step: the number of the last grade licence.
     static int TopFeeStep();
+    /// The record's fee step, kept within the fees of the balance values.
+    static int FeeStep();
 
     void EnableBtn(bool isEnable);
     void UpdateAvailableArea();
@@ -94,12 +97,12 @@ private:
 };
 
 /// The duel's places as a list. A closed place is refused; a choice goes back to the lobby.
-class UISelectMatchArea final : public Engine::Component {
+class UISelectMatchArea final : public Engine::Component, public ISelectReciever {
 public:
     static void Describe(Engine::TypeBuilder<UISelectMatchArea>& type);
 
-    void SelectOf(int selectNum);
-    void ActionOf(int) {}
+    void SelectOf(int selectNum) override;
+    void ActionOf(int) override {}
 
 private:
     void OnEnabled() override;
@@ -109,12 +112,12 @@ private:
 };
 
 /// The fee steps as a list, up to the player's grade; a choice goes back to the lobby.
-class UISelectMatchReward final : public Engine::Component {
+class UISelectMatchReward final : public Engine::Component, public ISelectReciever {
 public:
     static void Describe(Engine::TypeBuilder<UISelectMatchReward>& type);
 
-    void SelectOf(int selectNum);
-    void ActionOf(int) {}
+    void SelectOf(int selectNum) override;
+    void ActionOf(int) override {}
 
 private:
     void OnEnabled() override;

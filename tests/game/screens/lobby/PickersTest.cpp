@@ -1,6 +1,8 @@
+#include "engine/base/Format.h"
 #include "framework/services/localization/Localization.h"
 #include "framework/ui/flow/FsmEntity.h"
 #include "framework/ui/menu/MenuManager.h"
+#include "game/model/items/Item.h"
 #include "game/model/player/GameCoreState.h"
 #include "game/screens/lobby/Choosing.h"
 #include "game/screens/lobby/lists/ListPickers.h"
@@ -128,6 +130,16 @@ TEST_F(PickersTest, AFingerThatRestsHoldsTheMapStill)
 
     EXPECT_EQ(State()._selectedSpeedAreaIndex.Value(), rested);
     EXPECT_LT(rested, 2);
+}
+
+// The item that opens an area tells its price, whether or not it lies on the trophy road.
+TEST_F(PickersTest, TheInfinityHintTellsTheTrophiesThatOpenTheNextArea)
+{
+    Item::trophyUnlockItemList.clear();
+    Open<UIInfinityAreaSelect>("menuInfinityArea");
+
+    EXPECT_TRUE(Shows(Engine::Format("{0}\n(<sprite name=pT>{1:n0})",
+                                     Localization::Get("areaTrophyUnlockDesc"), 210)));
 }
 
 } // namespace
