@@ -138,6 +138,20 @@ TEST_F(Wardrobe, ARunningTimeBoostIsNotPaidForAgain)
               Balance().GetStandardStat(EffectType::RatioOfTrophy) + 0.5f);
 }
 
+TEST_F(Wardrobe, TheClimbersPageShowsATrainingRowForEachBoostOfTheWornClimber)
+{
+    Open(CharacterPage);
+    const auto shownRows = [&] {
+        return std::ranges::count_if(root->FindDescendant("Trained")->Children(),
+                                     [](const SceneObject* row) { return row->IsActiveSelf(); });
+    };
+    EXPECT_EQ(shownRows(), 3) << "ch01 has three boosts, two of them not yet trained";
+
+    Record().UnlockItem("ch02");
+    PageOf<EquipCha>("Characters").OnSelectItem(1);
+    EXPECT_EQ(shownRows(), 2);
+}
+
 TEST_F(Wardrobe, TheQuickPickerCarriesTheHighlightedBoostUntilAnotherIsChosen)
 {
     Record().AppendToInventory("bs02", 1);
