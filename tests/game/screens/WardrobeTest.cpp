@@ -136,6 +136,8 @@ TEST_F(Wardrobe, ARunningTimeBoostIsNotPaidForAgain)
     EXPECT_TRUE(Timer::GetTimerEntity(51).isValidate);
     EXPECT_EQ(Player().GetFinalStat(EffectType::RatioOfTrophy),
               Balance().GetStandardStat(EffectType::RatioOfTrophy) + 0.5f);
+    EXPECT_FALSE(root->FindDescendant("Boosts")->FindDescendant("Either")->Parent()->IsActiveSelf())
+        << "nothing is for sale while it runs";
 }
 
 TEST_F(Wardrobe, TheClimbersPageShowsATrainingRowForEachBoostOfTheWornClimber)
