@@ -6,6 +6,7 @@
 #include "framework/services/save/FileManager.h"
 #include "game/model/Tools.h"
 #include "game/model/climb/GameState.h"
+#include "game/model/player/PlayerState.h"
 
 namespace OrbPackage::Climbing {
 
@@ -47,10 +48,17 @@ void GameCoreState::mSaveUserData(bool ignoreDataChangeFlag)
 {
     if (!ignoreDataChangeFlag && !_isUserDataChanged)
         return;
-    userData->timerEntities = Timer::timerEntities;
+    TakeWorkingState();
     OnUserDataSaveEnter.Raise();
     _isUserDataChanged = !WriteRecord();
     OnUserDataSaveExit.Raise();
+}
+
+void GameCoreState::TakeWorkingState()
+{
+    userData->timerEntities = Timer::timerEntities;
+    if (PlayerState::Main)
+        userData->_carriedBoosts = PlayerState::Main->CarriedIds();
 }
 
 bool GameCoreState::WriteRecord()
@@ -76,7 +84,7 @@ void GameCoreState::OnDayPass(int passDay)
 const Serializable& GameCoreState::RecordForCloud()
 {
     SaveUserData();
-    userData->timerEntities = Timer::timerEntities;
+    TakeWorkingState();
     return *userData;
 }
 

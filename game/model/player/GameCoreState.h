@@ -53,6 +53,9 @@ public:
 private:
     void OnEnabled() override;
     void OnDisabled() override;
+    /// Copies into the record what the game keeps elsewhere while it runs: the timers and the
+    /// boosts carried.
+    void TakeWorkingState();
     bool WriteRecord();
 
     SaveNotices _saveNotices;

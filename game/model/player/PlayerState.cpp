@@ -85,6 +85,30 @@ bool PlayerState::HasConsumableItem(const std::string& itemId) const
                                [&](const Consumable* carried) { return carried->id == itemId; });
 }
 
+void PlayerState::ResumeOutfit(UserData& record)
+{
+    _character = Item::Find<Character>(record._character.Value());
+    _glove = Item::Find<Glove>(record._glove.Value());
+    _consumable.clear();
+    for (const std::string& id : record._carriedBoosts) {
+        auto* boost = Item::Find<Consumable>(id);
+        if (boost && !boost->_isTimerItem && !HasConsumableItem(id))
+            _consumable.emplace_back(boost);
+        else
+            record.AppendToInventory(id, 1);
+    }
+    TrimConsumables();
+}
+
+std::vector<std::string> PlayerState::CarriedIds() const
+{
+    std::vector<std::string> ids;
+    for (const Consumable* boost : _consumable)
+        if (boost)
+            ids.push_back(boost->id);
+    return ids;
+}
+
 std::vector<const Item*> PlayerState::ActiveItems() const
 {
     std::vector<const Item*> items{_character.Get(), _glove.Get()};

@@ -10,6 +10,8 @@
 
 namespace OrbPackage::Climbing {
 
+class UserData;
+
 /// One climber during a climb: the place where buttons, avatar, rules, wall, cameras and displays
 /// meet without knowing each other. The list's first entry is the player; rival n is entry n + 1.
 class PlayerState final : public ModelList<PlayerState> {
@@ -25,6 +27,11 @@ public:
     /// not carried when there is none.
     void UseConsumableItem(const std::string& itemId, bool useIInventory);
     bool HasConsumableItem(const std::string& itemId) const;
+    /// Wears the record's character and glove, and carries again the boosts that it saved. What
+    /// has no slot or is no longer in the catalogue goes back to the stock.
+    void ResumeOutfit(UserData& record);
+    /// The ids of the carried boosts, as the record saves them.
+    std::vector<std::string> CarriedIds() const;
 
     /// With character, gloves, carried consumables and every running time boost.
     float GetFinalStat(EffectType type) const;

@@ -82,6 +82,7 @@ void UserData::Describe(Engine::TypeBuilder<UserData>& type)
     type.Field("_recentMyMusicSortOrder", &UserData::_recentMyMusicSortOrder);
     type.Field("_totalOnlineMatchEarnedCoin", &UserData::_totalOnlineMatchEarnedCoin);
     type.Field("_areaRecord", &UserData::_areaRecord);
+    type.Field("_carriedBoosts", &UserData::_carriedBoosts);
 }
 
 UserData::~UserData()

@@ -170,6 +170,9 @@ public:
     ObservableBool _recentMyMusicSortOrder;
     std::int64_t _totalOnlineMatchEarnedCoin = 0;
     std::map<std::string, AreaRecord> _areaRecord;
+    /// The boosts carried into the next climb, in slot order, as of the last save;
+    /// PlayerState.Main has the working list.
+    std::vector<std::string> _carriedBoosts;
 
 private:
     void GrantStartingContent();
@@ -178,6 +181,8 @@ private:
     void BindServices();
     /// Hands the saved timers to Timer, which carries on with them.
     void ResumeTimers() const;
+    /// Dresses the player as the record says, with the boosts that it carried.
+    void ResumeOutfit();
     bool AddUnlockedArea(const Area& area);
     bool HasGradeOnEveryStage(const std::string& areaId, int grade) const;
     std::int64_t SumTotalScores(GameType type) const;

@@ -12,6 +12,7 @@
 #include "game/model/items/Character.h"
 #include "game/model/items/Consumable.h"
 #include "game/model/items/Glove.h"
+#include "game/model/player/PlayerState.h"
 
 namespace OrbPackage::Climbing {
 
@@ -57,6 +58,7 @@ void UserData::Init()
 
     CheckAndResetMyMusicId();
     ResumeTimers();
+    ResumeOutfit();
     if (GameState* state = GameState::Instance())
         state->_selectedRhythmCategory.SetValue(_recnetRhythmCategoryIndex.Value());
     Tools::InitRewardAdSetting();
@@ -131,6 +133,12 @@ void UserData::ResumeTimers() const
     Timer::InstallTimer();
     Timer::timerEntities = timerEntities;
     Timer::ReplayTimerEntity();
+}
+
+void UserData::ResumeOutfit()
+{
+    if (PlayerState* player = PlayerState::Main)
+        player->ResumeOutfit(*this);
 }
 
 void UserData::CheckAndResetMyMusicId()

@@ -142,12 +142,28 @@ TEST_F(PlayerRecord, StoresItsMembersInTheOrderOfExistingSaves)
         "_recentRhythmStageIndex _recnetRhythmCategoryIndex _recentRhythmAreaIndexArr "
         "_recentRhythmStageIndexArr _recentMyMusicId _recentMyMusicSortType "
         "_recentMyMusicSortOrder "
-        "_totalOnlineMatchEarnedCoin _areaRecord";
+        "_totalOnlineMatchEarnedCoin _areaRecord _carriedBoosts";
     // A class record is its name, a 32-bit count, and each member's name after its length.
-    std::string expected = std::string("OrbPackage.Climbing.UserData") + std::string({40, 0, 0, 0});
+    std::string expected = std::string("OrbPackage.Climbing.UserData") + std::string({41, 0, 0, 0});
     for (const std::string& name : Engine::Text::Split(names, " "))
         expected += static_cast<char>(name.size()) + name;
     EXPECT_NE(stream.find(expected), stream.npos);
+}
+
+TEST_F(PlayerRecord, ABoostBoughtStraightIntoASlotIsStillCarriedAfterARestart)
+{
+    Player()._consumable.emplace_back(Item::Find<Consumable>("bs02"));
+    GameCoreState::MarkChanged();
+    Restart();
+    EXPECT_THAT(Player().CarriedIds(), ElementsAre("bs02"));
+    EXPECT_EQ(Record().GetInventoryProperty("bs02")._quantity, 0);
+
+    // A record of another catalogue, or of more slots: what cannot be carried is kept in stock.
+    Record()._carriedBoosts = {"bs01", "bs03", "bs99"};
+    Record().Init();
+    EXPECT_THAT(Player().CarriedIds(), ElementsAre("bs01"));
+    EXPECT_EQ(Record().GetInventoryProperty("bs03")._quantity, 1);
+    EXPECT_EQ(Record().GetInventoryProperty("bs99")._quantity, 1);
 }
 
 TEST_F(PlayerRecord, QuittingSavesOnlyWhatWasMarkedAsChanged)

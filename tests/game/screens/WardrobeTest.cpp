@@ -8,6 +8,7 @@
 #include "game/screens/lobby/wardrobe/EquipBoost.h"
 #include "game/screens/lobby/wardrobe/EquipScreen.h"
 #include "game/screens/lobby/wardrobe/EquipmentTabs.h"
+#include "game/screens/lobby/wardrobe/Pickers.h"
 #include "tests/support/ModelTest.h"
 
 #include <gmock/gmock.h>
@@ -16,6 +17,7 @@ namespace OrbPackage::Climbing {
 namespace {
 
 using Engine::SceneObject;
+using testing::ElementsAre;
 
 /// The real wardrobe on the real interface, opened at a page.
 class Wardrobe : public Testing::ModelTest {
@@ -134,6 +136,34 @@ TEST_F(Wardrobe, ARunningTimeBoostIsNotPaidForAgain)
     EXPECT_TRUE(Timer::GetTimerEntity(51).isValidate);
     EXPECT_EQ(Player().GetFinalStat(EffectType::RatioOfTrophy),
               Balance().GetStandardStat(EffectType::RatioOfTrophy) + 0.5f);
+    EXPECT_FALSE(root->FindDescendant("Boosts")->FindDescendant("Either")->Parent()->IsActiveSelf())
+        << "nothing is for sale while it runs";
+}
+
+TEST_F(Wardrobe, TheClimbersPageShowsATrainingRowForEachBoostOfTheWornClimber)
+{
+    Open(CharacterPage);
+    const auto shownRows = [&] {
+        return std::ranges::count_if(root->FindDescendant("Trained")->Children(),
+                                     [](const SceneObject* row) { return row->IsActiveSelf(); });
+    };
+    EXPECT_EQ(shownRows(), 3) << "ch01 has three boosts, two of them not yet trained";
+
+    Record().UnlockItem("ch02");
+    PageOf<EquipCha>("Characters").OnSelectItem(1);
+    EXPECT_EQ(shownRows(), 2);
+}
+
+TEST_F(Wardrobe, TheQuickPickerCarriesTheHighlightedBoostUntilAnotherIsChosen)
+{
+    Record().AppendToInventory("bs02", 1);
+    Record()._recentSelectedMisc = "bs02";
+    State()._menuVarSub._equipmentCategory.SetValue(BoostPage);
+    MenuManager::Instance()->OpenMenu("menuQuickEquip");
+    RunFor(0.5f);
+    Engine::FindComponent<UIMiscEquipSelect>()->OnButtonSelect();
+    EXPECT_THAT(Player().CarriedIds(), ElementsAre("bs02"));
+    EXPECT_EQ(Record().GetInventoryProperty("bs02")._quantity, 0);
 }
 
 } // namespace

@@ -75,6 +75,7 @@ void EquipBoost::Describe(Engine::TypeBuilder<EquipBoost>& type)
     type.Field("_tCost", &EquipBoost::_tCost);
     type.Field("_tCostAndAd", &EquipBoost::_tCostAndAd);
     type.Field("_tUseDuration", &EquipBoost::_tUseDuration);
+    type.Field("_oPrice", &EquipBoost::_oPrice);
     type.Field("_carriedSlots", &EquipBoost::_carriedSlots);
     type.Method("OnSelectItem", &EquipBoost::OnSelectItem);
     type.Method("OnButtonEquip", &EquipBoost::OnButtonEquip);
@@ -162,6 +163,8 @@ void EquipBoost::UpdateUI()
             ? Engine::Format("{0} / {1}", FirstPriceText(boost->cost), FirstPriceText(boost->cost2))
             : std::string{});
     _tUseDuration->SetText(state == TimerStopped ? TimeBoost::DurationText(*boost) : std::string{});
+    if (_oPrice)
+        _oPrice->SetActive(state != TimerRunning);
     _stateTab.Select(state);
 }
 

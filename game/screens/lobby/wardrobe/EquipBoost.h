@@ -61,6 +61,8 @@ private:
     Engine::Handle<Engine::Label> _tCost;
     Engine::Handle<Engine::Label> _tCostAndAd;
     Engine::Handle<Engine::Label> _tUseDuration;
+    /// The panel of the price texts, hidden while a time boost runs and nothing is for sale.
+    Engine::Handle<Engine::SceneObject> _oPrice;
     /// What is carried, in slot order; a slot that the climber lacks is hidden.
     std::vector<Engine::Handle<UIItemEquipSlot>> _carriedSlots;
 };

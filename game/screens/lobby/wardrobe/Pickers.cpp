@@ -156,13 +156,19 @@ std::vector<UIItemSlot*> ItemPicker::Slots() const
     return slots;
 }
 
-void ItemPicker::UpdateUI()
+int ItemPicker::CurrentIndex() const
 {
     const Item::List list = List();
     const std::string current = CurrentId();
     const auto found =
         std::ranges::find_if(list, [&](const Item* item) { return item->id == current; });
-    _selectValue->Select(found == list.end() ? -1 : static_cast<int>(found - list.begin()));
+    return found == list.end() ? -1 : static_cast<int>(found - list.begin());
+}
+
+void ItemPicker::UpdateUI()
+{
+    const Item::List list = List();
+    _selectValue->Select(CurrentIndex());
     const std::vector<UIItemSlot*> slots = Slots();
     assert(slots.size() <= list.size());
     for (std::size_t i = 0; i < slots.size(); ++i)
@@ -308,6 +314,12 @@ Item::List UIMiscEquipSelect::List() const
 std::string UIMiscEquipSelect::CurrentId() const
 {
     return Record()._recentSelectedMisc;
+}
+
+void UIMiscEquipSelect::OnUpdated()
+{
+    // Until another row is chosen, the equip button acts on the highlighted one.
+    _selectNum = std::max(0, CurrentIndex());
 }
 
 void UIMiscEquipSelect::SelectOf(int selectNum)

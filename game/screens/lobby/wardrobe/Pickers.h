@@ -80,6 +80,8 @@ protected:
     virtual Item::List List() const = 0;
     virtual std::string CurrentId() const = 0;
     virtual void OnUpdated() {}
+    /// The place of the current item in the list; -1 when it is not there.
+    int CurrentIndex() const;
     /// Null out of the list.
     Item* ItemAt(int index) const;
     /// A locked character or glove is refused with a toast, and the highlight stays.
@@ -155,6 +157,7 @@ public:
 private:
     Item::List List() const override;
     std::string CurrentId() const override;
+    void OnUpdated() override;
 
     int _selectNum = 0;
 };

@@ -20,7 +20,7 @@ void RegisterWardrobe()
     Engine::Register<EquipChaSlot, EquipGloveSlot, EquipAccSlot>();
     Engine::Register<EquipScreen, EquipCha, EquipGlove, EquipAcc, EquipPlayerInfo>();
     Engine::Register<EquipBoost, EquipBoostSlot, EquipBoostTimerSlot>();
-    Engine::Register<UITrainingSlot, UITraining, ModalUpgradeItem>();
+    Engine::Register<UITrainingSlot, UITraining, UIChaStat, ModalUpgradeItem>();
     Engine::Register<UISelectSlot, UIItemSlot, UIItemConsumableSlot, ItemPicker>();
     Engine::Register<UICharacterSelect, UIGloveSelect, UIGloveEquipSelect, UIMiscSelect,
                      UIMiscEquipSelect, UIQuickEquip>();

@@ -174,6 +174,41 @@ void UITraining::UpdateUI()
     }
 }
 
+void UIChaStat::Describe(Engine::TypeBuilder<UIChaStat>& type)
+{
+    type.Base<Component>();
+    type.Field("_trainingSlot", &UIChaStat::_trainingSlot);
+}
+
+void UIChaStat::OnEnabled()
+{
+    Localization::OnLocalize.Add(this, &UIChaStat::OnLocalize);
+    if (GameState* game = GameState::Instance())
+        game->_OnSelectedItemChange.Add(this, &UIChaStat::UpdateUI);
+    UserData::Instance()->_character.Add(this, &UIChaStat::OnChaChange);
+}
+
+void UIChaStat::OnDisabled()
+{
+    Localization::OnLocalize.RemoveAllOf(this);
+    if (GameState* game = GameState::Instance())
+        game->_OnSelectedItemChange.RemoveAllOf(this);
+    if (UserData* record = UserData::Instance())
+        record->_character.RemoveAllOf(this);
+}
+
+void UIChaStat::UpdateUI()
+{
+    const std::string& id = UserData::Instance()->_character.Value();
+    const Item* character = Item::Find(id);
+    const int effects = character ? static_cast<int>(character->GetUpgradedEffect(0).size()) : 0;
+    for (int i = 0; i < std::ssize(_trainingSlot); ++i) {
+        _trainingSlot[i]->Owner().SetActive(i < effects);
+        if (i < effects)
+            _trainingSlot[i]->Init(id, i);
+    }
+}
+
 void ModalUpgradeItem::Describe(Engine::TypeBuilder<ModalUpgradeItem>& type)
 {
     type.Field("_icon", &ModalUpgradeItem::_icon);

@@ -66,6 +66,24 @@ private:
     std::vector<Engine::Handle<UITrainingSlot>> _trainingSlot;
 };
 
+/// The worn character's stat panel: a compact training row for each of its effects, the others
+/// hidden. It follows the worn character, not the one being looked at, and redraws when another
+/// is worn or a step is trained, since it stands beside the pickers that do both.
+class UIChaStat final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<UIChaStat>& type);
+
+    void UpdateUI();
+    void OnLocalize() { UpdateUI(); }
+
+private:
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnChaChange(const std::string&) { UpdateUI(); }
+
+    std::vector<Engine::Handle<UITrainingSlot>> _trainingSlot;
+};
+
 /// Announces a training step that has been taken: the character, the stat and its new value.
 class ModalUpgradeItem final : public MenuWithAnimator<ModalUpgradeItem> {
 public:
