@@ -57,7 +57,7 @@ void BuyByWatching(const Consumable& boost, const Engine::Object* screen,
     RewardAds::ViewRewardAd([bought, asker, redraw = std::move(redraw)](bool isSuccess) {
         if (!isSuccess) {
             if (ToasterMessage::Instance())
-                ToasterMessage::PopMessage(Localization::Get("failWatchAd"), nullptr, "outClick");
+                ToasterMessage::PopMessage(Localization::Get("failWatchAd"), nullptr, "clickOut");
             return;
         }
         if (bought)
