@@ -1,6 +1,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/services/Storage.h"
 #include "framework/services/save/FileManager.h"
+#include "framework/services/save/SaveSettings.h"
 #include "game/model/areas/AreaRhythm.h"
 #include "game/model/player/PrefStandard.h"
 #include "tests/support/ModelTest.h"
@@ -204,6 +205,24 @@ TEST_F(PlayerRecord, ADamagedSaveOrOneOfAnotherRecordFallsBackToTheBackup)
         Restart(spoil);
         EXPECT_EQ(Record()._point.Value(), 55);
     }
+}
+
+TEST_F(PlayerRecord, AStartLeavesTheBackupAsTheLastSaveLeftIt)
+{
+    SaveCoins(55);
+    const auto backup = Engine::Storage::Read("userData_backup.bytes");
+    ASSERT_TRUE(backup);
+
+    // A record without a seal, as an older game wrote it, reads, but might be damaged unseen.
+    Record()._point.SetValue(99);
+    const SaveSettings& settings = SaveSettings::Current();
+    Engine::Storage::Write(
+        "userData.bytes",
+        Engine::Codec::EncryptDes(FileManager::ToByteArray(*FileManager::GetFileData("userData")),
+                                  settings.encryptKey1, settings.encryptKey2));
+    Restart();
+    EXPECT_EQ(Record()._point.Value(), 99);
+    EXPECT_EQ(Engine::Storage::Read("userData_backup.bytes"), backup);
 }
 
 TEST_F(PlayerRecord, ChoicesThatTheCatalogueLacksFallBackToTheStarters)

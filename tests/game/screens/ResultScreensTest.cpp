@@ -355,19 +355,22 @@ TEST_F(ResultScreens, AFailedSongsWordsKeepClearOfItsRanksButtonInEveryLanguage)
     }
 }
 
-TEST_F(ResultScreens, TheRanksShowEveryScoreThatTheBoardKeepsAndTheMedalsTheirUnit)
+TEST_F(ResultScreens, TheRanksShowTheScoresThatTheBoardKeepsAndTheMedalsTheirUnit)
 {
     GameServiceManager& services = *GameServiceManager::Instance();
     services.SignIn({});
     RunFrames(4);
-    services.ReportScore(0, GameState::GetLeaderboardID());
-    RunFrames(4);
-    Choose(GameType::Rhythm, 0);
-    OpenResults();
-    RunFor(1);
-    Tap("Ranks");
-    EXPECT_EQ(Named("Name", "Row1").Get<Engine::Label>()->Text(), "Climber");
-    EXPECT_EQ(Named("Score", "Row1").Get<Engine::Label>()->Text(), "0");
+    // A kept score shows as it is; a score of nothing leaves its place empty.
+    for (const auto& [kept, shown] : {std::pair{0, ""}, std::pair{41000, "41000"}}) {
+        services.ReportScore(kept, GameState::GetLeaderboardID());
+        RunFrames(4);
+        Choose(GameType::Rhythm, 0);
+        OpenResults();
+        RunFor(1);
+        Tap("Ranks");
+        EXPECT_EQ(Named("Name", "Row1").Get<Engine::Label>()->Text(), "Climber");
+        EXPECT_EQ(Named("Score", "Row1").Get<Engine::Label>()->Text(), shown);
+    }
 
     Choose(GameType::Speed, 0);
     State()._speedStage._goalTime = {9, 15.5f, 24};

@@ -19,8 +19,7 @@ void UIGameRecord::InitRecord(int rank, const std::string& name, std::int64_t sc
 {
     rankText->SetText(rank == 0 ? "" : std::to_string(rank));
     nameText->SetText(name);
-    // A row that the board holds shows its score, also a score of nothing.
-    scoreText->SetText(rank == 0 ? "" : std::to_string(score));
+    scoreText->SetText(score == 0 ? "" : std::to_string(score));
 }
 
 void UIGameResultRank::Describe(Engine::TypeBuilder<UIGameResultRank>& type)
