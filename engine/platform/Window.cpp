@@ -307,6 +307,10 @@ bool Window::IsMinimized() const
 
 void Window::Present()
 {
+    // Asked again right before the swap, the one step of a frame that speaks to the display: it
+    // may have gone while the frame was drawn.
+    if (DisplayLoss::HasHappened())
+        return;
     if (IsMinimized()) {
         std::this_thread::sleep_for(MinimizedFrame);
         return;
