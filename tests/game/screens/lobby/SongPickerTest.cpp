@@ -7,6 +7,7 @@
 #include "game/model/areas/AreaRhythm.h"
 #include "game/screens/lobby/songs/RhythmSlots.h"
 #include "game/screens/lobby/songs/UIRhythmAreaSelect.h"
+#include "game/screens/lobby/songs/UISelectRhythm.h"
 #include "tests/support/ServicesTest.h"
 
 namespace OrbPackage::Climbing {
@@ -83,6 +84,31 @@ TEST_F(SongPicker, OnlyAnOpenStageOfAnUnlockedSongStarts)
     picker.OnButtonStart();
     EXPECT_TRUE(WasStarted());
     EXPECT_EQ(State()._stageNum, 0);
+}
+
+TEST_F(SongPicker, TheListStartsOnlyAnOpenStageOfAnUnlockedSong)
+{
+    UIRhythmAreaSelect& picker = Open(2, {CostType::Point, 300});
+    ASSERT_EQ(Area::CurrentCategoryList().front()->id, "song01");
+    Engine::SceneObject& row = *picker.Owner().FindDescendant("Row1");
+    UISelectRhythmSlot& slot = *row.Get<UISelectRhythmSlot>();
+    UISelectRhythm& list = *row.Parent()->Get<UISelectRhythm>();
+
+    slot.OnButtonSelectStart(2); // not opened
+    slot.OnButtonSelectStart(7); // past the song's stages
+    slot.OnButtonSelectStart(-1);
+    list.SelectOf(40); // past the category's songs
+    std::erase(Record()._unlockedArea, "song01");
+    list.SelectOf(0);
+    slot.OnButtonSelectStart(0);
+    EXPECT_FALSE(WasStarted());
+    EXPECT_TRUE(Shows(Localization::Get("stillLocked")));
+
+    Record()._unlockedArea.push_back("song01");
+    slot.OnButtonSelectStart(1);
+    EXPECT_TRUE(WasStarted());
+    EXPECT_EQ(State()._stageNum, 1);
+    EXPECT_EQ(Record().RecentRhythmStageIndex(), 1);
 }
 
 TEST_F(SongPicker, AnAdvertisementThatEndsAfterThePickerHasGoneStillOpensTheStage)
