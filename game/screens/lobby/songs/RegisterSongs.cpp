@@ -9,8 +9,8 @@ namespace OrbPackage::Climbing {
 
 void RegisterSongs()
 {
-    Engine::Register<UIRhythmAreaSelect, RhythmAreaSlot, RhythmStageSlot, UISelectRhythm,
-                     UISelectRhythmSlot>();
+    Engine::Register<UIRhythmAreaSelect, RhythmAreaSlot, RhythmStageSlot, InGameRhythmStageSlot,
+                     UISelectRhythm, UISelectRhythmSlot>();
 }
 
 } // namespace OrbPackage::Climbing

@@ -20,7 +20,8 @@ protected:
     {
         ServicesTest::SetUp();
         FsmEntity::currentFsm =
-            Spawn("StateMachine: {on: {SELECT: SELECT}, states: {Picking: {}, SELECT: {}}}")
+            Spawn("StateMachine: {on: {SELECT: SELECT, RELOAD: RELOAD}, states: {Picking: {}, "
+                  "SELECT: {}, RELOAD: {}}}")
                 ->Get<Engine::StateMachine>();
         RunFrames();
     }
@@ -109,6 +110,27 @@ TEST_F(SongPicker, TheListStartsOnlyAnOpenStageOfAnUnlockedSong)
     EXPECT_TRUE(WasStarted());
     EXPECT_EQ(State()._stageNum, 1);
     EXPECT_EQ(Record().RecentRhythmStageIndex(), 1);
+}
+
+TEST_F(SongPicker, ADifficultyOnTheResultReplaysTheSongOnlyWhenItIsOpen)
+{
+    Record()._areaRecord.at("song01")._records.resize(2);
+    State()._currentArea = &Song();
+    const auto replay = [this](int stage) {
+        const std::string yaml = fmt::format(
+            "base: Templates/Songs/Replay\nInGameRhythmStageSlot: {{_index: {}}}", stage);
+        return Spawn(yaml)->Get<InGameRhythmStageSlot>();
+    };
+
+    replay(2)->StartGame();
+    EXPECT_EQ(FsmEntity::currentFsm->ActiveStateName(), "Picking");
+    EXPECT_TRUE(Shows(Localization::Get("stillLocked")));
+
+    replay(1)->OnButtonSelect();
+    EXPECT_EQ(FsmEntity::currentFsm->ActiveStateName(), "RELOAD");
+    EXPECT_EQ(State()._stageNum, 1);
+    EXPECT_EQ(Record().RecentRhythmStageIndex(), 1);
+    EXPECT_EQ(Record().GetAreaRecord("song01")._recentSelectedStage, 1);
 }
 
 TEST_F(SongPicker, AnAdvertisementThatEndsAfterThePickerHasGoneStillOpensTheStage)
