@@ -86,6 +86,7 @@ void UISelectRhythmSlot::Describe(Engine::TypeBuilder<UISelectRhythmSlot>& type)
     type.Field("_areaIndex", &UISelectRhythmSlot::_areaIndex);
     type.Field("_tAreaName", &UISelectRhythmSlot::_tAreaName);
     type.Field("_tPassGrade", &UISelectRhythmSlot::_tPassGrade);
+    type.Field("_oLock", &UISelectRhythmSlot::_oLock);
     type.Method("OnButtonSelectStart", &UISelectRhythmSlot::OnButtonSelectStart);
     type.Method("OnButtonSelectArea", &UISelectRhythmSlot::OnButtonSelectArea);
 }
@@ -98,6 +99,8 @@ void UISelectRhythmSlot::UpdateUI()
         return;
     _tAreaName->SetText(Localization::Get(song->_nameCode));
     const UserData& record = *UserData::Instance();
+    if (_oLock)
+        _oLock->SetActive(!record.IsAreaUnlocked(song->id));
     for (int stage = 0; stage < GradedStages && stage < std::ssize(_tPassGrade); ++stage) {
         const StageRecord stageRecord = record.GetStageRecord(song->id, stage);
         _tPassGrade[stage]->SetText(stageRecord._contents

@@ -23,8 +23,8 @@ private:
     void UpdateRows(int category);
 };
 
-/// A row of the list: the song's title and a letter grade, or "-", for each of its first three
-/// difficulties. A row past the category's last song hides.
+/// A row of the list: the song's title, a padlock while it is locked, and a letter grade, or "-",
+/// for each of its first three difficulties. A row past the category's last song hides.
 class UISelectRhythmSlot final : public LocalizedComponent {
 public:
     static void Describe(Engine::TypeBuilder<UISelectRhythmSlot>& type);
@@ -41,6 +41,8 @@ private:
     int _areaIndex = 0;
     Engine::Handle<Engine::Label> _tAreaName;
     std::vector<Engine::Handle<Engine::Label>> _tPassGrade;
+    /// Shown while the song is locked.
+    Engine::Handle<Engine::SceneObject> _oLock;
 };
 
 /// Whether stage `stage` of a song may start: the song is unlocked, has that stage and the stage
