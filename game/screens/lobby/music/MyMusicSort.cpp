@@ -17,8 +17,11 @@ using Song = std::shared_ptr<MyMusicEntity>;
 std::string LanguageTag(std::string_view language)
 {
     static const std::map<std::string, std::string, std::less<>> tags{
-        {"korean", "ko"},
-        {"english", "en"},
+        {"korean", "ko"},     {"english", "en"},       {"french", "fr"},
+        {"german", "de"},     {"indonesian", "id"},    {"italian", "it"},
+        {"japanese", "ja"},   {"portuguese", "pt"},    {"russian", "ru"},
+        {"spanish", "es"},    {"thai", "th"},          {"turkish", "tr"},
+        {"vietnamese", "vi"}, {"chSimple", "zh-Hans"}, {"chTraditional", "zh-Hant"},
     };
     const auto tag = tags.find(language);
     return tag == tags.end() ? "und" : tag->second;

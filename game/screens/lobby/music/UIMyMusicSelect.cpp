@@ -107,7 +107,7 @@ void UIMyMusicSelect::OnEnabled()
     record._recentMyMusicId.Add(this, &UIMyMusicSelect::UpdateSelectMark);
     mode.Add(this, &UIMyMusicSelect::UpdateCategoryRect);
     StartSequence(ScrollUpdateCO());
-    EndScan();
+    EndScan(ScanEnd::Stop);
 }
 
 void UIMyMusicSelect::OnDisabled()
@@ -117,7 +117,7 @@ void UIMyMusicSelect::OnDisabled()
     record._recentMyMusicId.Remove(this, &UIMyMusicSelect::UpdateSelectMark);
     mode.Remove(this, &UIMyMusicSelect::UpdateCategoryRect);
     GameCoreState::Instance()->mSaveUserData(false);
-    EndScan();
+    EndScan(ScanEnd::Stop);
 }
 
 void UIMyMusicSelect::SelectFirstSongIfNone()
@@ -130,7 +130,7 @@ void UIMyMusicSelect::SelectFirstSongIfNone()
 void UIMyMusicSelect::OnFrame()
 {
     if (_scan.IsRunning() && _scan.IsComplete()) {
-        EndScan();
+        EndScan(ScanEnd::Wait);
         if (_folders.empty())
             ToasterMessage::PopMessage(Localization::Get("mmNoMusicInDevice"), nullptr, "outClick");
         else
@@ -138,11 +138,14 @@ void UIMyMusicSelect::OnFrame()
     }
 }
 
-void UIMyMusicSelect::EndScan()
+void UIMyMusicSelect::EndScan(ScanEnd end)
 {
     if (!_scan.IsRunning())
         return;
-    _scan.Stop();
+    if (end == ScanEnd::Stop)
+        _scan.Stop();
+    else
+        _scan.Join();
     _folders = _scan.Found();
     if (MenuManager* menus = MenuManager::Instance())
         menus->CloseMenu(ScanCover);
@@ -277,8 +280,8 @@ void UIMyMusicSelect::ScrollFocusToSelectedMusic()
 
 void UIMyMusicSelect::OnButtonAdd()
 {
-    // The worker's data are its own until it has been joined.
-    EndScan();
+    // The worker's data are its own until it has been joined, and its walk ends first.
+    EndScan(ScanEnd::Wait);
     if (!_folders.empty()) {
         OpenBrowser();
         return;

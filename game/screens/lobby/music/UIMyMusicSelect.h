@@ -61,7 +61,9 @@ private:
     void UpdateCategoryRect(bool mode);
     void SelectFirstSongIfNone();
     void OpenBrowser();
-    void EndScan();
+    /// Opening or closing the screen stops a scan; an Add waits for it to end.
+    enum class ScanEnd { Stop, Wait };
+    void EndScan(ScanEnd end);
     Engine::Sequence ScrollUpdateCO();
     Engine::Sequence ShowLoadDialogCoroutine(std::filesystem::path path);
 

@@ -3,12 +3,14 @@
 #include "engine/content/TypeBuilder.h"
 #include "game/screens/lobby/songs/RhythmSlots.h"
 #include "game/screens/lobby/songs/UIRhythmAreaSelect.h"
+#include "game/screens/lobby/songs/UISelectRhythm.h"
 
 namespace OrbPackage::Climbing {
 
 void RegisterSongs()
 {
-    Engine::Register<UIRhythmAreaSelect, RhythmAreaSlot, RhythmStageSlot>();
+    Engine::Register<UIRhythmAreaSelect, RhythmAreaSlot, RhythmStageSlot, InGameRhythmStageSlot,
+                     UISelectRhythm, UISelectRhythmSlot>();
 }
 
 } // namespace OrbPackage::Climbing

@@ -8,11 +8,15 @@
 #include "framework/services/localization/Localization.h"
 #include "framework/ui/dialogs/ModalNormal.h"
 #include "framework/ui/dialogs/ToasterMessage.h"
+#include "framework/ui/flow/FsmEntity.h"
+#include "game/model/climb/GameState.h"
 #include "game/model/climb/PrefClimb.h"
 #include "game/model/economy/Purchase.h"
 #include "game/model/player/GameCoreState.h"
 #include "game/model/player/UserData.h"
+#include "game/screens/lobby/Choosing.h"
 #include "game/screens/lobby/songs/UIRhythmAreaSelect.h"
+#include "game/screens/lobby/songs/UISelectRhythm.h"
 
 namespace OrbPackage::Climbing {
 
@@ -21,6 +25,9 @@ namespace {
 constexpr int ChallengeLockedFace = 0;
 constexpr int OpenFace = 1;
 constexpr int GradedFace = 2;
+/// The heights of the result screen's rectangles, in canvas units, with the price and without it.
+constexpr float HeightWithPrice = 220;
+constexpr float HeightWithoutPrice = 308;
 
 std::string GemReward(const Cost& reward)
 {
@@ -139,7 +146,8 @@ void RhythmStageSlot::UpdateUI()
     ShowReward(*_oFirstClearRewardBadge, *_tFirstClearReward, stage._firstClearReward,
                grade != 0 || stage._firstClearReward._type == CostType::Free);
     const AreaRecord area = UserData::Instance()->GetAreaRecord(_area->id);
-    _selectedStage->SetActive(_index == area._recentSelectedStage);
+    _selectedStage->SetActive(_index == area._recentSelectedStage &&
+                              (_record._isOpened || ShowsChosenWhenClosed()));
 
     if (_record._isOpened) {
         _oCost->SetActive(false);
@@ -147,7 +155,7 @@ void RhythmStageSlot::UpdateUI()
             _stateTab.Select(GradedFace);
             _iGrade->SetSprite(
                 PrefClimb::Instance()->_atlas->Get(Engine::Format("uGrade-{0}", grade)));
-            _tScore->SetText(Engine::Format("{0:n0}", _record._bestScore));
+            _tScore->SetText(Engine::Format(ScoreFormat(), _record._bestScore));
         } else {
             _stateTab.Select(OpenFace);
         }
@@ -159,13 +167,19 @@ void RhythmStageSlot::UpdateUI()
         _tUnlockCost->SetText(stage._unlockCost.ToString(false, true));
         _stateTab.Select(OpenFace);
     }
+    OnUpdated();
+}
+
+void RhythmStageSlot::StartStage()
+{
+    _stageSelect->OnStageSelect(_index);
 }
 
 void RhythmStageSlot::OnButtonSelect()
 {
     if (_record._isOpened) {
         Audio::PlayOneShot("select");
-        _stageSelect->OnStageSelect(_index);
+        StartStage();
     } else if (!IsChallengeLocked()) {
         OnButtonBuy();
     } else {
@@ -238,7 +252,38 @@ void RhythmStageSlot::BuyItem()
     if (unlock.Make() != Purchase::Result::Paid)
         return;
     _record = UserData::Instance()->GetStageRecord(_area->id, _index);
-    _stageSelect->OnStageSelect(_index);
+    StartStage();
+}
+
+void InGameRhythmStageSlot::Describe(Engine::TypeBuilder<InGameRhythmStageSlot>& type)
+{
+    type.Base<RhythmStageSlot>();
+    type.Field("_bRect", &InGameRhythmStageSlot::_bRect);
+}
+
+void InGameRhythmStageSlot::OnEnabled()
+{
+    Area* area = GameState::Instance()->_currentArea.Get();
+    if (AreaRhythm* song = area ? area->As<AreaRhythm>() : nullptr)
+        Init(*song);
+}
+
+void InGameRhythmStageSlot::OnUpdated()
+{
+    const float height = ShowsCost() ? HeightWithPrice : HeightWithoutPrice;
+    for (const Engine::Handle<Engine::AnchoredRect>& rect : _bRect)
+        rect->SetSizeDelta({rect->SizeDelta().x, height});
+}
+
+void InGameRhythmStageSlot::StartGame()
+{
+    const AreaRhythm& song = GameState::Instance()->CurrentArea<AreaRhythm>();
+    if (!IsStartable(song, Index()))
+        return;
+    Choosing::ChooseStage(Index());
+    UserData::Instance()->SetRecentRhythmStageIndex(Index());
+    FsmEntity::SendEvent("RELOAD");
+    RewardAds::ShowInterstitial();
 }
 
 } // namespace OrbPackage::Climbing

@@ -41,7 +41,7 @@ private:
 /// One difficulty of the chosen song. Its faces: 0 a challenge that is still locked, 1 open but
 /// not yet graded, or for sale, 2 graded. Choosing an open stage starts it; choosing a closed one
 /// offers it for its price, which an advertisement may pay.
-class RhythmStageSlot final : public Engine::Component {
+class RhythmStageSlot : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<RhythmStageSlot>& type);
 
@@ -52,6 +52,16 @@ public:
     void ViewRewardAds();
     void ActionBuyItem(bool success);
     void BuyItem();
+
+protected:
+    /// What the result screen's slot does differently.
+    virtual void StartStage();
+    virtual bool ShowsChosenWhenClosed() const { return true; }
+    virtual std::string_view ScoreFormat() const { return "{0:n0}"; }
+    virtual void OnUpdated() {}
+
+    int Index() const { return _index; }
+    bool ShowsCost() const { return _oCost->IsActiveSelf(); }
 
 private:
     const RhythmStage& Stage() const { return _area->_rhythmStage.at(_index); }
@@ -72,6 +82,24 @@ private:
     Engine::Handle<Engine::Label> _tUnlockCost;
     Engine::Handle<Engine::SceneObject> _oFirstClearRewardBadge;
     Engine::Handle<Engine::Label> _tFirstClearReward;
+};
+
+/// A difficulty of the song just played, on its result screen: choosing one plays it again at once.
+class InGameRhythmStageSlot final : public RhythmStageSlot {
+public:
+    static void Describe(Engine::TypeBuilder<InGameRhythmStageSlot>& type);
+
+    void StartGame();
+
+private:
+    void OnEnabled() override;
+    void StartStage() override { StartGame(); }
+    bool ShowsChosenWhenClosed() const override { return false; }
+    std::string_view ScoreFormat() const override { return "{0:n0}<size=80%>pts</size>"; }
+    /// The rectangles make room for the price while there is one.
+    void OnUpdated() override;
+
+    std::vector<Engine::Handle<Engine::AnchoredRect>> _bRect;
 };
 
 /// Opens a stage of a song in the player record, once: false when it was open already.

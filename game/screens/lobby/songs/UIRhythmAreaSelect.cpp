@@ -16,7 +16,9 @@
 #include "game/model/player/UserData.h"
 #include "game/play/cameras/CamUIControl.h"
 #include "game/screens/lobby/Choosing.h"
+#include "game/screens/lobby/maps/StageMaps.h"
 #include "game/screens/lobby/songs/RhythmSlots.h"
+#include "game/screens/lobby/songs/UISelectRhythm.h"
 #include "game/screens/play/notices/Notice.h"
 #include "game/screens/play/notices/UnlockNotices.h"
 
@@ -115,6 +117,9 @@ void UIRhythmAreaSelect::OnButtonCategory(int category)
     GameState::Instance()->_selectedRhythmAreaIndex.Remove(
         this, &UIRhythmAreaSelect::OnSelectIndexChange);
     Choosing::ChooseCategory(category);
+    // The map shows the markers and covers of the category before the selection marks one.
+    if (RhythmStageObj* map = RhythmStageObj::Instance())
+        map->Refresh();
     ShowCategory();
 }
 
@@ -157,10 +162,17 @@ AreaRhythm& UIRhythmAreaSelect::SelectedSong() const
 
 void UIRhythmAreaSelect::OnSelectIndexChange(int num)
 {
+    MarkOnMap(num);
     RefreshSlot();
     _bNext->SetInteractable(num < _maxAreaNum);
     _bPrev->SetInteractable(num > 0);
     PlayPreview(*Area::CurrentCategoryList().at(num));
+}
+
+void UIRhythmAreaSelect::MarkOnMap(int index) const
+{
+    if (RhythmStageObj* map = RhythmStageObj::Instance())
+        map->SelectMarkAppear(index);
 }
 
 void UIRhythmAreaSelect::PlayPreview(const AreaRhythm& song) const
@@ -337,6 +349,7 @@ void UIRhythmAreaSelect::UnlockArea()
         return;
     Notice::Show<ModalAreaUnlock>("modalUnlockRhythmArea", *song, Notice::Callback{});
     RefreshSlot();
+    MarkOnMap(GameState::Instance()->_selectedRhythmAreaIndex.Value());
 }
 
 void UIRhythmAreaSelect::OnButtonStart()
@@ -364,12 +377,8 @@ void UIRhythmAreaSelect::StartGame()
 {
     const AreaRhythm& song = SelectedSong();
     const int stage = UserData::Instance()->RecentRhythmStageIndex();
-    const bool isOpen = stage >= 0 && stage < std::ssize(song._rhythmStage) &&
-                        UserData::Instance()->GetStageRecord(song.id, stage)._isOpened;
-    if (!IsUnlocked(song) || !isOpen) {
-        ToasterMessage::PopMessage(Localization::Get("stillLocked"), nullptr, "outClick");
+    if (!IsStartable(song, stage))
         return;
-    }
     Choosing::ChooseSong(song);
     Choosing::ChooseStage(stage);
     UserData::Instance()->SetRecentRhythmStageIndex(stage);

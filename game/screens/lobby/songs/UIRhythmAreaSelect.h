@@ -64,6 +64,8 @@ private:
     void DoOnDisable() override;
 
     void ShowCategory();
+    /// The song's marker on the 3D map, which also shows the locked songs' pages.
+    void MarkOnMap(int index) const;
     void PlayPreview(const AreaRhythm& song) const;
     void ShowTripleBadge(bool isIn);
     void UnlockArea();

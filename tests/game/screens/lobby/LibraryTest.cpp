@@ -56,11 +56,21 @@ TEST(LibraryOrder, EachKeySortsBothWaysAndKeepsImportOrderAmongEquals)
 
 TEST(LibraryOrder, TitlesFollowTheDictionaryOfTheGamesLanguage)
 {
-    const MyMusicEntity::List songs{Song("새벽", 60), Song("Zebra", 60), Song("아침", 60)};
-    EXPECT_EQ(Titles(SortedLibrary(songs, 1, false, "english")),
-              (std::vector<std::string>{"Zebra", "새벽", "아침"}));
-    EXPECT_EQ(Titles(SortedLibrary(songs, 1, false, "korean")),
-              (std::vector<std::string>{"새벽", "아침", "Zebra"}));
+    using V = std::vector<std::string>;
+    const std::tuple<std::string, V, V> cases[] = {
+        {"english", {"새벽", "Zebra", "아침"}, {"Zebra", "새벽", "아침"}},
+        {"korean", {"새벽", "Zebra", "아침"}, {"새벽", "아침", "Zebra"}},
+        // Letters that the root order takes for an accented c or n are letters of their own.
+        {"english", {"çay", "cuz"}, {"çay", "cuz"}},
+        {"turkish", {"çay", "cuz"}, {"cuz", "çay"}},
+        {"spanish", {"ñu", "nz"}, {"nz", "ñu"}},
+    };
+    for (const auto& [language, titles, expected] : cases) {
+        MyMusicEntity::List songs;
+        for (const std::string& title : titles)
+            songs.push_back(Song(title, 60));
+        EXPECT_EQ(Titles(SortedLibrary(songs, 1, false, language)), expected) << language;
+    }
 }
 
 class MusicFolders : public testing::Test {

@@ -7,6 +7,7 @@
 #include "game/model/areas/AreaRhythm.h"
 #include "game/screens/lobby/songs/RhythmSlots.h"
 #include "game/screens/lobby/songs/UIRhythmAreaSelect.h"
+#include "game/screens/lobby/songs/UISelectRhythm.h"
 #include "tests/support/ServicesTest.h"
 
 namespace OrbPackage::Climbing {
@@ -19,7 +20,8 @@ protected:
     {
         ServicesTest::SetUp();
         FsmEntity::currentFsm =
-            Spawn("StateMachine: {on: {SELECT: SELECT}, states: {Picking: {}, SELECT: {}}}")
+            Spawn("StateMachine: {on: {SELECT: SELECT, RELOAD: RELOAD}, states: {Picking: {}, "
+                  "SELECT: {}, RELOAD: {}}}")
                 ->Get<Engine::StateMachine>();
         RunFrames();
     }
@@ -83,6 +85,52 @@ TEST_F(SongPicker, OnlyAnOpenStageOfAnUnlockedSongStarts)
     picker.OnButtonStart();
     EXPECT_TRUE(WasStarted());
     EXPECT_EQ(State()._stageNum, 0);
+}
+
+TEST_F(SongPicker, TheListStartsOnlyAnOpenStageOfAnUnlockedSong)
+{
+    UIRhythmAreaSelect& picker = Open(2, {CostType::Point, 300});
+    ASSERT_EQ(Area::CurrentCategoryList().front()->id, "song01");
+    Engine::SceneObject& row = *picker.Owner().FindDescendant("Row1");
+    UISelectRhythmSlot& slot = *row.Get<UISelectRhythmSlot>();
+    UISelectRhythm& list = *row.Parent()->Get<UISelectRhythm>();
+
+    slot.OnButtonSelectStart(2); // not opened
+    slot.OnButtonSelectStart(7); // past the song's stages
+    slot.OnButtonSelectStart(-1);
+    list.SelectOf(40); // past the category's songs
+    std::erase(Record()._unlockedArea, "song01");
+    list.SelectOf(0);
+    slot.OnButtonSelectStart(0);
+    EXPECT_FALSE(WasStarted());
+    EXPECT_TRUE(Shows(Localization::Get("stillLocked")));
+
+    Record()._unlockedArea.push_back("song01");
+    slot.OnButtonSelectStart(1);
+    EXPECT_TRUE(WasStarted());
+    EXPECT_EQ(State()._stageNum, 1);
+    EXPECT_EQ(Record().RecentRhythmStageIndex(), 1);
+}
+
+TEST_F(SongPicker, ADifficultyOnTheResultReplaysTheSongOnlyWhenItIsOpen)
+{
+    Record()._areaRecord.at("song01")._records.resize(2);
+    State()._currentArea = &Song();
+    const auto replay = [this](int stage) {
+        const std::string yaml = fmt::format(
+            "base: Templates/Songs/Replay\nInGameRhythmStageSlot: {{_index: {}}}", stage);
+        return Spawn(yaml)->Get<InGameRhythmStageSlot>();
+    };
+
+    replay(2)->StartGame();
+    EXPECT_EQ(FsmEntity::currentFsm->ActiveStateName(), "Picking");
+    EXPECT_TRUE(Shows(Localization::Get("stillLocked")));
+
+    replay(1)->OnButtonSelect();
+    EXPECT_EQ(FsmEntity::currentFsm->ActiveStateName(), "RELOAD");
+    EXPECT_EQ(State()._stageNum, 1);
+    EXPECT_EQ(Record().RecentRhythmStageIndex(), 1);
+    EXPECT_EQ(Record().GetAreaRecord("song01")._recentSelectedStage, 1);
 }
 
 TEST_F(SongPicker, AnAdvertisementThatEndsAfterThePickerHasGoneStillOpensTheStage)
