@@ -52,6 +52,11 @@ void PMTuEvent::Describe(Engine::TypeBuilder<PMTuEvent>& type)
     type.Field("branchIndex", &PMTuEvent::_branchIndex);
 }
 
+std::string PMTuEvent::FindContentProblem() const
+{
+    return TutorialManager::FindConditionProblem(_tutorialStates);
+}
+
 void PMTuEvent::Act()
 {
     TutorialManager* manager = TutorialManager::Instance();
@@ -109,6 +114,11 @@ void OnButtonTuto::Describe(Engine::TypeBuilder<OnButtonTuto>& type)
 {
     type.Field("type", &OnButtonTuto::_type);
     type.Field("option", &OnButtonTuto::_option);
+}
+
+std::string OnButtonTuto::FindContentProblem() const
+{
+    return TutorialManager::FindConditionProblem(_option.tutorialStates);
 }
 
 void OnButtonTuto::ButtonAct()

@@ -36,6 +36,7 @@ public:
     enum class ActionType { Next, Branch };
 
     static void Describe(Engine::TypeBuilder<PMTuEvent>& type);
+    std::string FindContentProblem() const override;
 
 private:
     void Act() override;
@@ -91,6 +92,7 @@ public:
 
     static void Describe(Engine::TypeBuilder<OnButtonTuto>& type);
     void ButtonAct() override;
+    std::string FindContentProblem() const override;
 
 private:
     void OnEnabled() override { _clickedAt = 0; }

@@ -29,6 +29,23 @@ void EraseEntry(std::vector<Entity>& entries, std::string_view key)
         entries.erase(found);
 }
 
+/// The entries of a state condition without their blanks. Empty ones, as a trailing ";" leaves,
+/// name nothing and are dropped.
+std::vector<std::string> ConditionEntries(std::string_view condition)
+{
+    std::vector<std::string> entries;
+    std::string entry;
+    for (const char c : condition) {
+        if (c == ';' && !entry.empty())
+            entries.push_back(std::exchange(entry, {}));
+        else if (c != ' ' && c != ';')
+            entry += c;
+    }
+    if (!entry.empty())
+        entries.push_back(entry);
+    return entries;
+}
+
 /// "Lobby.Modes.x" holds in state Modes of tutorial Lobby; an entry without a "." never holds.
 bool EntryHolds(std::string_view entry, std::string_view tutorial, std::string_view step)
 {
@@ -55,6 +72,9 @@ std::string TutorialEntity::FindContentProblem() const
 {
     if (!Machine())
         return "a TutorialEntity needs a StateMachine";
+    // The copy is of the machine's object, and its name is the flag that marks the tutorial done.
+    if (&Machine()->Owner() != &Owner())
+        return "a tutorial's StateMachine must lie on its root, beside the TutorialEntity";
     return "";
 }
 
@@ -164,20 +184,20 @@ bool TutorialManager::IsInTutorialState(std::string_view tutorialState) const
 {
     if (!IsInTutorial())
         return false;
-    std::string condition(tutorialState);
-    std::erase(condition, ' ');
-    if (condition.empty())
-        return true;
+    const std::vector<std::string> entries = ConditionEntries(tutorialState);
     const std::string tutorial = TutorialName();
     const std::string step = TutorialStepName();
-    std::string_view rest = condition;
-    while (!rest.empty()) {
-        const size_t end = rest.find(';');
-        if (EntryHolds(rest.substr(0, end), tutorial, step))
-            return true;
-        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
-    }
-    return false;
+    return entries.empty() || std::ranges::any_of(entries, [&](const std::string& entry) {
+               return EntryHolds(entry, tutorial, step);
+           });
+}
+
+std::string TutorialManager::FindConditionProblem(std::string_view tutorialState)
+{
+    for (const std::string& entry : ConditionEntries(tutorialState))
+        if (entry.find('.') == std::string::npos)
+            return "the tutorial state '" + entry + "' needs the form tutorial.step";
+    return "";
 }
 
 std::string TutorialManager::TutorialName() const

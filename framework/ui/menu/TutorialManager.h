@@ -69,6 +69,8 @@ public:
 
     /// "Lobby.Modes; Climb.Buttons" holds in either state; "" whenever a tutorial runs.
     bool IsInTutorialState(std::string_view tutorialState) const;
+    /// For content checks: an entry that names no step would hold in every tutorial.
+    static std::string FindConditionProblem(std::string_view tutorialState);
     std::string TutorialName() const;
     std::string TutorialStepName() const;
     std::string TutorialStateName() const;

@@ -103,6 +103,8 @@ TEST_F(TutorialTest, AStateConditionHoldsInAnyOfItsNamedStates)
     };
     for (const auto& [condition, holds] : cases)
         EXPECT_EQ(Tutorials().IsInTutorialState(condition), holds) << condition;
+    EXPECT_EQ(TutorialManager::FindConditionProblem("first.One; two.Steps;"), "");
+    EXPECT_NE(TutorialManager::FindConditionProblem("first.One; first"), "");
 }
 
 } // namespace
