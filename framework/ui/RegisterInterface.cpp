@@ -31,6 +31,7 @@
 #include "framework/ui/menu/MenuStartPage.h"
 #include "framework/ui/menu/MenuWithAnimator.h"
 #include "framework/ui/menu/TutorialManager.h"
+#include "framework/ui/menu/TutorialSteps.h"
 #include "framework/ui/tabs/TabGroup.h"
 #include "framework/ui/tabs/TabLooks.h"
 #include "framework/ui/tabs/UIHelp.h"
@@ -65,7 +66,8 @@ void RegisterFlow()
     Register<PMSceneLoad, PMWaitSceneComp, PMWaitSceneLoading>();
     Register<MenuOptFsmBack, MenuOptFsmStateBack, OnButtonFsmEvent, OnButtonFsmStateBack>();
     Register<TutorialEntity, PMCheckAndStartTuto, PMTuEnd, PMTuEvent, PMTuFlag, PMTuAction>();
-    Register<TutorialManager, OnButtonTuto>();
+    Register<TutorialManager, OnButtonTuto, TutorialAction, MenuOptTutoAction,
+             TuaAttachTransform>();
     Engine::Content::AddNameCheck(
         "machine", [](const std::string& name) { return Engine::Content::Exists("Fsm/" + name); });
 }

@@ -2,6 +2,7 @@
 #include "framework/core/meta/Flag.h"
 #include "framework/ui/flow/FsmEntity.h"
 #include "framework/ui/menu/TutorialManager.h"
+#include "framework/ui/menu/TutorialSteps.h"
 #include "tests/support/ScreenTest.h"
 
 namespace OrbPackage {
@@ -105,6 +106,36 @@ TEST_F(TutorialTest, AStateConditionHoldsInAnyOfItsNamedStates)
         EXPECT_EQ(Tutorials().IsInTutorialState(condition), holds) << condition;
     EXPECT_EQ(TutorialManager::FindConditionProblem("first.One; two.Steps;"), "");
     EXPECT_NE(TutorialManager::FindConditionProblem("first.One; first"), "");
+}
+
+TEST_F(TutorialTest, ACardLiftsAnElementUntilItsStepsEndOrTheCardGoes)
+{
+    ShowScreens(R"(
+  Bar: {children: {First: {}, Balances: {active: false, NamedUI: balances}, Last: {}}}
+  Lifted: {}
+  Card:
+    active: false
+    MenuOptTutoAction: {}
+    TuaAttachTransform: {uiName: balances, newParent: $Lifted})");
+    Named("Balances").SetActive(true);
+    ASSERT_TRUE(Tutorials().CheckAndStartTutorial("first"));
+    RunFrames();
+
+    Named("Card").SetActive(true);
+    EXPECT_EQ(Named("Balances").Parent(), &Named("Lifted"));
+    // The last Next puts it back and moves the tutorial's machine on.
+    Tutorials().NextTutorial();
+    EXPECT_EQ(Named("Bar").Child(1), &Named("Balances"));
+    RunFrames();
+    EXPECT_EQ(Tutorials().TutorialStateName(), "first.Two");
+
+    // A card that goes early, as with the scene, puts it back too and answers Next no more.
+    Named("Card").SetActive(false);
+    Named("Card").SetActive(true);
+    EXPECT_EQ(Named("Balances").Parent(), &Named("Lifted"));
+    Named("Card").SetActive(false);
+    EXPECT_EQ(Named("Bar").Child(1), &Named("Balances"));
+    EXPECT_FALSE(Tutorials().tutorialStep);
 }
 
 } // namespace
