@@ -22,6 +22,7 @@
 #include "framework/ui/flow/PMMethodAction.h"
 #include "framework/ui/flow/SceneActions.h"
 #include "framework/ui/flow/SimpleActions.h"
+#include "framework/ui/flow/TutorialActions.h"
 #include "framework/ui/lists/ScrollSnap.h"
 #include "framework/ui/menu/MenuCompanions.h"
 #include "framework/ui/menu/MenuCoverSceneLoad.h"
@@ -29,6 +30,8 @@
 #include "framework/ui/menu/MenuManager.h"
 #include "framework/ui/menu/MenuStartPage.h"
 #include "framework/ui/menu/MenuWithAnimator.h"
+#include "framework/ui/menu/TutorialManager.h"
+#include "framework/ui/menu/TutorialSteps.h"
 #include "framework/ui/tabs/TabGroup.h"
 #include "framework/ui/tabs/TabLooks.h"
 #include "framework/ui/tabs/UIHelp.h"
@@ -62,6 +65,9 @@ void RegisterFlow()
     Register<PMCallStaticMethod, PMBranchStaticMethod, PMCallMethod>();
     Register<PMSceneLoad, PMWaitSceneComp, PMWaitSceneLoading>();
     Register<MenuOptFsmBack, MenuOptFsmStateBack, OnButtonFsmEvent, OnButtonFsmStateBack>();
+    Register<TutorialEntity, PMCheckAndStartTuto, PMTuEnd, PMTuEvent, PMTuFlag, PMTuAction>();
+    Register<TutorialManager, OnButtonTuto, TutorialAction, MenuOptTutoAction,
+             TuaAttachTransform>();
     Engine::Content::AddNameCheck(
         "machine", [](const std::string& name) { return Engine::Content::Exists("Fsm/" + name); });
 }

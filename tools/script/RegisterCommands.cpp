@@ -9,6 +9,7 @@ void RegisterCommands()
     RegisterClimbCommand();
     RegisterAutoplayCommand();
     RegisterHomeCommand();
+    RegisterTutorialCommand();
     RegisterPictureCommands();
 }
 

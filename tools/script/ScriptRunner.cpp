@@ -212,6 +212,7 @@ void RunScript(const ScriptOptions& script, Engine::ApplicationOptions options)
     RegisterCommands();
     Engine::Random::Shared().Seed(script.seed);
     Runner runner(script, options);
+    SkipTutorials(runner);
     for (const Line& line : lines) {
         try {
             runner.Run(line);
@@ -227,6 +228,7 @@ void RunScenario(const ScriptOptions& script, const Engine::ApplicationOptions& 
     RegisterCommands();
     Engine::Random::Shared().Seed(script.seed);
     Runner runner(script, options);
+    SkipTutorials(runner);
     scenario(runner);
 }
 

@@ -33,12 +33,17 @@ auto FlagSet<Entity>::GetFlag(std::string_view flagName) const -> Value
 template <class Entity>
 void FlagSet<Entity>::SetFlag(std::string_view flagName, Value value)
 {
-    if (value == Value{})
+    if (value == Value{}) {
         RemoveFlag(flagName);
-    else if (Entity* entry = Find(flagName))
+        return;
+    }
+    if (!_flag)
+        return;
+    if (Entity* entry = Find(flagName))
         entry->value = std::move(value);
-    else if (_flag)
+    else
         _flag->FlagArray().push_back({std::string(flagName), std::move(value)});
+    _flag->OnFlagsChanged();
 }
 
 template <class Entity>
@@ -47,6 +52,7 @@ void FlagSet<Entity>::RemoveFlag(std::string_view flagName)
     if (const Entity* entry = Find(flagName)) {
         std::vector<Entity>& entries = _flag->FlagArray();
         entries.erase(entries.begin() + (entry - entries.data()));
+        _flag->OnFlagsChanged();
     }
 }
 

@@ -28,6 +28,8 @@ public:
     virtual ~IFlagOwner() = default;
 
     virtual std::vector<Entity>& FlagArray() = 0;
+    /// After every change, so that an owner that is saved knows it must be.
+    virtual void OnFlagsChanged() {}
 };
 
 /// Named values kept in an owner. A flag exists while its value is not 0, or not empty. Without an

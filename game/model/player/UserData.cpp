@@ -3,6 +3,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/content/TypeBuilder.h"
 #include "game/model/climb/GameState.h"
+#include "game/model/player/GameCoreState.h"
 
 #include <algorithm>
 
@@ -99,6 +100,12 @@ bool UserData::IsAreaUnlocked(const std::string& areaId) const
 bool UserData::IsItemUnlocked(const std::string& itemId) const
 {
     return Holds(_unlockedItem, itemId);
+}
+
+void UserData::OnFlagsChanged()
+{
+    if (GameCoreState::Instance())
+        GameCoreState::MarkChanged();
 }
 
 void UserData::UnlockItem(const std::string& itemId)

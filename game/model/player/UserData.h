@@ -71,6 +71,7 @@ public:
     ObservableLong& Point2() override { return _point2; }
     ObservableLong& CashPoint() override { return _cashPoint; }
     std::vector<FlagEntity>& FlagArray() override { return _flagEntity; }
+    void OnFlagsChanged() override;
     std::map<std::string, MissionState>& MissionDict() override { return _mission; }
     ObservableDouble& RecentDate() override { return _recentPlayTime; }
 
