@@ -2,6 +2,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Text.h"
+#include "engine/content/TypeBuilder.h"
 #include "engine/content/TypeOf.h"
 #include "engine/content/YamlNode.h"
 #include "engine/services/Storage.h"
