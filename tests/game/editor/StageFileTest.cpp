@@ -1,5 +1,6 @@
 #include "game/editor/StageFile.h"
 #include "engine/content/ContentError.h"
+#include "engine/content/TypeBuilder.h"
 #include "engine/content/TypeOf.h"
 #include "engine/content/ValueReader.h"
 #include "game/editor/StageMakerState.h"
