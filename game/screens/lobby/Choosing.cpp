@@ -57,16 +57,10 @@ void ChooseArea(GameType mode, int index)
     state._gameType = mode;
     switch (mode) {
     case GameType::Speed:
-        state._selectedSpeedAreaIndex.SetValue(index);
-        record._recentSpeedAreaIndex.SetValue(index);
-        break;
     case GameType::Match:
-        state._selectedMatchAreaIndex.SetValue(index);
-        record._recentMatchAreaIndex.SetValue(index);
-        break;
     case GameType::Infinity:
-        state._selectedInfinityAreaIndex.SetValue(index);
-        record._recentInfinityAreaIndex.SetValue(index);
+        SelectedAreaIndex(mode).SetValue(index);
+        RecentAreaIndexOf(mode).SetValue(index);
         break;
     case GameType::OnlineMatch:
         record._recentOnlineMatchIndex.SetValue(index);
@@ -100,11 +94,9 @@ int RecentAreaIndex(GameType mode)
     const UserData& record = *UserData::Instance();
     switch (mode) {
     case GameType::Speed:
-        return record._recentSpeedAreaIndex.Value();
     case GameType::Match:
-        return record._recentMatchAreaIndex.Value();
     case GameType::Infinity:
-        return record._recentInfinityAreaIndex.Value();
+        return RecentAreaIndexOf(mode).Value();
     case GameType::OnlineMatch:
         return record._recentOnlineMatchIndex.Value();
     default:

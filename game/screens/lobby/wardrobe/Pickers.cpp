@@ -185,6 +185,17 @@ bool ItemPicker::RefuseLocked(const Item& item)
     return true;
 }
 
+bool ItemPicker::WearGloveAt(int index)
+{
+    const Item* item = ItemAt(index);
+    if (!item || RefuseLocked(*item))
+        return false;
+    Record()._glove.SetValue(item->id);
+    PlayerState::Main->UseGlove(item->id);
+    GameCoreState::MarkChanged();
+    return true;
+}
+
 void UICharacterSelect::Describe(Engine::TypeBuilder<UICharacterSelect>& type)
 {
     type.Base<ItemPicker>();
@@ -217,14 +228,10 @@ std::string UIGloveSelect::CurrentId() const
 
 void UIGloveSelect::SelectOf(int selectNum)
 {
-    const Item* item = ItemAt(selectNum);
-    if (!item || RefuseLocked(*item))
+    if (!WearGloveAt(selectNum))
         return;
-    Record()._glove.SetValue(item->id);
-    PlayerState::Main->UseGlove(item->id);
     Tools::PlaceGloveOnPlayerCha();
     UpdateUI();
-    GameCoreState::MarkChanged();
 }
 
 void UIGloveEquipSelect::Describe(Engine::TypeBuilder<UIGloveEquipSelect>& type)
@@ -239,12 +246,7 @@ std::string UIGloveEquipSelect::CurrentId() const
 
 void UIGloveEquipSelect::SelectOf(int selectNum)
 {
-    const Item* item = ItemAt(selectNum);
-    if (!item || RefuseLocked(*item))
-        return;
-    Record()._glove.SetValue(item->id);
-    PlayerState::Main->UseGlove(item->id);
-    GameCoreState::MarkChanged();
+    WearGloveAt(selectNum);
 }
 
 void UIMiscSelect::Describe(Engine::TypeBuilder<UIMiscSelect>& type)

@@ -86,6 +86,8 @@ protected:
     Item* ItemAt(int index) const;
     /// A locked character or glove is refused with a toast, and the highlight stays.
     bool RefuseLocked(const Item& item);
+    /// Puts on the unlocked glove of a row and marks the record; false when there is none.
+    bool WearGloveAt(int index);
     std::vector<UIItemSlot*> Slots() const;
 
     Engine::Handle<Engine::SceneObject> _aSlotList;
