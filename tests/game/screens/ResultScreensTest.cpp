@@ -230,8 +230,12 @@ TEST_F(ResultScreens, ATrophyGiftIsPaidOnceWhetherOrNotThePlayerStaysForItsNotic
 
 TEST_F(ResultScreens, AnUnlockIsAnnouncedOnceEvenWhenThePlayerQuitsAtItsNotice)
 {
-    Record().UnlockItem("gift01");
-    Record()._point2.SetValue(25);
+    // Everything before the glove on the road is had already, so the glove is the one unlock.
+    const int glove = Item::Find("gv02")->_trophyUnlockCost;
+    for (const Item* item : Item::trophyUnlockItemList)
+        if (item->_trophyUnlockCost < glove)
+            Record().UnlockItem(item->id);
+    Record()._point2.SetValue(glove);
     GameCoreState::MarkChanged();
     GameCoreState::SaveUserData();
     Choose(GameType::Match, 0);

@@ -90,6 +90,7 @@ void UIItemSlot::Describe(Engine::TypeBuilder<UIItemSlot>& type)
     type.Base<Component>();
     type.Field("_tName", &UIItemSlot::_tName);
     type.Field("_tBoost", &UIItemSlot::_tBoost);
+    type.Field("_oLocked", &UIItemSlot::_oLocked);
 }
 
 void UIItemSlot::Init(Item* item)
@@ -109,6 +110,10 @@ void UIItemSlot::UpdateUI()
         if (effect.magnitude != 0)
             effects += (effects.empty() ? "" : "\n") + effect.ToString();
     _tBoost->SetText(effects);
+    if (_oLocked) {
+        const bool isWorn = _item->_type == ItemType::Character || _item->_type == ItemType::Glove;
+        _oLocked->SetActive(isWorn && !Record().IsItemUnlocked(_item->id));
+    }
 }
 
 void UIItemConsumableSlot::Describe(Engine::TypeBuilder<UIItemConsumableSlot>& type)

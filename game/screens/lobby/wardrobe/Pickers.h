@@ -46,6 +46,8 @@ public:
 protected:
     Engine::Handle<Engine::Label> _tName;
     Engine::Handle<Engine::Label> _tBoost;
+    /// Optional: shown over a character or glove that is still locked, which its row refuses.
+    Engine::Handle<Engine::SceneObject> _oLocked;
     Engine::Handle<Item> _item;
 };
 
