@@ -96,7 +96,7 @@ TEST_F(LobbySide, CompletedMissionsComeFirstAndOnlyRunningCountsShowTheirProgres
     Complete("missionD04");
     Mission::SetStep("missionD01", 3);
     MissionEntity::Find("missionD05")->reward.goodCost.clear();
-    Open("menuReward");
+    Open("menuMission");
 
     const std::vector<UISlotMission*> rows = DailyRows();
     ASSERT_EQ(rows.size(), MissionEntity::dailyMission.size());
@@ -120,7 +120,7 @@ TEST_F(LobbySide, AClaimPaysACompletedMissionOnceAndNeverOneThatRuns)
     Mission::SetStep("missionD01", 5);
     const std::int64_t trophies = Record()._point2.Value();
     const std::int64_t coins = Record()._point.Value();
-    Open("menuReward");
+    Open("menuMission");
 
     const std::vector<UISlotMission*> rows = DailyRows();
     UISlotMission* running = rows[1];
@@ -146,7 +146,7 @@ TEST_F(LobbySide, AClaimWaitsForTheNoticesOfTheOneBefore)
     Complete("missionD03");
     Complete("missionD09");
     const std::int64_t coins = Record()._point.Value();
-    Open("menuReward");
+    Open("menuMission");
     const std::vector<UISlotMission*> rows = DailyRows();
     rows[0]->OnButtonGetReward();
     rows[1]->OnButtonGetReward();
