@@ -1,4 +1,5 @@
-// The wardrobe, opened again and again from the lobby by taps.
+// The wardrobe, opened again and again from the lobby by taps, and the other screens that dress
+// the climber or sell its boosts.
 
 #include "engine/base/Object.h"
 #include "engine/render/Display.h"
@@ -9,6 +10,8 @@
 
 #include <fmt/format.h>
 
+#include <vector>
+
 namespace DevTool {
 namespace {
 
@@ -16,6 +19,42 @@ constexpr int OpeningCount = 10;
 constexpr double OpeningBudgetMs = 200;
 /// A page of the wardrobe, from its tab bar, as `_equipmentCategory` numbers them.
 constexpr const char* PageTabs[] = {"GloveTab", "AccessoryTab", "BoostTab", "CharacterTab"};
+
+/// A screen beside the wardrobe: the taps from the lobby that open it, and those that go back.
+struct Visit {
+    const char* name;
+    const char* open;
+    const char* leave;
+};
+
+/// The duel's glove list stands the climber again each time it closes.
+constexpr Visit OtherScreens[] = {
+    {
+        "the duel's glove list",
+        "tap Duel\n"
+        "until screen menuOnlineMatch 3\n"
+        "wait 1\n"
+        "tap Gloves\n"
+        "until screen menuOnlineGloves 3",
+        "wait 0.6\n"
+        "tap menuOnlineGloves/Close\n"
+        "until screen menuOnlineMatch 3\n"
+        "wait 0.6\n"
+        "key Escape\n"
+        "until screen menuLobby 3\n"
+        "wait 1",
+    },
+    {
+        "the shop's boosts",
+        "tap MoreCoins\n"
+        "until screen menuCredit 3\n"
+        "tap BoostTab",
+        "wait 0.6\n"
+        "key Escape\n"
+        "until screen menuLobby 3\n"
+        "wait 1",
+    },
+};
 
 struct Burden {
     double objects = 0;
@@ -37,6 +76,13 @@ void BenchWardrobe(Engine::ApplicationOptions options)
     double slowestPage = 0;
     Burden first;
     Burden tenth;
+    struct Measured {
+        const char* name;
+        double slowest;
+        Burden first;
+        Burden tenth;
+    };
+    std::vector<Measured> others;
     RunScenario({.runFrame = [&] { timer.RunFrame(); }}, options, [&](ScriptContext& game) {
         game.Follow("until screen menuLobby\n wait 1");
         // The longest frame from the tap until the screen stands still is what a player waits.
@@ -57,6 +103,18 @@ void BenchWardrobe(Engine::ApplicationOptions options)
                 first = BurdenNow();
         }
         tenth = BurdenNow();
+        for (const Visit& visit : OtherScreens) {
+            Burden before;
+            double slowest = 0;
+            for (int opening = 0; opening < OpeningCount; ++opening) {
+                slowest = std::max(slowest, slowestFrameOf(visit.open));
+                game.Follow(visit.leave);
+                if (opening == 0)
+                    before = BurdenNow();
+            }
+            const Burden after = BurdenNow();
+            others.push_back({visit.name, slowest, before, after});
+        }
     });
     Report("Opening the wardrobe, the slowest frame of ten", slowestOpening, "ms", OpeningBudgetMs);
     Report("Turning a wardrobe page, the slowest frame", slowestPage, "ms", OpeningBudgetMs);
@@ -65,6 +123,16 @@ void BenchWardrobe(Engine::ApplicationOptions options)
            tenth.objects - first.objects, "", 0);
     Report(fmt::format("MiB of memory in the lobby, wardrobe opened 1 to {} times", OpeningCount),
            tenth.memory - first.memory, "MiB", 0);
+    for (const Measured& other : others) {
+        Report(fmt::format("Opening {}, the slowest frame of ten", other.name), other.slowest, "ms",
+               OpeningBudgetMs);
+        Report(fmt::format("Live objects in the lobby, {} opened 1 to {} times: {:.0f} to {:.0f}",
+                           other.name, OpeningCount, other.first.objects, other.tenth.objects),
+               other.tenth.objects - other.first.objects, "", 0);
+        Report(fmt::format("MiB of memory in the lobby, {} opened 1 to {} times", other.name,
+                           OpeningCount),
+               other.tenth.memory - other.first.memory, "MiB", 0);
+    }
 }
 
 } // namespace DevTool

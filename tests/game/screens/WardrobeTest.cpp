@@ -5,6 +5,7 @@
 #include "framework/services/audio/Audio.h"
 #include "framework/services/localization/Localization.h"
 #include "framework/ui/menu/MenuManager.h"
+#include "game/model/player/GameCoreState.h"
 #include "game/screens/lobby/wardrobe/EquipBoost.h"
 #include "game/screens/lobby/wardrobe/EquipScreen.h"
 #include "game/screens/lobby/wardrobe/EquipmentTabs.h"
@@ -164,6 +165,29 @@ TEST_F(Wardrobe, TheQuickPickerCarriesTheHighlightedBoostUntilAnotherIsChosen)
     Engine::FindComponent<UIMiscEquipSelect>()->OnButtonSelect();
     EXPECT_THAT(Player().CarriedIds(), ElementsAre("bs02"));
     EXPECT_EQ(Record().GetInventoryProperty("bs02")._quantity, 0);
+}
+
+TEST_F(Wardrobe, TheDuelsGloveListWearsAnOwnedGloveAndMarksTheLockedOnesItRefuses)
+{
+    Record().UnlockItem("gv02");
+    MenuManager::Instance()->OpenMenu("menuOnlineGloves");
+    RunFor(0.5f);
+    const auto isLockShown = [&](const char* row) {
+        return root->FindDescendant(row)->FindDescendant("Locked")->IsActive();
+    };
+    EXPECT_FALSE(isLockShown("Row1"));
+    EXPECT_FALSE(isLockShown("Row2"));
+    EXPECT_TRUE(isLockShown("Row3"));
+
+    auto& list = *Engine::FindComponent<UIGloveEquipSelect>();
+    GameCoreState::Instance()->_isUserDataChanged = false;
+    list.SelectOf(2);
+    EXPECT_EQ(Record()._glove.Value(), "gv01");
+    EXPECT_FALSE(GameCoreState::Instance()->_isUserDataChanged);
+    list.SelectOf(1);
+    EXPECT_EQ(Record()._glove.Value(), "gv02");
+    EXPECT_EQ(Player()._glove->id, "gv02");
+    EXPECT_TRUE(GameCoreState::Instance()->_isUserDataChanged);
 }
 
 } // namespace
