@@ -5,7 +5,7 @@
 #include "framework/ui/flow/FsmEntity.h"
 #include "game/model/Tools.h"
 #include "game/model/climb/GameState.h"
-#include "game/model/items/TrophyGift.h"
+#include "game/model/items/Item.h"
 #include "game/model/player/GameCoreState.h"
 
 namespace OrbPackage::Climbing {

@@ -5,7 +5,7 @@
 #include "framework/core/util/Utility.h"
 #include "game/model/climb/PrefClimb.h"
 #include "game/model/economy/RewardRung.h"
-#include "game/model/items/Consumable.h"
+#include "game/model/items/Item.h"
 #include "game/model/player/UserData.h"
 
 namespace OrbPackage::Climbing {

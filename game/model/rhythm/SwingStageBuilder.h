@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "framework/core/Singleton.h"
+#include "game/model/climb/GameState.h"
+#include "game/model/items/Item.h"
 #include "game/model/wall/HolderProperty.h"
 #include "game/model/wall/IStageBuilder.h"
 #include "game/model/wall/SwingPath.h"
@@ -70,6 +73,25 @@ private:
     bool _startMarkInstanced = false;
     std::vector<Engine::Handle<Holder>> _holderList;
     std::vector<Engine::Handle<HolderLine>> _holderLineList;
+};
+
+/// The wall of one of the game's own songs. It has exactly one power item, whatever the chart says.
+class RhythmStageBuilder final : public Singleton<RhythmStageBuilder, SwingStageBuilder> {
+private:
+    const RenderSettingGrab* RenderSnapshot() const override;
+    void ChooseItem(HolderProperty& prop) override;
+
+    bool _onePower = false;
+};
+
+/// The wall of a song from the device, in the look of the background chosen for it.
+class MyMusicStageBuilder final : public Singleton<MyMusicStageBuilder, SwingStageBuilder> {
+private:
+    const RenderSettingGrab* RenderSnapshot() const override
+    {
+        const AreaUnlockItem* background = GameState::Instance()->_myMusicArea;
+        return background ? background->_renderSetting.Get() : nullptr;
+    }
 };
 
 } // namespace OrbPackage::Climbing

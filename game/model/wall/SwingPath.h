@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Math.h"
-#include "game/model/areas/RhythmStage.h"
+#include "game/model/areas/AreaRhythm.h"
 
 namespace OrbPackage::Climbing {
 

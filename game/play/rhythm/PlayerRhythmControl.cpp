@@ -7,7 +7,7 @@
 #include "framework/core/util/VectorExtensions.h"
 #include "framework/ui/dialogs/PauseGame.h"
 #include "framework/ui/menu/MenuManager.h"
-#include "game/model/backgrounds/RhythmLandControl.h"
+#include "game/model/backgrounds/RhythmBgControl.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/player/PlayerState.h"
 #include "game/play/props/PosFollow.h"

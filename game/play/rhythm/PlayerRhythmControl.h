@@ -1,13 +1,24 @@
 #pragma once
 
 #include "engine/render/ContactShadow.h"
+#include "engine/scene/SceneObject.h"
 #include "game/model/JudgeType.h"
 #include "game/play/avatar/Avatar.h"
-#include "game/play/avatar/ISwingAvatar.h"
-
 #include <array>
 
 namespace OrbPackage::Climbing {
+
+/// A climber whose hands swing round each other from note to note, as its camera sees it.
+class ISwingAvatar {
+public:
+    /// The target of the hand that the other one circles.
+    virtual Engine::SceneObject* GetMainTarget() const = 0;
+    /// The note that is judged next.
+    virtual int NextHolderIndex() const = 0;
+
+protected:
+    virtual ~ISwingAvatar() = default;
+};
 
 class HolderRhythm;
 

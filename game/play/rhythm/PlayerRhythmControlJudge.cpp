@@ -7,7 +7,7 @@
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/PrefClimb.h"
 #include "game/model/player/PlayerState.h"
-#include "game/model/wall/HolderRhythm.h"
+#include "game/model/wall/Holder.h"
 #include "game/play/cameras/CamAnimControl.h"
 #include "game/play/rhythm/GameControlRhythm.h"
 

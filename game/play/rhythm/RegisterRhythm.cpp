@@ -1,8 +1,7 @@
 #include "game/play/rhythm/RegisterRhythm.h"
 
 #include "engine/content/TypeBuilder.h"
-#include "game/model/rhythm/MyMusicStageBuilder.h"
-#include "game/model/rhythm/RhythmStageBuilder.h"
+#include "game/model/rhythm/SwingStageBuilder.h"
 #include "game/play/rhythm/GameControlRhythm.h"
 #include "game/play/rhythm/PlayerRhythmControl.h"
 

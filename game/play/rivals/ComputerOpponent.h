@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/model/areas/AIPlayerInfo.h"
+#include "game/model/areas/AreaMatch.h"
 #include "game/model/player/PlayerState.h"
 
 namespace OrbPackage::Climbing {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/play/rivals/ComputerOpponent.h"
-#include "game/play/rules/ColumnRules.h"
+#include "game/play/rules/ClimberRules.h"
 
 #include <optional>
 

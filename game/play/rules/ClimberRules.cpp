@@ -1,11 +1,16 @@
 #include "game/play/rules/ClimberRules.h"
 
 #include "engine/base/Clock.h"
+#include "framework/core/data/ObjectDictionary.h"
 #include "framework/services/audio/Audio.h"
 #include "framework/ui/dialogs/PauseGame.h"
+#include "framework/ui/flow/FsmEntity.h"
 #include "framework/ui/menu/MenuManager.h"
 #include "game/model/climb/GameState.h"
+#include "game/model/climb/Height.h"
 #include "game/model/climb/PrefClimb.h"
+#include "game/model/wall/Holder.h"
+#include "game/play/PlayEvents.h"
 
 namespace OrbPackage::Climbing {
 
@@ -262,6 +267,156 @@ void ClimberRules::ShowMessage(std::string_view screen)
 {
     if (MenuManager* menus = MenuManager::Instance())
         menus->OpenMenu(screen);
+}
+
+namespace {
+
+constexpr float SparksBelowHead = 0.3f;
+
+} // namespace
+
+void ColumnRules::Listen()
+{
+    ClimberRules::Listen();
+    Holder::OnHolderDisable.Add(this, &ColumnRules::OnHolderDisable);
+}
+
+void ColumnRules::StopListening()
+{
+    ClimberRules::StopListening();
+    Holder::OnHolderDisable.RemoveAllOf(this);
+}
+
+JudgeType ColumnRules::Judge(bool success, float duration, float perfectSeconds)
+{
+    if (!success)
+        return JudgeType::Miss;
+    return duration < perfectSeconds ? JudgeType::Perfect : JudgeType::Good;
+}
+
+void ColumnRules::SufferMiss(float voiceVolume) const
+{
+    AddScore(PointsFor(JudgeType::Miss));
+    Stun();
+    AddPower(-PrefClimb::Instance()->_missPanaltyPower);
+    if (!IsExhausted())
+        Say("miss", voiceVolume);
+}
+
+bool ColumnRules::Advance() const
+{
+    PlayerState& climber = Climber();
+    climber._playerUpStep.SetValue(climber._playerUpStep.Value() + 1);
+    climber._climbHeigh.SetValue(climber._climbHeigh.Value() + MetresPerStep);
+    return climber._playerUpStep.Value() >= GameState::Instance()->GetGoalStep() - 1;
+}
+
+void ColumnRules::DrainPower(float deltaTime) const
+{
+    if (!Climber()._userInputIsBlocked && !IsFever())
+        LosePower(PrefClimb::Instance()->_powDecreaseSpeed * deltaTime);
+}
+
+void ColumnRules::OnPlayerGetShock()
+{
+    if (GameState::Instance()->_isGameEnd)
+        return;
+    SufferShock();
+    if (ResistShock())
+        Stun();
+    else
+        LosePowerAndFall();
+}
+
+void ColumnRules::OnHolderDisable(Holder* holder)
+{
+    const PlayerState& climber = Climber();
+    if (GameState::Instance()->_isGameEnd || climber._isRetired || climber._isFallState.Value())
+        return;
+    if (!climber._playerControl || climber._playerControl->CurrentHolder() != holder)
+        return;
+    if (holder->_property.IndexOf(HolderEventType::ElecShock) >= 0)
+        ShowElectricShock();
+    LosePowerAndFall();
+}
+
+void ColumnRules::LosePowerAndFall()
+{
+    LosePower(PrefClimb::Instance()->_missPanaltyPower);
+    PlayerToFall();
+}
+
+bool ColumnRules::StartFall() const
+{
+    PlayerState& climber = Climber();
+    if (!climber._playerControl->PlayerToFall())
+        return false;
+    climber._isFallState.SetValue(true);
+    climber._userInputIsBlocked = true;
+    return true;
+}
+
+void ColumnRules::ShowElectricShock() const
+{
+    const auto* sparks = ObjectDictionary::GetObject<Engine::SceneObject>("fElectric");
+    if (!sparks)
+        return;
+    const IPlayerControl& avatar = *Climber()._playerControl;
+    Engine::Instantiate(sparks, avatar.GetHeadTransform())
+        ->SetLocalPosition({0, -SparksBelowHead, 0});
+    Engine::Instantiate(sparks, avatar.CurrentHand() ? avatar.GetRighyHandTransform()
+                                                     : avatar.GetLeftHandTransform());
+}
+
+namespace {
+
+constexpr int LongestUnlamentedCombo = 5;
+
+} // namespace
+
+void PlayerColumnRules::BookStep(JudgeType judge) const
+{
+    if (judge == JudgeType::Good)
+        LamentLongCombo();
+    CountJudgement(judge);
+    // Before the score, since the step that starts a fever is the first to profit from it.
+    CountFeverCombo(judge);
+
+    if (judge == JudgeType::Miss) {
+        SufferMiss();
+        Audio::PlayOneShot("gasps");
+    } else {
+        AddRatedScore(PointsFor(judge) * (IsFever() ? FeverScoreFactor() : 1));
+        AddPower(PrefClimb::Instance()->_powIncreaseCorrect * (IsFever() ? FeverPowerFactor() : 1));
+    }
+    PlayEvents::OnJudged.Raise(judge);
+}
+
+void PlayerColumnRules::LamentLongCombo() const
+{
+    if (Climber()._combo.Value() > LongestUnlamentedCombo)
+        Say("cutCombo");
+}
+
+void PlayerColumnRules::PlayerToFall()
+{
+    if (StartFall())
+        Audio::PlayOneShot("banter");
+    else
+        GameOver();
+}
+
+void PlayerColumnRules::Win()
+{
+    GameState::Instance()->_stageIsClear = true;
+    FsmEntity::SendEvent("CLEAR");
+}
+
+void PlayerColumnRules::Lose() const
+{
+    Audio::PlayOneShot("banter");
+    Say("down");
+    FsmEntity::SendEvent("GAMEOVER");
 }
 
 } // namespace OrbPackage::Climbing

@@ -4,7 +4,6 @@
 #include "game/model/FieldItemType.h"
 #include "game/model/JudgeType.h"
 #include "game/model/player/PlayerState.h"
-
 #include <string_view>
 
 namespace OrbPackage::Climbing {
@@ -89,6 +88,55 @@ private:
     float _missDelayEndTime = 0;
     /// When a checkpoint blocked the input.
     float _playerPassLimitBlockTime = 0;
+};
+
+/// The rules of any climber on a column wall, player or rival: a step is judged by how soon it
+/// follows the last, power drains with time, and a shock or a lost hold ends in a fall.
+class ColumnRules : public ClimberRules {
+public:
+    void OnPlayerGetShock() override;
+    /// Some hold broke or gave a shock; it matters if this climber hangs on it.
+    void OnHolderDisable(Holder* holder);
+    virtual void PlayerToFall() = 0;
+
+protected:
+    void Listen() override;
+    void StopListening() override;
+
+    static JudgeType Judge(bool success, float duration, float perfectSeconds);
+    /// The points, the stun and the power that a wrong button costs.
+    void SufferMiss(float voiceVolume = 0) const;
+    /// One step up. True at the goal.
+    bool Advance() const;
+    /// Neither while the input is blocked nor in fever.
+    void DrainPower(float deltaTime) const;
+    /// False when there is no hold below to land on.
+    bool StartFall() const;
+
+private:
+    void LosePowerAndFall();
+    void ShowElectricShock() const;
+};
+
+/// What the player's rules on a column wall are in every mode: steps feed the fever combo, are
+/// shown and voiced, and a fall with nothing to land on ends the climb.
+class PlayerColumnRules : public ColumnRules {
+public:
+    void PlayerToFall() override;
+    /// The player is out of power, or off the wall.
+    virtual void GameOver() = 0;
+
+protected:
+    /// Everything that a judgement changes but the height.
+    void BookStep(JudgeType judge) const;
+    /// What fever makes of a step's points and of its power.
+    virtual int FeverScoreFactor() const { return 1; }
+    virtual float FeverPowerFactor() const { return 1; }
+
+    /// Call it before the combo is lost.
+    void LamentLongCombo() const;
+    static void Win();
+    void Lose() const;
 };
 
 } // namespace OrbPackage::Climbing

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/play/rules/PlayerColumnRules.h"
+#include "game/play/rules/ClimberRules.h"
 
 namespace OrbPackage::Climbing {
 

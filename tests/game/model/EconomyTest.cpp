@@ -5,7 +5,7 @@
 #include "game/model/economy/MissionExtension.h"
 #include "game/model/economy/Purchase.h"
 #include "game/model/economy/RewardRung.h"
-#include "game/model/items/TrophyGift.h"
+#include "game/model/items/Item.h"
 #include "tests/support/ModelTest.h"
 
 namespace OrbPackage::Climbing {

@@ -1,7 +1,7 @@
 #include "framework/ui/effects/RenderSettingGrab.h"
 #include "game/model/areas/AreaRhythm.h"
 #include "game/model/backgrounds/BgLoader.h"
-#include "game/model/backgrounds/RhythmPartsInfo.h"
+#include "game/model/backgrounds/RhythmBgControl.h"
 #include "game/model/wall/SwingPath.h"
 #include "tests/support/WallTest.h"
 
