@@ -7,7 +7,7 @@
 #include "game/model/areas/AreaMatch.h"
 #include "game/model/areas/AreaRhythm.h"
 #include "game/model/climb/GameState.h"
-#include "game/model/economy/MissionIds.h"
+#include "game/model/economy/MissionExtension.h"
 #include "game/model/items/Item.h"
 #include "game/model/wall/HolderEventItem.h"
 #include "tools/validate/RuleBook.h"

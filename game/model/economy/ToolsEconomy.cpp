@@ -5,7 +5,7 @@
 #include "game/model/areas/AreaRhythm.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/PrefClimb.h"
-#include "game/model/economy/MissionIds.h"
+#include "game/model/economy/MissionExtension.h"
 #include "game/model/economy/RewardRung.h"
 #include "game/model/items/Item.h"
 #include "game/model/player/GameCoreState.h"
