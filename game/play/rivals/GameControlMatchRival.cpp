@@ -34,13 +34,13 @@ void GameControlMatchRival::Listen()
 {
     ColumnRules::Listen();
     _isRetired = false;
-    _aiPlayer = GameState::Instance()->_aiPlayer.at(_rivalIndex);
+    _aiPlayer = Game()._aiPlayer.at(_rivalIndex);
     _opponent.reset();
 }
 
-bool GameControlMatchRival::IsRacing()
+bool GameControlMatchRival::IsRacing() const
 {
-    return IsUnderway() && !GameState::Instance()->_isGameEnd;
+    return IsUnderway() && !Game()._isGameEnd;
 }
 
 void GameControlMatchRival::StartAI()
@@ -59,7 +59,6 @@ void GameControlMatchRival::OnUpdate(float deltaTime, float, float currentTime, 
     if (!IsRacing() || Climber()._isFallState.Value())
         return;
     AIUpdate(currentTime);
-    LiftCheckPointBlockIfDue();
     DrainPower(deltaTime);
     if (IsExhausted() && !_aiPlayer._aiVar._dontRetire)
         GameOver(true);
@@ -81,12 +80,12 @@ void GameControlMatchRival::OnUpHolderEvent(bool success, float duration)
     } else {
         SufferMiss(MissVoiceVolume);
     }
-    GameControlMatch::ThrowRockByChance();
+    GameControlMatch::ThrowRockByChance(Game());
 }
 
 void GameControlMatchRival::WinRace() const
 {
-    GameState::Instance()->_stageIsClear = false;
+    Game()._stageIsClear = false;
     Climber()._playerControl->PlayerGoalIn();
     FsmEntity::SendEvent("GAMEOVER");
 }

@@ -34,7 +34,7 @@ private:
     void OnCreated() override;
     void Listen() override;
     PlayerState& Climber() const override { return *PlayerState::list.at(_rivalIndex + 1); }
-    static bool IsRacing();
+    bool IsRacing() const;
     void WinRace() const;
 
     bool _isRetired = false;

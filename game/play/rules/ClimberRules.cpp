@@ -48,19 +48,21 @@ void ShowCounter(std::string_view screen)
 
 void ClimberRules::DoOnEnable()
 {
-    if (GameState::Instance())
+    _game = GameState::Instance();
+    if (_game)
         Listen();
 }
 
 void ClimberRules::DoOnDisable()
 {
-    if (GameState::Instance())
+    _game = GameState::Instance();
+    if (_game)
         StopListening();
 }
 
 void ClimberRules::Listen()
 {
-    GameState::Instance()->_isPlaying.Add(this, &ClimberRules::IsPlaying);
+    Game()._isPlaying.Add(this, &ClimberRules::IsPlaying);
     PauseGame::OnGamePause.Add(this, &ClimberRules::IsGamePaused);
     // A pause may have ended between two scenes, with no controller there to hear it.
     _isGamePaused = PauseGame::GetPauseDepth() > 0;
@@ -70,12 +72,12 @@ void ClimberRules::Listen()
     climber._isInMissDelay.Add(this, &ClimberRules::IsInMissDelay);
     climber.OnPlayerGetItem.Add(this, &ClimberRules::OnPlayerGetItem);
     climber.OnPlayerGetShock.Add(this, &ClimberRules::OnPlayerGetShock);
-    _missDelayEndTime = _playerPassLimitBlockTime = 0;
+    _missDelayEndTime = 0;
 }
 
 void ClimberRules::StopListening()
 {
-    GameState::Instance()->_isPlaying.RemoveAllOf(this);
+    Game()._isPlaying.RemoveAllOf(this);
     PauseGame::OnGamePause.RemoveAllOf(this);
 
     PlayerState& climber = Climber();
@@ -85,9 +87,9 @@ void ClimberRules::StopListening()
     climber.OnPlayerGetShock.RemoveAllOf(this);
 }
 
-bool ClimberRules::IsFever()
+bool ClimberRules::IsFever() const
 {
-    return GameState::Instance()->_isFeverTime.Value();
+    return Game()._isFeverTime.Value();
 }
 
 bool ClimberRules::HasElapsed(float startTime, float seconds)
@@ -169,7 +171,7 @@ bool ClimberRules::ResistShock() const
 void ClimberRules::IsInMissDelay(bool isStunned)
 {
     if (isStunned)
-        _missDelayEndTime = Engine::Clock::Time() + GameState::Instance()->_currentGameMissStunTime;
+        _missDelayEndTime = Engine::Clock::Time() + Game()._currentGameMissStunTime;
 }
 
 bool ClimberRules::EndStunIfDue()
@@ -179,14 +181,6 @@ bool ClimberRules::EndStunIfDue()
     _missDelayEndTime = 0;
     Climber()._isInMissDelay.SetValue(false);
     return true;
-}
-
-void ClimberRules::LiftCheckPointBlockIfDue()
-{
-    if (!HasElapsed(_playerPassLimitBlockTime, PrefClimb::Instance()->_infinityLimitBlockPassDelay))
-        return;
-    _playerPassLimitBlockTime = 0;
-    Climber()._userInputIsBlocked = false;
 }
 
 void ClimberRules::OnPlayerGetItem(FieldItemType type)
@@ -216,7 +210,7 @@ void ClimberRules::OnPlayerGetPower()
 
 void ClimberRules::OnPlayerGetFever()
 {
-    GameState& game = *GameState::Instance();
+    GameState& game = Game();
     _missDelayEndTime = 0;
     game._feverStartTime = Engine::Clock::Time();
     AddPower(FeverPowerGift);
@@ -226,7 +220,7 @@ void ClimberRules::OnPlayerGetFever()
 
 void ClimberRules::OnPlayerGetCoin()
 {
-    GameState& game = *GameState::Instance();
+    GameState& game = Game();
     const float share = game._isCoinFeverTime.Value() ? CoinFeverShare : 1;
     const auto worth = static_cast<float>(PrefClimb::Instance()->_coinItemAdd);
     game._gainedCoin += RoundUp(Climber()._finalStat.ratioOfCoin * share * worth);
@@ -238,18 +232,9 @@ void ClimberRules::OnPlayerGetTrophy()
     GainRatedTrophies(PrefClimb::Instance()->_trophyItemAdd);
 }
 
-void ClimberRules::OnPlayerGetCheckPoint()
+void ClimberRules::GainTrophies(int count) const
 {
-    if (!IsFever()) {
-        Climber()._userInputIsBlocked = true;
-        _playerPassLimitBlockTime = Engine::Clock::Time();
-    }
-    ShowMessage("menuLimitMessage");
-}
-
-void ClimberRules::GainTrophies(int count)
-{
-    GameState::Instance()->_gainedTrophy += count;
+    Game()._gainedTrophy += count;
     ShowCounter("menuPlayerTrophyState");
 }
 
@@ -308,7 +293,7 @@ bool ColumnRules::Advance() const
     PlayerState& climber = Climber();
     climber._playerUpStep.SetValue(climber._playerUpStep.Value() + 1);
     climber._climbHeigh.SetValue(climber._climbHeigh.Value() + MetresPerStep);
-    return climber._playerUpStep.Value() >= GameState::Instance()->GetGoalStep() - 1;
+    return climber._playerUpStep.Value() >= Game().GetGoalStep() - 1;
 }
 
 void ColumnRules::DrainPower(float deltaTime) const
@@ -319,7 +304,7 @@ void ColumnRules::DrainPower(float deltaTime) const
 
 void ColumnRules::OnPlayerGetShock()
 {
-    if (GameState::Instance()->_isGameEnd)
+    if (Game()._isGameEnd)
         return;
     SufferShock();
     if (ResistShock())
@@ -331,7 +316,7 @@ void ColumnRules::OnPlayerGetShock()
 void ColumnRules::OnHolderDisable(Holder* holder)
 {
     const PlayerState& climber = Climber();
-    if (GameState::Instance()->_isGameEnd || climber._isRetired || climber._isFallState.Value())
+    if (Game()._isGameEnd || climber._isRetired || climber._isFallState.Value())
         return;
     if (!climber._playerControl || climber._playerControl->CurrentHolder() != holder)
         return;
@@ -406,9 +391,9 @@ void PlayerColumnRules::PlayerToFall()
         GameOver();
 }
 
-void PlayerColumnRules::Win()
+void PlayerColumnRules::Win() const
 {
-    GameState::Instance()->_stageIsClear = true;
+    Game()._stageIsClear = true;
     FsmEntity::SendEvent("CLEAR");
 }
 

@@ -8,6 +8,8 @@
 
 namespace OrbPackage::Climbing {
 
+class GameState;
+
 /// What the rules controllers of all modes share. A controller hears one climber's events, judges
 /// its steps, keeps its score, combo, power and stun, and applies the items that it picks up.
 ///
@@ -29,7 +31,8 @@ public:
     void OnPlayerGetFever();
     void OnPlayerGetCoin();
     virtual void OnPlayerGetTrophy();
-    virtual void OnPlayerGetCheckPoint();
+    /// Only Infinity's walls, and Speed's designed ones, carry checkpoints: `GameControl`.
+    virtual void OnPlayerGetCheckPoint() {}
 
     /// Copies of `GameState::_isPlaying` and of the framework's pause.
     static inline bool _isPlaying = false;
@@ -43,7 +46,9 @@ protected:
     virtual void StopListening();
 
     static bool IsUnderway() { return _isPlaying && !_isGamePaused; }
-    static bool IsFever();
+    /// The climb whose rules these are, given when the controller starts listening.
+    GameState& Game() const { return *_game; }
+    bool IsFever() const;
     /// Whether something that began at `startTime` has lasted longer than `seconds`.
     static bool HasElapsed(float startTime, float seconds);
 
@@ -71,9 +76,8 @@ protected:
     bool ResistShock() const;
     /// True in the frame in which the stun ends.
     bool EndStunIfDue();
-    void LiftCheckPointBlockIfDue();
 
-    static void GainTrophies(int count);
+    void GainTrophies(int count) const;
     /// Times the climber's trophy ratio, rounded up.
     void GainRatedTrophies(int count) const;
 
@@ -85,9 +89,8 @@ private:
     void DoOnEnable() final;
     void DoOnDisable() final;
 
+    Engine::Handle<GameState> _game;
     float _missDelayEndTime = 0;
-    /// When a checkpoint blocked the input.
-    float _playerPassLimitBlockTime = 0;
 };
 
 /// The rules of any climber on a column wall, player or rival: a step is judged by how soon it
@@ -135,7 +138,7 @@ protected:
 
     /// Call it before the combo is lost.
     void LamentLongCombo() const;
-    static void Win();
+    void Win() const;
     void Lose() const;
 };
 

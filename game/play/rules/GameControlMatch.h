@@ -16,7 +16,7 @@ public:
     static GameControlMatch* Instance() { return _instance; }
 
     /// After any climber's step: may drop a rock on the leader.
-    static void ThrowRockByChance();
+    static void ThrowRockByChance(const GameState& game);
 
     void OnUpdate(float deltaTime, float smoothDeltaTime, float currentTime,
                   float currentRealTime) override;
