@@ -1,6 +1,7 @@
 #include "game/model/obstacles/RockFallControl.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/base/Assert.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/content/TypeBuilder.h"
@@ -163,6 +164,7 @@ void RockFallControl::PassClimbers(float currentTime)
 
 void RockFallControl::Hit(int climber)
 {
+    ENGINE_ASSERT(climber >= 0 && climber < std::ssize(PlayerState::list));
     Engine::Instantiate(_fDestroyPrefab, Owner().Position(), Engine::Quat());
     PlayerState::list[climber]->OnPlayerGetShock.Raise();
     Audio::PlayOneShot(_soundType ? "clash02" : "clash01");

@@ -1,5 +1,6 @@
 // Taps, and notes that go by untapped.
 
+#include "engine/base/Assert.h"
 #include "game/play/rhythm/PlayerRhythmControl.h"
 
 #include "framework/core/util/VectorExtensions.h"
@@ -79,6 +80,8 @@ bool PlayerRhythmControl::Beat(int keyCode, float& accuracyTime, bool& isIgnore)
     if (isIgnore)
         return false;
 
+    // A hold is built for each note, so the note of a live hold exists.
+    ENGINE_ASSERT(_nextHolderIndex >= 0 && _nextHolderIndex < std::ssize(state._notes));
     const HolderProperty& note = state._notes[_nextHolderIndex];
     const float tapTime = TapTime(note.NoteTime());
     const bool isHit =
@@ -145,7 +148,9 @@ void PlayerRhythmControl::AwaitNoteAfter(int index)
 
 void PlayerRhythmControl::AwaitNote(int index, float halfWindow)
 {
-    const float time = GameState::Instance()->_notes[index].NoteTime();
+    const std::vector<HolderProperty>& notes = GameState::Instance()->_notes;
+    ENGINE_ASSERT(index >= 0 && index < std::ssize(notes));
+    const float time = notes[index].NoteTime();
     _nextJudgeStartTime = time - halfWindow;
     _nextJudgeEndTime = time + halfWindow;
 }
