@@ -10,7 +10,7 @@
 #include "framework/core/util/Utility.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/player/PlayerState.h"
-#include "game/model/wall/SwingPath.h"
+#include "game/model/rhythm/SwingStageBuilder.h"
 
 namespace OrbPackage::Climbing {
 

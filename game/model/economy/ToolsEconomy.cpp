@@ -6,7 +6,7 @@
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/PrefClimb.h"
 #include "game/model/economy/MissionExtension.h"
-#include "game/model/economy/RewardRung.h"
+#include "game/model/economy/RandomReward.h"
 #include "game/model/items/Item.h"
 #include "game/model/player/GameCoreState.h"
 #include "game/model/player/UserData.h"

@@ -4,7 +4,7 @@
 #include "framework/core/Timer.h"
 #include "framework/core/util/Utility.h"
 #include "game/model/climb/PrefClimb.h"
-#include "game/model/economy/RewardRung.h"
+#include "game/model/economy/RandomReward.h"
 #include "game/model/items/Item.h"
 #include "game/model/player/UserData.h"
 

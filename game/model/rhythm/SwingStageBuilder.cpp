@@ -1,6 +1,7 @@
 #include "game/model/rhythm/SwingStageBuilder.h"
 
 #include "engine/content/TypeBuilder.h"
+#include "framework/core/util/NumberExtensions.h"
 #include "framework/core/util/TransformExtension.h"
 #include "game/model/backgrounds/RhythmBgControl.h"
 #include "game/model/climb/GameState.h"
@@ -9,6 +10,25 @@
 #include "game/model/wall/HolderProvider.h"
 
 namespace OrbPackage::Climbing {
+
+SwingPath::SwingPath(const RhythmStage& stage, float handDist, float startTime)
+    : _bpm(stage._bpm),
+      _bpmAngleDist(stage._beatAngle),
+      _handDist(handDist),
+      _lastBeatAngle(stage._startBeatAngle),
+      _lastTime(startTime)
+{}
+
+float SwingPath::SwingTo(float noteTime)
+{
+    const float way = _spinDir ? -1.0f : 1.0f;
+    const float direction = _lastBeatAngle + way * CalcAngle(noteTime - _lastTime);
+    _lastBeatPos += FloatExtension::Deg2Vector2(direction) * _handDist;
+    _lastBeatAngle = direction + way * 180;
+    _lastTime = noteTime;
+    _spinDir = !_spinDir;
+    return direction;
+}
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "framework/services/localization/Localization.h"
 #include "game/model/economy/MissionExtension.h"
 #include "game/model/economy/Purchase.h"
-#include "game/model/economy/RewardRung.h"
+#include "game/model/economy/RandomReward.h"
 #include "game/model/items/Item.h"
 #include "tests/support/ModelTest.h"
 
