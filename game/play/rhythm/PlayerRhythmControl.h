@@ -20,6 +20,7 @@ protected:
     virtual ~ISwingAvatar() = default;
 };
 
+class GameState;
 class HolderRhythm;
 
 /// The climber of a song. One hand is the pivot and the other circles it, a fixed angle each beat,
@@ -65,6 +66,9 @@ public:
 private:
     using Pair = std::array<Engine::Handle<Engine::SceneObject>, 2>;
 
+    /// The climb, taken when the climber is enabled in a climb's scene.
+    GameState& Game() const { return *_game; }
+
     void OnCreated() override;
     void DoOnEnable() override;
     void DoOnDisable() override;
@@ -107,6 +111,7 @@ private:
     float _bodyDist = 0;
     Engine::Vec3 _bodyOffset;
     Engine::Handle<Engine::ContactShadow> _wallShadow;
+    Engine::Handle<GameState> _game;
 
     float _startWaitTime = 0;
     float _beatTime = 0;

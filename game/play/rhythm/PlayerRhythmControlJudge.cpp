@@ -29,9 +29,8 @@ float HalfWindow()
 }
 
 /// Between the note before a tip's and the tip itself: the tip's note is kept for the tip.
-bool IsTipComing()
+bool IsTipComing(const GameState& state)
 {
-    const GameState& state = *GameState::Instance();
     const float songTime = GameControlRhythm::Instance()->SongTime();
     const auto isComing = [songTime](float tipTime, float noteBefore) {
         return tipTime > 0 && songTime <= tipTime && songTime > noteBefore + HalfWindow();
@@ -44,7 +43,7 @@ bool IsTipComing()
 
 void PlayerRhythmControl::OnButtonTouch(int num)
 {
-    if (_isRetire || IsTipComing())
+    if (_isRetire || IsTipComing(Game()))
         return;
     float accuracy = 0;
     bool isIgnored = false;
@@ -63,7 +62,7 @@ void PlayerRhythmControl::OnButtonTouch(int num)
 /// Presses the wrong button, so that every listener sees the miss as it would a tap.
 void PlayerRhythmControl::MissPassedNote(float songTime)
 {
-    const GameState& state = *GameState::Instance();
+    const GameState& state = Game();
     const bool isAwaited = _nextHolderIndex < std::ssize(state._notes) && !state._stageIsClear &&
                            state._isPlaying.Value();
     if (isAwaited && songTime > _nextJudgeEndTime)
@@ -73,7 +72,7 @@ void PlayerRhythmControl::MissPassedNote(float songTime)
 
 bool PlayerRhythmControl::Beat(int keyCode, float& accuracyTime, bool& isIgnore)
 {
-    const GameState& state = *GameState::Instance();
+    const GameState& state = Game();
     accuracyTime = MissAccuracy;
     auto* hold = dynamic_cast<HolderRhythm*>(state._stageBuilder->GetHolder(_nextHolderIndex));
     isIgnore = !_isInited || !hold || state._isGameEnd;
@@ -137,7 +136,7 @@ void PlayerRhythmControl::LandOn(HolderRhythm& hold, JudgeType judge, float tapT
 /// The step is that of the entry before the awaited note, so rests count as steps.
 void PlayerRhythmControl::AwaitNoteAfter(int index)
 {
-    const std::vector<HolderProperty>& notes = GameState::Instance()->_notes;
+    const std::vector<HolderProperty>& notes = Game()._notes;
     const auto next =
         std::find_if(notes.begin() + index + 1, notes.end(), std::mem_fn(&HolderProperty::IsNote));
     _nextHolderIndex = static_cast<int>(next - notes.begin());
@@ -148,7 +147,7 @@ void PlayerRhythmControl::AwaitNoteAfter(int index)
 
 void PlayerRhythmControl::AwaitNote(int index, float halfWindow)
 {
-    const std::vector<HolderProperty>& notes = GameState::Instance()->_notes;
+    const std::vector<HolderProperty>& notes = Game()._notes;
     ENGINE_ASSERT(index >= 0 && index < std::ssize(notes));
     const float time = notes[index].NoteTime();
     _nextJudgeStartTime = time - halfWindow;

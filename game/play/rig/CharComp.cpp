@@ -55,13 +55,13 @@ std::array<const SceneObject*, AccessoryAttachment::AnchorCount> PartsOf(const A
 }
 
 /// The equipped accessories and the one at `index` of the shop, for which the oldest makes room.
-std::vector<std::string> AccessoriesWithPreview(int index)
+std::vector<std::string> AccessoriesWithPreview(const GameState& game, int index)
 {
     if (index < 0)
         return {};
     std::vector<std::string> worn = UserData::Instance()->_accessoryList;
     const std::string& previewed = Item::accessoryList.at(index)->id;
-    if (GameState::Instance()->_disableItemPreview || std::ranges::count(worn, previewed) > 0)
+    if (game._disableItemPreview || std::ranges::count(worn, previewed) > 0)
         return worn;
 
     if (!worn.empty() && std::ssize(worn) >= PrefClimb::Instance()->_maxAccessoryNum)
@@ -232,7 +232,7 @@ void CharComp::OnPreviewItemChange(int index)
 
     Tools::PlaceGlovePreviewOnPlayerCha(this);
     if (game._selectedItemType == ItemType::Accessory)
-        AttachAccessory(AccessoriesWithPreview(index));
+        AttachAccessory(AccessoriesWithPreview(game, index));
     else
         Tools::PlaceAccOnPlayerCha(this);
 }
