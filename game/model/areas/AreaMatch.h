@@ -1,5 +1,8 @@
 #pragma once
 
+// The areas of the races: a Match area's stages and rivals, the duel wall of OnlineMatch, and
+// how each computer climber plays.
+
 #include "engine/base/Curve.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/SceneObject.h"

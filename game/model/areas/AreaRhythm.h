@@ -1,5 +1,7 @@
 #pragma once
 
+// The areas of Rhythm: a song, its charts, and the shelves of the song list.
+
 #include "engine/audio/AudioClip.h"
 #include "framework/core/data/Model.h"
 #include "framework/core/meta/Cost.h"

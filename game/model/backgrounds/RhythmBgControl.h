@@ -1,5 +1,8 @@
 #pragma once
 
+// The place behind a song: the rock that follows the holds, the scenery scattered beside them,
+// and the ledge where the climber stands before and after.
+
 #include "engine/scene/Component.h"
 #include "framework/core/Singleton.h"
 #include "framework/core/UpdatableMonobehaviour.h"

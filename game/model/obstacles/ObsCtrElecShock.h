@@ -1,5 +1,7 @@
 #pragma once
 
+// The shocking hold, and the pulse that times it.
+
 #include "engine/base/Curve.h"
 #include "framework/core/UpdatableMonobehaviour.h"
 #include "game/model/obstacles/ObstacleControl.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+// A hazard: its root, which a hold builds, the parts that hurt, the tripwires that start it, the
+// plain kinds that need nothing more, and the ranges of a series of hazards up a wall.
+
 #include "engine/physics/Collider.h"
 #include "engine/scene/Component.h"
 #include "framework/core/UpdatableMonobehaviour.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+// The walls of songs: the path on which their holds swing, the builder that lays one hold a note
+// along it, and its two kinds, for the game's own songs and for the player's.
+
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "framework/core/Singleton.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// How a generated wall picks its snippets: what the wall asks of them, and the choice itself.
+
 #include "engine/base/Curve.h"
 #include "engine/base/Object.h"
 #include "framework/core/data/Model.h"

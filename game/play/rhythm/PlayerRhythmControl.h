@@ -1,5 +1,7 @@
 #pragma once
 
+// The climber of a song, and the face that it shows its camera.
+
 #include "engine/render/ContactShadow.h"
 #include "engine/scene/SceneObject.h"
 #include "game/model/JudgeType.h"

@@ -1,5 +1,8 @@
 #pragma once
 
+// A character's rig: CharComp, the root that wears gloves and accessories, and the small parts
+// that keep its wrists in line, scale its bones, wag its tail and try outfits on it.
+
 #include "engine/anim/SpringBone.h"
 #include "engine/base/Curve.h"
 #include "engine/physics/Collider.h"
