@@ -175,8 +175,8 @@ void PlayerRhythmControl::OnUpdate(float deltaTime, float smoothDeltaTime, float
     if (!GameControlRhythm::musicSource || _isPause)
         return;
 
-    if (GameControlRhythm::Instance()->IsSongRunning())
-        _oldEstTime = GameControlRhythm::Instance()->SyncedSongTime();
+    if (const GameControlRhythm& song = GameControlRhythm::Current(); song.IsSongRunning())
+        _oldEstTime = song.SyncedSongTime();
     const float songTime = _oldEstTime;
     if (!_isInited)
         return;

@@ -31,7 +31,7 @@ float HalfWindow()
 /// Between the note before a tip's and the tip itself: the tip's note is kept for the tip.
 bool IsTipComing(const GameState& state)
 {
-    const float songTime = GameControlRhythm::Instance()->SongTime();
+    const float songTime = GameControlRhythm::Current().SongTime();
     const auto isComing = [songTime](float tipTime, float noteBefore) {
         return tipTime > 0 && songTime <= tipTime && songTime > noteBefore + HalfWindow();
     };
@@ -102,7 +102,7 @@ bool PlayerRhythmControl::Beat(int keyCode, float& accuracyTime, bool& isIgnore)
 /// doubt.
 float PlayerRhythmControl::TapTime(float noteTime) const
 {
-    const float now = GameControlRhythm::Instance()->SyncedSongTime();
+    const float now = GameControlRhythm::Current().SyncedSongTime();
     const bool followsHitch = now - _musicRealTime > LongestSmoothFrame;
     return followsHitch ? std::clamp(noteTime, _musicRealTime, now) : now;
 }

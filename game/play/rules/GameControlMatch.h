@@ -14,6 +14,8 @@ public:
 
     static void Describe(Engine::TypeBuilder<GameControlMatch>& type);
     static GameControlMatch* Instance() { return _instance; }
+    /// For what cannot be in a race without these rules; the handle asserts that they are.
+    static GameControlMatch& Current() { return *_instance; }
 
     /// After any climber's step: may drop a rock on the leader.
     static void ThrowRockByChance(const GameState& game);
