@@ -45,7 +45,7 @@ bool GameControlMatchRival::IsRacing() const
 
 void GameControlMatchRival::StartAI()
 {
-    _opponent.emplace(Climber(), _aiPlayer._aiVar, Engine::Clock::Time());
+    _opponent.emplace(Game(), Climber(), _aiPlayer._aiVar, Engine::Clock::Time());
 }
 
 void GameControlMatchRival::AIUpdate(float time)
@@ -111,7 +111,7 @@ void GameControlMatchRival::GameOver(bool retireMsg)
     if (std::exchange(_isRetired, true))
         return;
     PlayerState& rival = Climber();
-    GameControlMatch::Instance()->RivalIsRetired(rival._playerUpStep.Value());
+    GameControlMatch::Current().RivalIsRetired(rival._playerUpStep.Value());
     if (retireMsg)
         PlayEvents::OnRivalEliminated.Raise(Localization::Get(_aiPlayer._nameCode));
     rival._isRetired = true;
