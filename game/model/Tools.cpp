@@ -1,12 +1,133 @@
 #include "game/model/Tools.h"
 
 #include "engine/content/TypeBuilder.h"
+#include "framework/core/data/ObjectDictionary.h"
+#include "framework/core/meta/Flag.h"
+#include "framework/core/util/Utility.h"
+#include "framework/services/audio/Audio.h"
+#include "framework/ui/flow/FsmEntity.h"
+#include "game/model/climb/GameState.h"
+#include "game/model/items/Item.h"
+#include "game/model/player/GameCoreState.h"
 
 namespace OrbPackage::Climbing {
+
+namespace {
+
+constexpr float NoticeDelaySeconds = 0.25f;
+// The stages of the search for an opponent.
+constexpr float SearchSeconds = 3;
+constexpr float ProfileSeconds = 1;
+constexpr float ShowcaseSeconds = 2;
+
+/// Empty for an item that is taken without one.
+std::string_view PickUpEffectOf(FieldItemType type)
+{
+    switch (type) {
+    case FieldItemType::Power:
+        return "fGetItem";
+    case FieldItemType::Coin:
+        return GameState::Instance()->_isCoinFeverTime.Value() ? "fGetCoinSmall" : "fGetCoin";
+    case FieldItemType::Trophy:
+    case FieldItemType::CheckPoint:
+        return "fGetTrophy";
+    default:
+        return {};
+    }
+}
+
+/// Takes a copy, since the action may replace the one that it was read from.
+void Run(Tools::Action action)
+{
+    if (action)
+        action();
+}
+
+} // namespace
 
 void Tools::Describe(Engine::TypeBuilder<Tools>& type)
 {
     type.Method("PlacePlayerShowcaseOnUI", &Tools::PlacePlayerShowcaseOnUI);
+}
+
+void Tools::PayTrophyGiftOnce(const std::string& id)
+{
+    const TrophyGift* gift = Item::Find<TrophyGift>(id);
+    if (!gift || Flag::Instance()->GetFlag(id) != 0)
+        return;
+    gift->GetTrophyReward();
+    GameCoreState::MarkChanged();
+}
+
+void Tools::CheckAndDisplayUnlockItem(std::vector<std::string> unlockedItems, Action endAction)
+{
+    Tools& tools = *Instance();
+    tools._trophyUnlockItemList = std::move(unlockedItems);
+    tools._trophyUnlockEndAction = std::move(endAction);
+    tools.CheckAndDisplayUnlockItemCallback();
+}
+
+void Tools::CheckAndDisplayUnlockItemCallback()
+{
+    if (_trophyUnlockItemList.empty()) {
+        Run(_trophyUnlockEndAction);
+        return;
+    }
+    std::string id = std::move(_trophyUnlockItemList.front());
+    _trophyUnlockItemList.erase(_trophyUnlockItemList.begin());
+    StartSequence(OpenUnlockItem(std::move(id)));
+}
+
+Engine::Sequence Tools::OpenUnlockItem(std::string id)
+{
+    co_await Engine::Seconds(NoticeDelaySeconds);
+    PayTrophyGiftOnce(id);
+    OnItemNotice.Raise(Item::Find(id),
+                       Engine::Guarded(this, [this] { CheckAndDisplayUnlockItemCallback(); }));
+}
+
+void Tools::CheckAndDisplayUnlockArea(Action callback)
+{
+    const std::string& id = GameState::Instance()->_newUnlockArea;
+    if (id.empty()) {
+        Run(callback);
+        return;
+    }
+    Tools& tools = *Instance();
+    tools._areaUnlockEndAction = std::move(callback);
+    tools.StartSequence(tools.OpenUnlockArea(id));
+}
+
+Engine::Sequence Tools::OpenUnlockArea(std::string id)
+{
+    co_await Engine::Seconds(NoticeDelaySeconds);
+    OnAreaNotice.Raise(Area::Find(id), _areaUnlockEndAction);
+}
+
+void Tools::OnlineMatchConnecting()
+{
+    Instance()->StartSequence(Instance()->OnlineMatchConnectingCo());
+}
+
+Engine::Sequence Tools::OnlineMatchConnectingCo()
+{
+    GameState::Instance()->_focusedActionActived = true;
+    OnStartConnecting.Raise();
+    co_await Engine::Seconds(SearchSeconds);
+    OnCompleteConnecting.Raise();
+    co_await Engine::Seconds(ProfileSeconds);
+    OnShowRivalShowcase.Raise();
+    Audio::PlayOneShot("buy");
+    co_await Engine::Seconds(ShowcaseSeconds);
+    FsmEntity::SendEvent("COMPLETE");
+    GameState::Instance()->_focusedActionActived = false;
+}
+
+void Tools::InstantItemGetEffect(Engine::Vec3 pos, FieldItemType type)
+{
+    const std::string_view effect = PickUpEffectOf(type);
+    if (!effect.empty())
+        Utility::Spawn("fx", ObjectDictionary::GetObject<Engine::SceneObject>(effect), pos, {});
 }
 
 } // namespace OrbPackage::Climbing

@@ -113,7 +113,7 @@ public:
                                                  const Engine::SkinnedMeshRenderer& gloveSkin,
                                                  Engine::Material* gloveMat);
 
-    // Notices and sequences (ToolsSequences.cpp). The screens that show them listen to the events.
+    // Notices and sequences (Tools.cpp). The screens that show them listen to the events.
 
     using Action = std::function<void()>;
 

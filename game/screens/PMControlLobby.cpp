@@ -5,7 +5,6 @@
 #include "framework/services/localization/Localization.h"
 #include "game/model/Tools.h"
 #include "game/model/areas/AreaMatch.h"
-#include "game/model/areas/AreaOnlineMatch.h"
 #include "game/model/areas/AreaSpeed.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/PrefClimb.h"

@@ -2,9 +2,8 @@
 
 #include "engine/content/Content.h"
 #include "engine/content/TypeBuilder.h"
-#include "game/model/areas/AreaInfinity.h"
+#include "framework/ui/effects/RenderSettingGrab.h"
 #include "game/model/areas/AreaMatch.h"
-#include "game/model/areas/AreaOnlineMatch.h"
 #include "game/model/areas/AreaRhythm.h"
 #include "game/model/areas/AreaSpeed.h"
 #include "game/model/climb/GameState.h"
@@ -136,6 +135,18 @@ void Area::RequireEveryMode()
                                        fmt::format("there is no {} area, and the lobby needs one "
                                                    "for every mode",
                                                    mode));
+}
+
+void AreaInfinity::Describe(Engine::TypeBuilder<AreaInfinity>& type)
+{
+    type.Base<Area>();
+    type.Field("_isPreDesignedMode", &AreaInfinity::_isPreDesignedMode);
+    type.Field("_straightMinHeight", &AreaInfinity::_straightMinHeight);
+    type.Field("_straightMaxHeight", &AreaInfinity::_straightMaxHeight);
+    type.Field("_rockThrowRatio", &AreaInfinity::_rockThrowRatio);
+    type.Field("_goalTimePerPeriod", &AreaInfinity::_goalTimePerPeriod);
+    type.Field("_snippetVar", &AreaInfinity::_snippetVar);
+    type.Field("_renderSettingGrab", &AreaInfinity::_renderSettingGrab);
 }
 
 } // namespace OrbPackage::Climbing

@@ -6,6 +6,7 @@
 #include "framework/core/meta/Cost.h"
 #include "game/model/GameType.h"
 #include "game/model/wall/HolderEvent.h"
+#include "game/model/wall/SnippetState.h"
 
 namespace OrbPackage {
 class RenderSettingGrab;
@@ -109,6 +110,22 @@ private:
     /// A mode without areas would leave the lobby nothing to offer; the usual cause is a file of
     /// the catalogue that is missing.
     static void RequireEveryMode();
+};
+
+/// A wall without a top. Its curves run over the player's step.
+class AreaInfinity final : public Area {
+public:
+    static void Describe(Engine::TypeBuilder<AreaInfinity>& type);
+
+    bool _isPreDesignedMode = false;
+    Engine::Curve _straightMinHeight;
+    Engine::Curve _straightMaxHeight;
+    /// Percent.
+    Engine::Curve _rockThrowRatio;
+    /// Seconds for the period that starts at that step.
+    Engine::Curve _goalTimePerPeriod;
+    SnippetVar _snippetVar;
+    Engine::Handle<RenderSettingGrab> _renderSettingGrab;
 };
 
 } // namespace OrbPackage::Climbing

@@ -7,6 +7,30 @@
 
 namespace OrbPackage::Climbing {
 
+void AIVar::Describe(Engine::TypeBuilder<AIVar>& type)
+{
+    type.Field("_dontRetire", &AIVar::_dontRetire);
+    type.Field("_straightSpeed", &AIVar::_straightSpeed);
+    type.Field("_straightSpeedSpread", &AIVar::_straightSpeedSpread);
+    type.Field("_switchSpeed", &AIVar::_switchSpeed);
+    type.Field("_switchSpeedSpread", &AIVar::_switchSpeedSpread);
+    type.Field("_switchMissRatio", &AIVar::_switchMissRatio);
+    type.Field("_avoidRockRatio", &AIVar::_avoidRockRatio);
+    type.Field("_guessRockTimeMissRatio", &AIVar::_guessRockTimeMissRatio);
+}
+
+void AIPlayerInfo::Describe(Engine::TypeBuilder<AIPlayerInfo>& type)
+{
+    type.Field("_nameCode", &AIPlayerInfo::_nameCode);
+    type.Field("_icon", &AIPlayerInfo::_icon);
+    type.Field("_charId", &AIPlayerInfo::_charId).Names("item");
+    type.Field("_gloveID", &AIPlayerInfo::_gloveID).Names("item");
+    type.Field("_accessory", &AIPlayerInfo::_accessory);
+    type.Field("_boost", &AIPlayerInfo::_boost);
+    type.Field("_gradeNum", &AIPlayerInfo::_gradeNum);
+    type.Field("_aiVar", &AIPlayerInfo::_aiVar);
+}
+
 namespace {
 
 constexpr int AccessoryPercent = 30;
@@ -121,6 +145,18 @@ std::string AreaMatch::FindContentProblem() const
         if (!problem.empty())
             return problem;
     return FindStagesProblem(_stage);
+}
+
+void AreaOnlineMatch::Describe(Engine::TypeBuilder<AreaOnlineMatch>& type)
+{
+    type.Base<Area>();
+    type.Field("_isPreDesignedMode", &AreaOnlineMatch::_isPreDesignedMode);
+    type.Field("_goalHeight", &AreaOnlineMatch::_goalHeight);
+    type.Field("_straightMinHeight", &AreaOnlineMatch::_straightMinHeight);
+    type.Field("_straightMaxHeight", &AreaOnlineMatch::_straightMaxHeight);
+    type.Field("_rockThrowRatio", &AreaOnlineMatch::_rockThrowRatio);
+    type.Field("_showcasePrefab", &AreaOnlineMatch::_showcasePrefab);
+    type.Field("_renderSettingGrab", &AreaOnlineMatch::_renderSettingGrab);
 }
 
 } // namespace OrbPackage::Climbing

@@ -1,11 +1,46 @@
 #pragma once
 
+// The areas of the races: a Match area's stages and rivals, the duel wall of OnlineMatch, and
+// how each computer climber plays.
+
 #include "engine/base/Curve.h"
 #include "engine/render/Mesh.h"
-#include "game/model/areas/AIPlayerInfo.h"
+#include "engine/scene/SceneObject.h"
 #include "game/model/areas/Area.h"
+#include "game/model/items/EffectOption.h"
+#include <vector>
 
 namespace OrbPackage::Climbing {
+
+/// How a computer climber plays. A "speed" is the seconds that a step takes, and its spread the
+/// most that chance adds to them.
+struct AIVar {
+    static void Describe(Engine::TypeBuilder<AIVar>& type);
+
+    bool _dontRetire = false;
+    float _straightSpeed = 0;
+    float _straightSpeedSpread = 0;
+    float _switchSpeed = 0;
+    float _switchSpeedSpread = 0;
+    // Chances, from 0 to 1.
+    float _switchMissRatio = 0;
+    float _avoidRockRatio = 0;
+    float _guessRockTimeMissRatio = 0;
+};
+
+/// A rival: who it is, what it wears and how it plays.
+struct AIPlayerInfo {
+    static void Describe(Engine::TypeBuilder<AIPlayerInfo>& type);
+
+    std::string _nameCode;
+    std::string _icon;
+    std::string _charId;
+    std::string _gloveID;
+    std::vector<std::string> _accessory;
+    std::vector<EffectOption> _boost;
+    int _gradeNum = 0;
+    AIVar _aiVar;
+};
 
 /// One race against rivals. Heights are in steps.
 struct MatchStage {
@@ -62,6 +97,22 @@ public:
 
 private:
     std::vector<AIPlayerInfo> MakeRivals(int stageNum) const;
+};
+
+/// The wall of a duel for an entry fee. Heights are in steps.
+class AreaOnlineMatch final : public Area {
+public:
+    static void Describe(Engine::TypeBuilder<AreaOnlineMatch>& type);
+
+    bool _isPreDesignedMode = false;
+    /// At the lowest fee.
+    int _goalHeight = 0;
+    int _straightMinHeight = 0;
+    int _straightMaxHeight = 0;
+    /// Percent at each step.
+    int _rockThrowRatio = 0;
+    Engine::Handle<Engine::SceneObject> _showcasePrefab;
+    Engine::Handle<RenderSettingGrab> _renderSettingGrab;
 };
 
 } // namespace OrbPackage::Climbing

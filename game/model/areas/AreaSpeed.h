@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/render/Mesh.h"
-#include "game/model/areas/AIPlayerInfo.h"
 #include "game/model/areas/Area.h"
-#include "game/model/wall/SnippetVar.h"
+#include "game/model/areas/AreaMatch.h"
+#include "game/model/wall/SnippetState.h"
 
 namespace OrbPackage::Climbing {
 

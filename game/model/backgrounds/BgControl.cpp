@@ -4,7 +4,6 @@
 #include "engine/render/Camera.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/wall/HolderProvider.h"
-
 #include <cmath>
 
 namespace OrbPackage::Climbing {
@@ -71,6 +70,51 @@ void BgControl::FitToGoal()
     }
     if (_endTransform)
         _endTransform->SetLocalPosition({0, lastTile, 0});
+}
+
+void InfinityBgControl::Describe(Engine::TypeBuilder<InfinityBgControl>& type)
+{
+    type.Base<BgControl>();
+    type.Field("_currentInfinityField", &InfinityBgControl::_currentInfinityField);
+}
+
+void InfinityBgControl::OnUpdate(float deltaTime, float smoothDeltaTime, float currentTime,
+                                 float currentRealTime)
+{
+    if (_isEndless)
+        PlaceTiles(IndexAtCamera());
+    else
+        BgControl::OnUpdate(deltaTime, smoothDeltaTime, currentTime, currentRealTime);
+}
+
+void InfinityBgControl::DoOnEnable()
+{
+    GameState* climb = GameState::Instance();
+    _isEndless = climb && climb->_gameType == GameType::Infinity;
+    if (_endTransform)
+        _endTransform->SetActive(!_isEndless);
+    if (!_isEndless) {
+        BgControl::DoOnEnable();
+        return;
+    }
+    _heightOffset = 0;
+    PlaceTiles(0);
+    climb->_currentInfinityField = _currentInfinityField;
+}
+
+void CameraFollower::Describe(Engine::TypeBuilder<CameraFollower>& type)
+{
+    type.Field("_followsSideways", &CameraFollower::_followsSideways);
+}
+
+void CameraFollower::OnLateFrame()
+{
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (!camera)
+        return;
+    const Engine::Vec3 eye = camera->Owner().Position();
+    const Engine::Vec3 own = Owner().Position();
+    Owner().SetPosition({_followsSideways ? eye.x : own.x, eye.y, own.z});
 }
 
 } // namespace OrbPackage::Climbing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Component.h"
 #include "framework/core/UpdatableMonobehaviour.h"
 
 namespace OrbPackage::Climbing {
@@ -35,6 +36,35 @@ private:
     /// Raises the summit above the goal.
     float _heightOffset2 = 0;
     int _maxIndex = 0;
+};
+
+/// A BgControl that has no summit and no last tile in Infinity.
+class InfinityBgControl final : public BgControl {
+public:
+    static void Describe(Engine::TypeBuilder<InfinityBgControl>& type);
+
+    InfinityBgControl() { _tileHeight = 50; }
+
+    void OnUpdate(float deltaTime, float smoothDeltaTime, float currentTime,
+                  float currentRealTime) override;
+
+private:
+    void DoOnEnable() override;
+
+    /// The ground, which the head start hides.
+    Engine::Handle<Engine::SceneObject> _currentInfinityField;
+    bool _isEndless = false;
+};
+
+/// Keeps its object level with the camera, for distant scenery and for what drifts in the air.
+class CameraFollower final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<CameraFollower>& type);
+
+private:
+    void OnLateFrame() override;
+
+    bool _followsSideways = false;
 };
 
 } // namespace OrbPackage::Climbing

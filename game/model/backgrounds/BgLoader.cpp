@@ -1,5 +1,6 @@
 #include "game/model/backgrounds/BgLoader.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/scene/Scene.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/wall/IStageBuilder.h"
@@ -35,6 +36,19 @@ std::string AreaBgLoader::SceneName() const
 std::string MyMusicBGLoader::SceneName() const
 {
     return GameState::Instance()->_myMusicArea->_areaId;
+}
+
+void SceneryByMode::Describe(Engine::TypeBuilder<SceneryByMode>& type)
+{
+    type.Field("_columnScenery", &SceneryByMode::_columnScenery);
+    type.Field("_songScenery", &SceneryByMode::_songScenery);
+}
+
+void SceneryByMode::OnEnabled()
+{
+    const bool isSong = GameState::Instance() && IsRhythmic(GameState::Instance()->_gameType);
+    _columnScenery->SetActive(!isSong);
+    _songScenery->SetActive(isSong);
 }
 
 } // namespace OrbPackage::Climbing

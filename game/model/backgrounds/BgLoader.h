@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Component.h"
 #include "framework/core/util/InitSceneFromPM.h"
 
 namespace OrbPackage::Climbing {
@@ -27,6 +28,19 @@ class AreaBgLoader final : public BgLoader {
 /// The scene that was chosen for one of the player's own songs.
 class MyMusicBGLoader final : public BgLoader {
     std::string SceneName() const override;
+};
+
+/// Lets one scene of a place serve every mode. Both kinds of scenery are authored inactive, and
+/// the one that suits the climb is switched on.
+class SceneryByMode final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<SceneryByMode>& type);
+
+private:
+    void OnEnabled() override;
+
+    Engine::Handle<Engine::SceneObject> _columnScenery;
+    Engine::Handle<Engine::SceneObject> _songScenery;
 };
 
 } // namespace OrbPackage::Climbing

@@ -4,13 +4,31 @@
 #include "engine/content/TypeBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/Tweens.h"
 #include "framework/core/util/NumberExtensions.h"
 #include "framework/core/util/TransformExtension.h"
 #include "framework/core/util/Utility.h"
 #include "game/model/climb/GameState.h"
-#include "game/model/wall/SwingPath.h"
+#include "game/model/player/PlayerState.h"
+#include "game/model/rhythm/SwingStageBuilder.h"
 
 namespace OrbPackage::Climbing {
+
+void RhythmPartsInfo::Describe(Engine::TypeBuilder<RhythmPartsInfo>& type)
+{
+    type.Field("_safeAreaToHolder", &RhythmPartsInfo::_safeAreaToHolder);
+    type.Field("_safeAreaToBgParts", &RhythmPartsInfo::_safeAreaToBgParts);
+    type.Field("_useRotate", &RhythmPartsInfo::_useRotate);
+    type.Field("_rotateRange", &RhythmPartsInfo::_rotateRange);
+    type.Field("_useScale", &RhythmPartsInfo::_useScale);
+    type.Field("_scaleRange", &RhythmPartsInfo::_scaleRange);
+}
+
+void RhythmBgPartsEntity::Describe(Engine::TypeBuilder<RhythmBgPartsEntity>& type)
+{
+    type.Field("_obj", &RhythmBgPartsEntity::_obj);
+    type.Field("_weight", &RhythmBgPartsEntity::_weight);
+}
 
 namespace {
 
@@ -146,6 +164,32 @@ bool RhythmBgControl::IsClear(Engine::Vec2 place, float holdRadius, float partRa
     };
     return std::ranges::none_of(_holderPos, isTooNearHold) &&
            std::ranges::none_of(_partsList, isTooNearPart);
+}
+
+namespace {
+
+constexpr float RiseDistance = 10;
+constexpr float RiseSeconds = 1;
+
+} // namespace
+
+void RhythmLandControl::Describe(Engine::TypeBuilder<RhythmLandControl>& type)
+{
+    type.Field("landObj", &RhythmLandControl::landObj);
+    type.Field("offset", &RhythmLandControl::offset);
+    type.Field("endOffset", &RhythmLandControl::endOffset);
+}
+
+void RhythmLandControl::StartLand()
+{
+    landObj->SetPosition(PlayerState::Main->Body()->Position() + offset);
+}
+
+void RhythmLandControl::EndLand(Engine::Vec3 pos)
+{
+    const Engine::Vec3 target = pos + endOffset;
+    landObj->SetPosition(target - Engine::Axis::Up * RiseDistance);
+    Engine::Tweens::Move(landObj, Engine::Coordinate::Y, target.y, RiseSeconds);
 }
 
 } // namespace OrbPackage::Climbing

@@ -1,9 +1,37 @@
 #pragma once
 
+// The place behind a song: the rock that follows the holds, the scenery scattered beside them,
+// and the ledge where the climber stands before and after.
+
+#include "engine/scene/Component.h"
+#include "framework/core/Singleton.h"
 #include "framework/core/UpdatableMonobehaviour.h"
-#include "game/model/backgrounds/RhythmPartsInfo.h"
+#include "framework/core/util/Range.h"
 
 namespace OrbPackage::Climbing {
+
+/// How a piece of a song's scenery may be placed.
+class RhythmPartsInfo final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<RhythmPartsInfo>& type);
+
+    /// The radii that it keeps clear of holds, and of other pieces.
+    float _safeAreaToHolder = 0;
+    float _safeAreaToBgParts = 0;
+    bool _useRotate = false;
+    /// Degrees.
+    Range _rotateRange;
+    bool _useScale = false;
+    Range _scaleRange;
+};
+
+/// A piece of scenery with a RhythmPartsInfo, and how often it is chosen.
+struct RhythmBgPartsEntity {
+    static void Describe(Engine::TypeBuilder<RhythmBgPartsEntity>& type);
+
+    Engine::Handle<Engine::SceneObject> _obj;
+    float _weight = 0;
+};
 
 struct RhythmStage;
 
@@ -44,6 +72,22 @@ private:
 
     std::vector<Engine::Vec2> _holderPos;
     std::vector<RhythmBgPartsEntity> _partsList;
+};
+
+/// The ledge on which the climber of a song stands before it, and lands after it.
+class RhythmLandControl final : public Singleton<RhythmLandControl> {
+public:
+    static void Describe(Engine::TypeBuilder<RhythmLandControl>& type);
+
+    void StartLand();
+    /// Raises it from far below to under a body at `pos`.
+    void EndLand(Engine::Vec3 pos);
+
+private:
+    Engine::Handle<Engine::SceneObject> landObj;
+    /// From the climber's body, at the start and at the end.
+    Engine::Vec3 offset;
+    Engine::Vec3 endOffset;
 };
 
 } // namespace OrbPackage::Climbing

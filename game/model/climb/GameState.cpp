@@ -2,8 +2,8 @@
 
 #include "engine/content/TypeBuilder.h"
 #include "engine/scene/Scene.h"
-#include "game/model/areas/AreaInfinity.h"
-#include "game/model/areas/AreaOnlineMatch.h"
+#include "game/model/areas/Area.h"
+#include "game/model/areas/AreaMatch.h"
 #include "game/model/climb/PrefClimb.h"
 #include "game/model/player/PlayerState.h"
 #include "game/model/player/UserData.h"

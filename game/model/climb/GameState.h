@@ -4,10 +4,10 @@
 #include "framework/core/data/ModelStable.h"
 #include "game/model/areas/AreaMatch.h"
 #include "game/model/areas/AreaRecord.h"
+#include "game/model/areas/AreaRhythm.h"
 #include "game/model/areas/AreaSpeed.h"
 #include "game/model/areas/MyMusicEntity.h"
-#include "game/model/areas/RhythmStage.h"
-#include "game/model/items/AreaUnlockItem.h"
+#include "game/model/items/Item.h"
 #include "game/model/wall/IStageBuilder.h"
 
 #include <optional>

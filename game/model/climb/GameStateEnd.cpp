@@ -8,7 +8,7 @@
 #include "framework/ui/effects/ParticleToPos.h"
 #include "game/model/areas/AreaRhythm.h"
 #include "game/model/climb/PrefClimb.h"
-#include "game/model/economy/MissionIds.h"
+#include "game/model/economy/MissionExtension.h"
 #include "game/model/player/GameCoreState.h"
 #include "game/model/player/PlayerState.h"
 

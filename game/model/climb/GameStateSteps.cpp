@@ -4,7 +4,7 @@
 #include "engine/services/Analytics.h"
 #include "framework/services/localization/Localization.h"
 #include "framework/ui/effects/ParticleToPos.h"
-#include "game/model/areas/AreaInfinity.h"
+#include "game/model/areas/Area.h"
 #include "game/model/areas/AreaRhythm.h"
 #include "game/model/climb/PrefClimb.h"
 #include "game/model/player/PlayerState.h"

@@ -1,7 +1,7 @@
 #include "game/model/economy/RandomReward.h"
 
 #include "engine/content/TypeBuilder.h"
-#include "game/model/items/Consumable.h"
+#include "game/model/items/Item.h"
 #include "game/model/player/UserData.h"
 
 namespace OrbPackage::Climbing {

@@ -2,13 +2,12 @@
 
 #include "engine/base/DateTime.h"
 #include "framework/core/util/Utility.h"
-#include "game/model/areas/RhythmStage.h"
+#include "game/model/areas/AreaRhythm.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/PrefClimb.h"
-#include "game/model/economy/MissionIds.h"
-#include "game/model/economy/RewardRung.h"
-#include "game/model/items/Consumable.h"
-#include "game/model/items/GradeLicense.h"
+#include "game/model/economy/MissionExtension.h"
+#include "game/model/economy/RandomReward.h"
+#include "game/model/items/Item.h"
 #include "game/model/player/GameCoreState.h"
 #include "game/model/player/UserData.h"
 

@@ -4,8 +4,8 @@
 #include "framework/core/Timer.h"
 #include "framework/core/util/Utility.h"
 #include "game/model/climb/PrefClimb.h"
-#include "game/model/economy/RewardRung.h"
-#include "game/model/items/Consumable.h"
+#include "game/model/economy/RandomReward.h"
+#include "game/model/items/Item.h"
 #include "game/model/player/UserData.h"
 
 namespace OrbPackage::Climbing {

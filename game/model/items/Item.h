@@ -1,9 +1,17 @@
 #pragma once
 
+#include "engine/render/Material.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/SceneObject.h"
 #include "framework/core/data/ModelList.h"
 #include "framework/core/meta/Cost.h"
+#include "game/model/GameType.h"
 #include "game/model/items/EffectOption.h"
+
+namespace OrbPackage {
+class RenderSettingGrab;
+}
 
 namespace OrbPackage::Climbing {
 
@@ -77,6 +85,128 @@ public:
     Costs cost;
     Costs cost2;
     bool _isConsumable = false;
+};
+
+/// A climber, with a template for each of its roles.
+class Character final : public Item {
+public:
+    static void Describe(Engine::TypeBuilder<Character>& type);
+
+    Character() { _type = ItemType::Character; }
+
+    /// Chooses the voice.
+    bool _isFemale = false;
+    /// The object registry's name for what plays at the goal.
+    std::string _endAnimName = "bAnim01";
+    /// For the column modes.
+    Engine::Handle<Engine::SceneObject> _speedPrafab;
+    Engine::Handle<Engine::SceneObject> _rhythmPrefab;
+    Engine::Handle<Engine::SceneObject> _rivalPrefab;
+    Engine::Handle<Engine::SceneObject> _showcasePrefab;
+    Engine::Handle<Engine::SceneObject> _rivalShowcasePrefab;
+};
+
+/// A pair of gloves, whose skin is bound to the bones of whoever wears it.
+class Glove final : public Item {
+public:
+    static void Describe(Engine::TypeBuilder<Glove>& type);
+
+    Glove() { _type = ItemType::Glove; }
+
+    /// Content writes `model:` with a model file, which holds the skin among its bones.
+    void SetModel(Engine::Handle<Engine::SceneObject> model);
+
+    bool _isOpenFinger = false;
+    Engine::Handle<Engine::SkinnedMeshRenderer> _skinMesh;
+    Engine::Handle<Engine::Material> _playerGloveMat;
+    Engine::Handle<Engine::Material> _rivalGloveMat;
+};
+
+/// Something to wear, made of a template for each anchor that it uses.
+class Accessory final : public Item {
+public:
+    static void Describe(Engine::TypeBuilder<Accessory>& type);
+
+    Accessory() { _type = ItemType::Accessory; }
+
+    /// Authoring aid: sets `_order` from the number in the id.
+    void MakeOrder();
+
+    /// The place in the shop.
+    int _order = 0;
+    Engine::Handle<Engine::SceneObject> _headLeft;
+    Engine::Handle<Engine::SceneObject> _headCenter;
+    Engine::Handle<Engine::SceneObject> _headRight;
+    Engine::Handle<Engine::SceneObject> _backLeft;
+    Engine::Handle<Engine::SceneObject> _backCenter;
+    Engine::Handle<Engine::SceneObject> _backRight;
+    Engine::Handle<Engine::SceneObject> _handLeft;
+    Engine::Handle<Engine::SceneObject> _handRight;
+};
+
+/// A boost. A plain one is carried into a single climb; a timed one counts for every climb while
+/// its persistent timer runs.
+class Consumable final : public Item {
+public:
+    static void Describe(Engine::TypeBuilder<Consumable>& type);
+
+    Consumable() { _type = ItemType::Consumable; }
+
+    bool _isTimerItem = false;
+    int _timerId = 0;
+    /// Seconds.
+    int _activeDuration = 0;
+};
+
+/// Raises the player's grade.
+class GradeLicense final : public Item {
+public:
+    static void Describe(Engine::TypeBuilder<GradeLicense>& type);
+
+    GradeLicense() { _type = ItemType::GradeLicense; }
+
+    int _licenseNum = 0;
+};
+
+/// Opens an area from the trophy road, and offers its scene as a background for the player's own
+/// songs.
+class AreaUnlockItem final : public Item {
+public:
+    /// Owned from the start and first in the list; as a song's choice it means "any".
+    static constexpr const char* AnyBackgroundId = "myMusicArea-00";
+
+    static void Describe(Engine::TypeBuilder<AreaUnlockItem>& type);
+
+    AreaUnlockItem() { _type = ItemType::AreaUnlock; }
+
+    GameType _areaType = GameType::Speed;
+    /// Both the area's id and the name of its scene.
+    std::string _areaId;
+    Engine::Handle<RenderSettingGrab> _renderSetting;
+};
+
+/// A present on the trophy road. The flag that its id names is set once it has been paid.
+class TrophyGift final : public Item {
+public:
+    struct ItemNumPair {
+        static void Describe(Engine::TypeBuilder<ItemNumPair>& type);
+
+        std::string _id;
+        int _amount = 0;
+    };
+
+    static void Describe(Engine::TypeBuilder<TrophyGift>& type);
+
+    TrophyGift() { _type = ItemType::TrophyReward; }
+
+    /// Pays the currencies and the consumables.
+    void GetTrophyReward() const;
+    /// What it holds, as plain text.
+    std::string GetString() const;
+
+    Engine::Handle<Engine::SceneObject> _showcasePrefab;
+    Costs _giftReward;
+    std::vector<ItemNumPair> _giftItems;
 };
 
 } // namespace OrbPackage::Climbing

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/tween/Tween.h"
-#include "game/model/obstacles/ObsCtrStd.h"
-#include "game/model/obstacles/TriggerComp.h"
+#include "game/model/obstacles/ObstacleControl.h"
 
 #include <array>
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "game/model/obstacles/ObsCtrStd.h"
-#include "game/model/obstacles/TriggerComp.h"
+#include "game/model/obstacles/ObstacleControl.h"
 
 namespace OrbPackage::Climbing {
 

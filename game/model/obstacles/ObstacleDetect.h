@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/physics/Collider.h"
-#include "game/model/obstacles/ObstacleComp.h"
+#include "game/model/obstacles/ObstacleControl.h"
 
 namespace OrbPackage::Climbing {
 

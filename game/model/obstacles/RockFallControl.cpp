@@ -1,16 +1,17 @@
 #include "game/model/obstacles/RockFallControl.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/base/Assert.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/content/TypeBuilder.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "framework/services/audio/Audio.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/PrefClimb.h"
 #include "game/model/player/PlayerState.h"
 #include "game/model/wall/HolderEventItem.h"
-
 #include <algorithm>
 
 namespace OrbPackage::Climbing {
@@ -163,6 +164,7 @@ void RockFallControl::PassClimbers(float currentTime)
 
 void RockFallControl::Hit(int climber)
 {
+    ENGINE_ASSERT(climber >= 0 && climber < std::ssize(PlayerState::list));
     Engine::Instantiate(_fDestroyPrefab, Owner().Position(), Engine::Quat());
     PlayerState::list[climber]->OnPlayerGetShock.Raise();
     Audio::PlayOneShot(_soundType ? "clash02" : "clash01");
@@ -179,6 +181,26 @@ void RockFallControl::WarnWhenNear()
     _oWarning->SetActive(true);
     CallAfter(RumbleDelaySeconds, [this] { PlaySound(); });
     Audio::PlayOneShot("fallWarn");
+}
+
+void RockWarningSign::Describe(Engine::TypeBuilder<RockWarningSign>& type)
+{
+    type.Field("_screenHeight", &RockWarningSign::_screenHeight);
+}
+
+void RockWarningSign::OnLateFrame()
+{
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (!camera)
+        return;
+    Engine::Vec3 place = Owner().Position();
+    Engine::Vec3 onScreen = camera->WorldToViewport(place);
+    onScreen.y = _screenHeight;
+    place.y = camera->ViewportToWorld(onScreen).y;
+
+    Owner().SetPosition(place);
+    if (Owner().LocalPosition().y >= 0)
+        Owner().SetActive(false);
 }
 
 } // namespace OrbPackage::Climbing

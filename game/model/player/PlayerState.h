@@ -4,9 +4,7 @@
 #include "framework/core/data/ModelList.h"
 #include "game/model/FieldItemType.h"
 #include "game/model/climb/IPlayerControl.h"
-#include "game/model/items/Character.h"
-#include "game/model/items/Consumable.h"
-#include "game/model/items/Glove.h"
+#include "game/model/items/Item.h"
 
 namespace OrbPackage::Climbing {
 

@@ -4,14 +4,9 @@
 #include "framework/core/util/NumberExtensions.h"
 #include "game/model/Tools.h"
 #include "game/model/areas/AreaRhythm.h"
-#include "game/model/areas/RhythmCategory.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/PrefClimb.h"
-#include "game/model/items/Accessory.h"
-#include "game/model/items/AreaUnlockItem.h"
-#include "game/model/items/Character.h"
-#include "game/model/items/Consumable.h"
-#include "game/model/items/Glove.h"
+#include "game/model/items/Item.h"
 #include "game/model/player/PlayerState.h"
 
 namespace OrbPackage::Climbing {

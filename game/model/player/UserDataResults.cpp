@@ -1,7 +1,7 @@
 #include "game/model/player/UserData.h"
 
 #include "framework/core/util/NumberExtensions.h"
-#include "game/model/areas/AreaInfinity.h"
+#include "game/model/areas/Area.h"
 #include "game/model/areas/AreaRhythm.h"
 
 namespace OrbPackage::Climbing {

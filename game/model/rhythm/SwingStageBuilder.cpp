@@ -1,15 +1,35 @@
 #include "game/model/rhythm/SwingStageBuilder.h"
 
 #include "engine/content/TypeBuilder.h"
+#include "framework/core/util/NumberExtensions.h"
 #include "framework/core/util/TransformExtension.h"
 #include "game/model/backgrounds/RhythmBgControl.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/player/PlayerState.h"
 #include "game/model/wall/Holder.h"
-#include "game/model/wall/HolderLine.h"
 #include "game/model/wall/HolderProvider.h"
 
 namespace OrbPackage::Climbing {
+
+SwingPath::SwingPath(const RhythmStage& stage, float handDist, float startTime)
+    : _bpm(stage._bpm),
+      _bpmAngleDist(stage._beatAngle),
+      _handDist(handDist),
+      _lastBeatAngle(stage._startBeatAngle),
+      _lastTime(startTime)
+{}
+
+float SwingPath::SwingTo(float noteTime)
+{
+    const float way = _spinDir ? -1.0f : 1.0f;
+    const float direction = _lastBeatAngle + way * CalcAngle(noteTime - _lastTime);
+    _lastBeatPos += FloatExtension::Deg2Vector2(direction) * _handDist;
+    _lastBeatAngle = direction + way * 180;
+    _lastTime = noteTime;
+    _spinDir = !_spinDir;
+    return direction;
+}
+
 namespace {
 
 const Engine::Vec3 ParkingPlace{0, -1000, 0};
@@ -174,6 +194,28 @@ void SwingStageBuilder::BuildMark(const Holder& hold)
     if (isFirst || _currentGenCount >= _goalHeight)
         Engine::Instantiate(isFirst ? provider._holderStartMark : provider._holderEndMark, _aHolder)
             ->SetLocalPosition(hold.LocalPos());
+}
+
+namespace {
+
+/// Of the notes, before the power item may come.
+constexpr float ShareBeforePower = 0.3f;
+
+} // namespace
+
+const RenderSettingGrab* RhythmStageBuilder::RenderSnapshot() const
+{
+    return GameState::Instance()->CurrentSong()._renderSettingGrab;
+}
+
+void RhythmStageBuilder::ChooseItem(HolderProperty& prop)
+{
+    if (prop._itemType != FieldItemType::None && prop._itemType != FieldItemType::Power)
+        return;
+    const auto halfNote = static_cast<int>(static_cast<float>(_goalHeight) * ShareBeforePower);
+    const bool isDue = !_onePower && _currentGenCount > halfNote;
+    prop._itemType = isDue ? FieldItemType::Power : FieldItemType::None;
+    _onePower = _onePower || isDue;
 }
 
 } // namespace OrbPackage::Climbing

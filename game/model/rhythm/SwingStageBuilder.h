@@ -1,11 +1,55 @@
 #pragma once
 
+// The walls of songs: the path on which their holds swing, the builder that lays one hold a note
+// along it, and its two kinds, for the game's own songs and for the player's.
+
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
+#include "framework/core/Singleton.h"
+#include "game/model/areas/AreaRhythm.h"
+#include "game/model/climb/GameState.h"
+#include "game/model/items/Item.h"
 #include "game/model/wall/HolderProperty.h"
 #include "game/model/wall/IStageBuilder.h"
-#include "game/model/wall/SwingPath.h"
 
 namespace OrbPackage::Climbing {
+
+/// A builder whose holds lie on a SwingPath.
+class ISwingBuilder {
+public:
+    virtual float HandDist() const = 0;
+
+protected:
+    virtual ~ISwingBuilder() = default;
+};
+
+/// Where the holds of a song lie. The climber swings about each hold to the next, one way and then
+/// the other, by an angle that grows with the beats between the two notes. Angles are degrees.
+class SwingPath {
+public:
+    SwingPath() = default;
+    /// `startTime` is the time of the rest that opens the notes.
+    SwingPath(const RhythmStage& stage, float handDist, float startTime);
+
+    /// Swings on to the note at that time, and gives the direction from the last hold to its own.
+    float SwingTo(float noteTime);
+    /// Of the last hold; the path starts at the origin.
+    Engine::Vec2 Position() const { return _lastBeatPos; }
+    float CalcAngle(float deltaTime) const { return _bpmAngleDist * (_bpm * deltaTime / 60); }
+
+private:
+    float _bpm = 0;
+    /// Degrees in a beat.
+    float _bpmAngleDist = 0;
+    float _handDist = 0;
+
+    Engine::Vec2 _lastBeatPos;
+    /// From the last hold back to the one before.
+    float _lastBeatAngle = 0;
+    float _lastTime = 0;
+    /// True when the next swing is clockwise.
+    bool _spinDir = false;
+};
 
 class HolderLine;
 
@@ -70,6 +114,25 @@ private:
     bool _startMarkInstanced = false;
     std::vector<Engine::Handle<Holder>> _holderList;
     std::vector<Engine::Handle<HolderLine>> _holderLineList;
+};
+
+/// The wall of one of the game's own songs. It has exactly one power item, whatever the chart says.
+class RhythmStageBuilder final : public Singleton<RhythmStageBuilder, SwingStageBuilder> {
+private:
+    const RenderSettingGrab* RenderSnapshot() const override;
+    void ChooseItem(HolderProperty& prop) override;
+
+    bool _onePower = false;
+};
+
+/// The wall of a song from the device, in the look of the background chosen for it.
+class MyMusicStageBuilder final : public Singleton<MyMusicStageBuilder, SwingStageBuilder> {
+private:
+    const RenderSettingGrab* RenderSnapshot() const override
+    {
+        const AreaUnlockItem* background = GameState::Instance()->_myMusicArea;
+        return background ? background->_renderSetting.Get() : nullptr;
+    }
 };
 
 } // namespace OrbPackage::Climbing

@@ -10,7 +10,7 @@
 #include "framework/services/localization/Localization.h"
 #include "framework/ui/dialogs/ToasterMessage.h"
 #include "game/model/climb/GameState.h"
-#include "game/model/items/AreaUnlockItem.h"
+#include "game/model/items/Item.h"
 #include "game/model/player/UserData.h"
 
 namespace OrbPackage::Climbing {

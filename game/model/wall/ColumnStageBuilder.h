@@ -2,7 +2,7 @@
 
 #include "game/model/wall/Holder.h"
 #include "game/model/wall/IStageBuilder.h"
-#include "game/model/wall/SnippetVar.h"
+#include "game/model/wall/SnippetState.h"
 
 namespace OrbPackage::Climbing {
 

@@ -1,15 +1,15 @@
 #include "game/model/wall/Holder.h"
 
+#include "engine/base/Clock.h"
 #include "engine/content/TypeBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/core/util/VectorExtensions.h"
 #include "game/model/climb/GameState.h"
+#include "game/model/climb/PrefClimb.h"
 #include "game/model/obstacles/ObstacleControl.h"
-#include "game/model/wall/HolderActive.h"
 #include "game/model/wall/HolderEventItem.h"
 #include "game/model/wall/HolderProvider.h"
 #include "game/play/field/FieldItem.h"
-#include "game/play/field/FieldItemComp.h"
 
 namespace OrbPackage::Climbing {
 
@@ -172,6 +172,84 @@ void Holder::DropRocks() const
     for (const HolderEvent& event : _property._event)
         if (event._type == HolderEventType::RockFall && !climb._isFeverTime.Value())
             climb._stageBuilder->GenerateRock(static_cast<int>(event._arg1));
+}
+
+Engine::Sequence CrackTimer::CountTo(float limitSeconds)
+{
+    Rewind();
+    co_await Engine::NextFrame();
+    while (_seconds < limitSeconds) {
+        if (!GameState::Instance()->_isFeverTime.Value())
+            _seconds += Engine::Clock::DeltaTime();
+        co_await Engine::NextFrame();
+    }
+    Stop();
+}
+
+void HolderCracked::Describe(Engine::TypeBuilder<HolderCracked>& type)
+{
+    type.Base<Holder>();
+    type.Field("_destroyEffectOffset", &HolderCracked::_destroyEffectOffset);
+}
+
+void HolderCracked::DoOnActive()
+{
+    if (crackTimer.IsRunning())
+        crackTimer.Rewind();
+    else
+        StartSequence(TimerForCrack());
+}
+
+void HolderCracked::OnDisabled()
+{
+    Holder::OnDisabled();
+    StopAllSequences();
+    crackTimer.Stop();
+}
+
+Engine::Sequence HolderCracked::TimerForCrack()
+{
+    co_await crackTimer.CountTo(PrefClimb::Instance()->_crackedHolderDestroyTime);
+
+    const HolderProvider& provider = *HolderProvider::Instance();
+    Engine::Instantiate(provider._holderCrackEffect, Pos() + _destroyEffectOffset, Engine::Quat());
+    OnHolderDisable.Raise(this);
+    if (GameState::Instance()->_playerNumber <= 1)
+        provider.ReplaceWithBone(*this);
+}
+
+void HolderRhythm::Describe(Engine::TypeBuilder<HolderRhythm>& type)
+{
+    type.Base<Holder>();
+    type.Field("_activeState", &HolderRhythm::_activeState);
+}
+
+void HolderRhythm::SelectActive(int num)
+{
+    _activeState.Select(num);
+}
+
+void HolderLine::Describe(Engine::TypeBuilder<HolderLine>& type)
+{
+    type.Field("_spr", &HolderLine::_spr);
+}
+
+namespace {
+
+constexpr float SpriteAlpha = 0.5f;
+
+} // namespace
+
+void HolderActiveSprColor::Describe(Engine::TypeBuilder<HolderActiveSprColor>& type)
+{
+    type.Field("_spr", &HolderActiveSprColor::_spr);
+}
+
+void HolderActiveSprColor::SetHolderXPos(int xIndex)
+{
+    const Engine::Color color = HolderProvider::Instance()->GetHolderColor(xIndex);
+    for (Engine::SpriteRenderer* sprite : _spr)
+        sprite->SetTint(color.WithAlpha(SpriteAlpha));
 }
 
 } // namespace OrbPackage::Climbing

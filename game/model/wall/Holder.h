@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Sequence.h"
 #include "framework/core/OrbAction.h"
+#include "framework/ui/tabs/TabSelect.h"
 #include "game/model/wall/HolderProperty.h"
 
 namespace Engine {
@@ -79,6 +82,88 @@ private:
 class HolderBone final : public Holder {
 public:
     void Active() override { HideItem(); }
+};
+
+/// Counts the seconds since a cracking hold was grabbed. It stands still during fever.
+class CrackTimer {
+public:
+    bool IsRunning() const { return _seconds > 0; }
+    /// Makes a running count start over.
+    void Rewind() { _seconds = JustStarted; }
+    void Stop() { _seconds = 0; }
+    /// Counts from the next frame on, and ends when the limit is reached.
+    Engine::Sequence CountTo(float limitSeconds);
+
+private:
+    static constexpr float JustStarted = 0.001f;
+
+    float _seconds = 0;
+};
+
+/// A hold that breaks a set time after it is grabbed. In a race it stays for the other climbers.
+class HolderCracked final : public Holder {
+public:
+    static void Describe(Engine::TypeBuilder<HolderCracked>& type);
+
+private:
+    void DoOnActive() override;
+    void OnDisabled() override;
+    Engine::Sequence TimerForCrack();
+
+    Engine::Vec3 _destroyEffectOffset;
+    CrackTimer crackTimer;
+};
+
+/// The hold of a note, with several looks of which the climber's judgement picks one.
+class HolderRhythm final : public Holder {
+public:
+    static void Describe(Engine::TypeBuilder<HolderRhythm>& type);
+
+    void SelectActive(int num);
+
+private:
+    TabSelectValue _activeState;
+};
+
+/// The line from the hold of one note towards the next.
+class HolderLine final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<HolderLine>& type);
+
+    void SetColor(Engine::Color color) { _spr->SetTint(color); }
+
+private:
+    Engine::Handle<Engine::SpriteRenderer> _spr;
+};
+
+/// What a hold shows once it has been grabbed.
+class IHolderActiveEffect {
+public:
+    virtual void SetHolderXPos(int xIndex) = 0;
+    virtual void Active() = 0;
+    virtual void Deactive() = 0;
+
+protected:
+    virtual ~IHolderActiveEffect() = default;
+};
+
+/// Shows and hides its own object.
+class HolderActive : public Engine::Component, public IHolderActiveEffect {
+public:
+    void SetHolderXPos(int /*xIndex*/) override {}
+    void Active() override { Owner().SetActive(true); }
+    void Deactive() override { Owner().SetActive(false); }
+};
+
+/// The same, with sprites in the colour of the hold's column.
+class HolderActiveSprColor final : public HolderActive {
+public:
+    static void Describe(Engine::TypeBuilder<HolderActiveSprColor>& type);
+
+    void SetHolderXPos(int xIndex) override;
+
+private:
+    std::vector<Engine::Handle<Engine::SpriteRenderer>> _spr;
 };
 
 } // namespace OrbPackage::Climbing

@@ -2,7 +2,6 @@
 
 #include "framework/core/Singleton.h"
 #include "game/model/wall/Holder.h"
-#include "game/model/wall/HolderLine.h"
 
 namespace OrbPackage::Climbing {
 

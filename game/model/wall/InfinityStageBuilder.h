@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/Singleton.h"
-#include "game/model/areas/AreaInfinity.h"
+#include "game/model/areas/Area.h"
 #include "game/model/wall/ColumnStageBuilder.h"
 
 namespace OrbPackage::Climbing {

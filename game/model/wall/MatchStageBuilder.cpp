@@ -1,7 +1,7 @@
 #include "game/model/wall/MatchStageBuilder.h"
 
 #include "framework/ui/effects/RenderSettingGrab.h"
-#include "game/model/areas/AreaOnlineMatch.h"
+#include "game/model/areas/AreaMatch.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/PrefClimb.h"
 #include "game/model/obstacles/RockFallControl.h"

@@ -1,12 +1,28 @@
 #pragma once
 
+// How a generated wall picks its snippets: what the wall asks of them, and the choice itself.
+
+#include "engine/base/Curve.h"
+#include "engine/base/Object.h"
 #include "framework/core/data/Model.h"
 #include "game/model/wall/HolderEventSnippet.h"
-#include "game/model/wall/SnippetVar.h"
-
 #include <functional>
 
 namespace OrbPackage::Climbing {
+
+/// What a wall asks of its snippets, as curves over the step index. A snippet is a candidate from
+/// the moment that the target difficulty reaches its own.
+struct SnippetVar {
+    static void Describe(Engine::TypeBuilder<SnippetVar>& type);
+
+    /// The three targets at a step, each scaled by the multiplier.
+    void GetFactor(float time, float& difficulty, float& fatigureVar, float& timingVar) const;
+
+    Engine::Curve _multiplier = Engine::Curve::Constant(1);
+    Engine::Curve _difficulty;
+    Engine::Curve _fatigureVar;
+    Engine::Curve _timingVar;
+};
 
 /// Chooses one snippet after another while a wall is generated, and copies their events onto its
 /// steps. The choice favours snippets near the target difficulty, and those that bring the climb's

@@ -9,7 +9,7 @@
 #include "game/model/player/PlayerState.h"
 #include "game/model/wall/HolderProvider.h"
 #include "game/play/PlayEvents.h"
-#include "game/play/props/BuzzerAnim.h"
+#include "game/play/props/GoalCelebration.h"
 
 namespace OrbPackage::Climbing {
 

@@ -2,6 +2,7 @@
 
 #include "engine/content/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
+#include "game/model/climb/GameState.h"
 #include "game/play/cameras/CamRhythmControl.h"
 
 namespace OrbPackage::Climbing {
@@ -61,6 +62,30 @@ void CamAnimControl::EndCam()
 {
     if (_camControl)
         _camControl->_playState = CamRhythmControl::Phase::End;
+}
+
+void CamLayerControl::Describe(Engine::TypeBuilder<CamLayerControl>& type)
+{
+    type.Field("cam", &CamLayerControl::cam);
+    type.Field("defaultLayer", &CamLayerControl::defaultLayer);
+    type.Field("feverLayer", &CamLayerControl::feverLayer);
+}
+
+void CamLayerControl::OnEnabled()
+{
+    if (GameState* game = GameState::Instance())
+        game->_isFeverTime.Add(this, &CamLayerControl::IsFeverChange);
+}
+
+void CamLayerControl::OnDisabled()
+{
+    if (GameState* game = GameState::Instance())
+        game->_isFeverTime.RemoveAllOf(this);
+}
+
+void CamLayerControl::IsFeverChange(bool isFever)
+{
+    cam->SetCullingMask(Engine::LayerMask::Of(isFever ? feverLayer : defaultLayer));
 }
 
 } // namespace OrbPackage::Climbing

@@ -136,4 +136,18 @@ float CamFollowControl::Groundedness() const
     return Engine::InverseLerp(GroundViewHeight, 0, _target->LocalPosition().y);
 }
 
+void CamTrailToPlayerFront::Describe(Engine::TypeBuilder<CamTrailToPlayerFront>& type)
+{
+    type.Field("_target", &CamTrailToPlayerFront::_target);
+}
+
+void CamTrailToPlayerFront::Follow()
+{
+    if (!_target && PlayerState::Main && PlayerState::Main->_playerControl)
+        _target = PlayerState::Main->_playerControl->GetBodyTransform()->FindChild(
+            "Bip001/Bip001 Pelvis");
+    if (_target)
+        Owner().SetPosition(_target->Position());
+}
+
 } // namespace OrbPackage::Climbing

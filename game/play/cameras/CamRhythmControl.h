@@ -4,7 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "framework/core/UpdatableMonobehaviour.h"
 #include "game/model/wall/Holder.h"
-#include "game/play/avatar/ISwingAvatar.h"
+#include "game/play/rhythm/PlayerRhythmControl.h"
 
 namespace OrbPackage::Climbing {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Math.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "framework/core/Singleton.h"
@@ -88,6 +89,19 @@ private:
     Engine::Tween _moveTween;
     Engine::Tween _rotTween;
     Engine::Tween _camTween;
+};
+
+/// A mode's map of areas in the lobby, as the menu camera sees it. Places are in the world.
+class ISelectionMap {
+public:
+    virtual GameType MapMode() const = 0;
+    virtual Engine::Vec3 GetAreaPos(int num) const = 0;
+    /// The ends of the line along which the camera pans.
+    virtual Engine::Vec3 CamStartPos() const = 0;
+    virtual Engine::Vec3 CamEndPos() const = 0;
+
+protected:
+    virtual ~ISelectionMap() = default;
 };
 
 } // namespace OrbPackage::Climbing

@@ -1,5 +1,6 @@
 #include "game/play/props/GoalCelebration.h"
 
+#include "engine/base/Clock.h"
 #include "engine/content/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 #include "framework/ui/flow/FsmEntity.h"
@@ -32,6 +33,22 @@ void GoalCelebration::OnEnabled()
 void GoalCelebration::EndAniEvent()
 {
     FsmEntity::SendEvent("NEXT");
+}
+
+void BuzzerAnim::Describe(Engine::TypeBuilder<BuzzerAnim>& type)
+{
+    type.Field("_moveCurve", &BuzzerAnim::_moveCurve);
+}
+
+void BuzzerAnim::DoOnEnable()
+{
+    _startTime = Engine::Clock::Time();
+}
+
+void BuzzerAnim::OnUpdate(float deltaTime, float, float currentTime, float)
+{
+    const float speed = _moveCurve.Evaluate(currentTime - _startTime);
+    Owner().SetPosition(Owner().Position() + Owner().Up() * (speed * deltaTime));
 }
 
 } // namespace OrbPackage::Climbing

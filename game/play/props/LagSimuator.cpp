@@ -22,4 +22,20 @@ void LagSimuator::OnFrame()
         Engine::Random::Shared().Range(-1, 2);
 }
 
+void TimeScaleChange::Describe(Engine::TypeBuilder<TimeScaleChange>& type)
+{
+    type.Field("_timeScale", &TimeScaleChange::_timeScale);
+}
+
+void TimeScaleChange::OnFrame()
+{
+    Engine::Clock::SetTimeScale(_timeScale);
+}
+
+void HeightToCoin::Describe(Engine::TypeBuilder<HeightToCoin>& type)
+{
+    type.Field("_range", &HeightToCoin::_range);
+    type.Field("_rewardPerMeter", &HeightToCoin::_rewardPerMeter);
+}
+
 } // namespace OrbPackage::Climbing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Component.h"
 #include "framework/core/util/Range.h"
 
 namespace OrbPackage::Climbing {
@@ -20,6 +21,29 @@ private:
 
     float _changeTime = 0;
     int _rand = 0;
+};
+
+/// Development aid: holds the game at a time scale, for watching it in slow motion.
+class TimeScaleChange final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<TimeScaleChange>& type);
+
+private:
+    void OnFrame() override;
+
+    float _timeScale = 1;
+};
+
+/// A designer's note of what a stretch of wall should pay. No rule reads it.
+class HeightToCoin final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<HeightToCoin>& type);
+
+    void CheckCost() {}
+
+private:
+    Range _range;
+    float _rewardPerMeter = 0;
 };
 
 } // namespace OrbPackage::Climbing

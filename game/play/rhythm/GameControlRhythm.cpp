@@ -38,7 +38,7 @@ void GameControlRhythm::Listen()
 {
     ClimberRules::Listen();
     musicSource = _audioSource;
-    _audioSource->SetClip(GameState::Instance()->CurrentSong()._musicClip);
+    _audioSource->SetClip(Game().CurrentSong()._musicClip);
     StopGame();
 }
 
@@ -84,10 +84,9 @@ void GameControlRhythm::OnUpdate(float deltaTime, float, float, float)
     if (!IsUnderway())
         return;
 
-    GameState& game = *GameState::Instance();
+    GameState& game = Game();
     if (!OpenTipIfDue(1, game._rhythmTipTime1))
         OpenTipIfDue(2, game._rhythmTipTime2);
-    LiftCheckPointBlockIfDue();
     if (IsExhausted())
         return GameOver();
     EndStunIfDue();
@@ -99,7 +98,7 @@ bool GameControlRhythm::OpenTipIfDue(int lane, float& tipTime) const
         return false;
     tipTime = 0;
     const std::string tip = "tipRhythm" + std::to_string(lane);
-    GameState::Instance()->_onTipActive.Raise(lane);
+    Game()._onTipActive.Raise(lane);
     Flag::Instance()->SetFlag(tip, 1);
     MenuManager::Instance()->OpenMenu(ObjectDictionary::GetObject<Engine::SceneObject>(tip));
     return true;
@@ -121,7 +120,7 @@ void GameControlRhythm::OnUpHolderEvent(bool success, float duration)
     // Before "CLEAR", whose answer saves the record.
     AdvanceMissions();
 
-    GameState& game = *GameState::Instance();
+    GameState& game = Game();
     if (Climber()._playerUpStep.Value() + 1 == game.GetGoalStep()) {
         game._stageIsClear = true;
         FsmEntity::SendEvent("CLEAR");
@@ -133,8 +132,7 @@ void GameControlRhythm::Score(JudgeType judge) const
     const PrefClimb& balance = *PrefClimb::Instance();
     if (judge == JudgeType::Miss) {
         AddScore(PointsFor(judge));
-        AddPower(GameState::Instance()->_gameType == GameType::Rhythm ? -balance._missPanaltyPower
-                                                                      : 0);
+        AddPower(Game()._gameType == GameType::Rhythm ? -balance._missPanaltyPower : 0);
     } else {
         AddRatedScore(PointsFor(judge), judge == JudgeType::Perfect
                                             ? balance.ComboMultiplier(Climber()._combo.Value())
@@ -166,7 +164,7 @@ void GameControlRhythm::OnPlayerGetShock()
 
 void GameControlRhythm::GameOver()
 {
-    if (GameState::Instance()->_isGameEnd)
+    if (Game()._isGameEnd)
         return;
     Audio::PlayOneShot("banter");
     FsmEntity::SendEvent("GAMEOVER");

@@ -13,6 +13,8 @@ class GameControlRhythm final : public ClimberRules {
 public:
     static void Describe(Engine::TypeBuilder<GameControlRhythm>& type);
     static GameControlRhythm* Instance() { return _instance; }
+    /// For what cannot be in a song's scene without these rules; the handle asserts that they are.
+    static GameControlRhythm& Current() { return *_instance; }
 
     /// Perfect or Good, for a tap that hit at this distance in seconds from its note.
     static JudgeType JudgeHit(float distance);

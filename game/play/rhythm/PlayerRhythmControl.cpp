@@ -7,7 +7,7 @@
 #include "framework/core/util/VectorExtensions.h"
 #include "framework/ui/dialogs/PauseGame.h"
 #include "framework/ui/menu/MenuManager.h"
-#include "game/model/backgrounds/RhythmLandControl.h"
+#include "game/model/backgrounds/RhythmBgControl.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/player/PlayerState.h"
 #include "game/play/props/PosFollow.h"
@@ -53,7 +53,8 @@ void PlayerRhythmControl::OnCreated()
 
 void PlayerRhythmControl::DoOnEnable()
 {
-    if (!GameState::Instance())
+    _game = GameState::Instance();
+    if (!_game)
         return;
     _isPause = false;
     _recentTapAndMissTime = 0;
@@ -91,7 +92,7 @@ void PlayerRhythmControl::PlayerReadyGo()
     ShowRhythmRing(true);
     ThrowWallShadow(true);
 
-    const RhythmStage& song = GameState::Instance()->CurrentSong();
+    const RhythmStage& song = Game().CurrentSong();
     Init(song._beatAngle, song._startBeatAngle, song._bpm, song._startWait);
     for (int side = 0; side < 2; ++side)
         _hands[side]->Parent()->Get<PosFollow>()->_lerpPos =
@@ -100,7 +101,7 @@ void PlayerRhythmControl::PlayerReadyGo()
 
 void PlayerRhythmControl::Init(float bpmAngleDist, float startAngle, float bpm, float startWaitTime)
 {
-    const GameState& state = *GameState::Instance();
+    const GameState& state = Game();
     _oldEstTime = 0;
     _bpmAngleDist = bpmAngleDist;
     _startWaitTime = _musicRealTime = startWaitTime;
@@ -144,7 +145,7 @@ void PlayerRhythmControl::OnPlayerIsRetire()
 {
     if (std::exchange(_isRetire, true))
         return;
-    GameState::Instance()->_mainPlayerRetire = true;
+    Game()._mainPlayerRetire = true;
     BeginFreeFall();
 }
 
@@ -174,17 +175,17 @@ void PlayerRhythmControl::OnUpdate(float deltaTime, float smoothDeltaTime, float
     if (!GameControlRhythm::musicSource || _isPause)
         return;
 
-    if (GameControlRhythm::Instance()->IsSongRunning())
-        _oldEstTime = GameControlRhythm::Instance()->SyncedSongTime();
+    if (const GameControlRhythm& song = GameControlRhythm::Current(); song.IsSongRunning())
+        _oldEstTime = song.SyncedSongTime();
     const float songTime = _oldEstTime;
     if (!_isInited)
         return;
-    if (songTime < _startWaitTime && !GameState::Instance()->_isGameEnd)
+    if (songTime < _startWaitTime && !Game()._isGameEnd)
         return CountIn(_startWaitTime - songTime);
 
     _isPlay = true;
     MissPassedNote(songTime);
-    if (GameState::Instance()->_stageIsClear)
+    if (Game()._stageIsClear)
         SettleAtGoal(smoothDeltaTime);
     else
         Swing(songTime - _musicRealTime);

@@ -1,14 +1,28 @@
 #pragma once
 
+// The climber of a song, and the face that it shows its camera.
+
 #include "engine/render/ContactShadow.h"
+#include "engine/scene/SceneObject.h"
 #include "game/model/JudgeType.h"
 #include "game/play/avatar/Avatar.h"
-#include "game/play/avatar/ISwingAvatar.h"
-
 #include <array>
 
 namespace OrbPackage::Climbing {
 
+/// A climber whose hands swing round each other from note to note, as its camera sees it.
+class ISwingAvatar {
+public:
+    /// The target of the hand that the other one circles.
+    virtual Engine::SceneObject* GetMainTarget() const = 0;
+    /// The note that is judged next.
+    virtual int NextHolderIndex() const = 0;
+
+protected:
+    virtual ~ISwingAvatar() = default;
+};
+
+class GameState;
 class HolderRhythm;
 
 /// The climber of a song. One hand is the pivot and the other circles it, a fixed angle each beat,
@@ -54,6 +68,9 @@ public:
 private:
     using Pair = std::array<Engine::Handle<Engine::SceneObject>, 2>;
 
+    /// The climb, taken when the climber is enabled in a climb's scene.
+    GameState& Game() const { return *_game; }
+
     void OnCreated() override;
     void DoOnEnable() override;
     void DoOnDisable() override;
@@ -96,6 +113,7 @@ private:
     float _bodyDist = 0;
     Engine::Vec3 _bodyOffset;
     Engine::Handle<Engine::ContactShadow> _wallShadow;
+    Engine::Handle<GameState> _game;
 
     float _startWaitTime = 0;
     float _beatTime = 0;

@@ -1,5 +1,6 @@
 // Taps, and notes that go by untapped.
 
+#include "engine/base/Assert.h"
 #include "game/play/rhythm/PlayerRhythmControl.h"
 
 #include "framework/core/util/VectorExtensions.h"
@@ -7,7 +8,7 @@
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/PrefClimb.h"
 #include "game/model/player/PlayerState.h"
-#include "game/model/wall/HolderRhythm.h"
+#include "game/model/wall/Holder.h"
 #include "game/play/cameras/CamAnimControl.h"
 #include "game/play/rhythm/GameControlRhythm.h"
 
@@ -28,10 +29,9 @@ float HalfWindow()
 }
 
 /// Between the note before a tip's and the tip itself: the tip's note is kept for the tip.
-bool IsTipComing()
+bool IsTipComing(const GameState& state)
 {
-    const GameState& state = *GameState::Instance();
-    const float songTime = GameControlRhythm::Instance()->SongTime();
+    const float songTime = GameControlRhythm::Current().SongTime();
     const auto isComing = [songTime](float tipTime, float noteBefore) {
         return tipTime > 0 && songTime <= tipTime && songTime > noteBefore + HalfWindow();
     };
@@ -43,7 +43,7 @@ bool IsTipComing()
 
 void PlayerRhythmControl::OnButtonTouch(int num)
 {
-    if (_isRetire || IsTipComing())
+    if (_isRetire || IsTipComing(Game()))
         return;
     float accuracy = 0;
     bool isIgnored = false;
@@ -62,7 +62,7 @@ void PlayerRhythmControl::OnButtonTouch(int num)
 /// Presses the wrong button, so that every listener sees the miss as it would a tap.
 void PlayerRhythmControl::MissPassedNote(float songTime)
 {
-    const GameState& state = *GameState::Instance();
+    const GameState& state = Game();
     const bool isAwaited = _nextHolderIndex < std::ssize(state._notes) && !state._stageIsClear &&
                            state._isPlaying.Value();
     if (isAwaited && songTime > _nextJudgeEndTime)
@@ -72,13 +72,15 @@ void PlayerRhythmControl::MissPassedNote(float songTime)
 
 bool PlayerRhythmControl::Beat(int keyCode, float& accuracyTime, bool& isIgnore)
 {
-    const GameState& state = *GameState::Instance();
+    const GameState& state = Game();
     accuracyTime = MissAccuracy;
     auto* hold = dynamic_cast<HolderRhythm*>(state._stageBuilder->GetHolder(_nextHolderIndex));
     isIgnore = !_isInited || !hold || state._isGameEnd;
     if (isIgnore)
         return false;
 
+    // A hold is built for each note, so the note of a live hold exists.
+    ENGINE_ASSERT(_nextHolderIndex >= 0 && _nextHolderIndex < std::ssize(state._notes));
     const HolderProperty& note = state._notes[_nextHolderIndex];
     const float tapTime = TapTime(note.NoteTime());
     const bool isHit =
@@ -100,7 +102,7 @@ bool PlayerRhythmControl::Beat(int keyCode, float& accuracyTime, bool& isIgnore)
 /// doubt.
 float PlayerRhythmControl::TapTime(float noteTime) const
 {
-    const float now = GameControlRhythm::Instance()->SyncedSongTime();
+    const float now = GameControlRhythm::Current().SyncedSongTime();
     const bool followsHitch = now - _musicRealTime > LongestSmoothFrame;
     return followsHitch ? std::clamp(noteTime, _musicRealTime, now) : now;
 }
@@ -134,7 +136,7 @@ void PlayerRhythmControl::LandOn(HolderRhythm& hold, JudgeType judge, float tapT
 /// The step is that of the entry before the awaited note, so rests count as steps.
 void PlayerRhythmControl::AwaitNoteAfter(int index)
 {
-    const std::vector<HolderProperty>& notes = GameState::Instance()->_notes;
+    const std::vector<HolderProperty>& notes = Game()._notes;
     const auto next =
         std::find_if(notes.begin() + index + 1, notes.end(), std::mem_fn(&HolderProperty::IsNote));
     _nextHolderIndex = static_cast<int>(next - notes.begin());
@@ -145,7 +147,9 @@ void PlayerRhythmControl::AwaitNoteAfter(int index)
 
 void PlayerRhythmControl::AwaitNote(int index, float halfWindow)
 {
-    const float time = GameState::Instance()->_notes[index].NoteTime();
+    const std::vector<HolderProperty>& notes = Game()._notes;
+    ENGINE_ASSERT(index >= 0 && index < std::ssize(notes));
+    const float time = notes[index].NoteTime();
     _nextJudgeStartTime = time - halfWindow;
     _nextJudgeEndTime = time + halfWindow;
 }

@@ -1,8 +1,6 @@
-#include "game/play/rhythm/RegisterRhythm.h"
+#include "game/model/RegisterGame.h"
 
 #include "engine/content/TypeBuilder.h"
-#include "game/model/rhythm/MyMusicStageBuilder.h"
-#include "game/model/rhythm/RhythmStageBuilder.h"
 #include "game/play/rhythm/GameControlRhythm.h"
 #include "game/play/rhythm/PlayerRhythmControl.h"
 
@@ -10,8 +8,7 @@ namespace OrbPackage::Climbing {
 
 void RegisterRhythm()
 {
-    Engine::Register<RhythmStageBuilder, MyMusicStageBuilder, GameControlRhythm,
-                     PlayerRhythmControl>();
+    Engine::Register<GameControlRhythm, PlayerRhythmControl>();
 }
 
 } // namespace OrbPackage::Climbing

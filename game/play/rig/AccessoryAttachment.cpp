@@ -98,4 +98,98 @@ void AccessoryAttachment::ResetScale() const
             anchor->SetLocalScale(Engine::Vec3(1));
 }
 
+void AccessoryCloth::Describe(Engine::TypeBuilder<AccessoryCloth>& type)
+{
+    type.Field("_cloth", &AccessoryCloth::_cloth);
+}
+
+void AccessoryCloth::InitCollider(
+    const std::vector<Engine::Handle<Engine::SphereCollider>>& collider)
+{
+    std::vector<Engine::Cloth::SpherePair> pairs;
+    for (std::size_t i = 0; i + 1 < collider.size(); i += 2)
+        pairs.push_back({collider[i], collider[i + 1]});
+    for (Engine::Cloth* cloth : _cloth)
+        cloth->SetSpherePairs(pairs);
+}
+
+void AccessoryCloth::InitCapsuleCollider(Engine::CapsuleCollider* collider)
+{
+    if (!collider)
+        return;
+    for (Engine::Cloth* cloth : _cloth)
+        cloth->SetCapsules({collider});
+}
+
+void AccessoryCloth::Reset()
+{
+    DisableCloth();
+    EnableCloth();
+}
+
+void AccessoryCloth::Switch(bool isOn)
+{
+    for (Engine::Cloth* cloth : _cloth)
+        cloth->SetEnabled(isOn);
+}
+
+void AccessotyTrail::Describe(Engine::TypeBuilder<AccessotyTrail>& type)
+{
+    type.Field("_trail", &AccessotyTrail::_trail);
+}
+
+void AccessotyTrail::OnCreated()
+{
+    for (const Engine::TrailRenderer* trail : _trail)
+        _authoredSeconds.push_back(trail->Seconds());
+}
+
+void AccessotyTrail::OnDisabled()
+{
+    StopAllSequences();
+    RestoreLengths();
+}
+
+void AccessotyTrail::Reset()
+{
+    StopAllSequences();
+    StartSequence(ClearTwice());
+}
+
+void AccessotyTrail::EnableTrail()
+{
+    for (Engine::TrailRenderer* trail : _trail)
+        trail->SetEnabled(true);
+    Reset();
+}
+
+void AccessotyTrail::DisableTrail()
+{
+    for (Engine::TrailRenderer* trail : _trail)
+        trail->SetEnabled(false);
+}
+
+Engine::Sequence AccessotyTrail::ClearTwice()
+{
+    for (Engine::TrailRenderer* trail : _trail)
+        trail->SetSeconds(0);
+    Clear();
+    co_await Engine::NextFrame();
+    Clear();
+    RestoreLengths();
+}
+
+void AccessotyTrail::Clear()
+{
+    for (Engine::TrailRenderer* trail : _trail)
+        trail->Clear();
+}
+
+void AccessotyTrail::RestoreLengths()
+{
+    for (std::size_t i = 0; i < _trail.size() && i < _authoredSeconds.size(); ++i)
+        if (_trail[i])
+            _trail[i]->SetSeconds(_authoredSeconds[i]);
+}
+
 } // namespace OrbPackage::Climbing

@@ -6,15 +6,39 @@
 #include "game/model/Tools.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/PrefClimb.h"
-#include "game/model/items/Accessory.h"
-#include "game/model/items/Glove.h"
+#include "game/model/items/Item.h"
 #include "game/model/player/UserData.h"
 #include "game/play/avatar/PlayerRivalControl.h"
-#include "game/play/rig/AccessoryCloth.h"
-#include "game/play/rig/AccessotyTrail.h"
-#include "game/play/rig/IShowcaseLand.h"
+#include "game/play/rig/AccessoryAttachment.h"
 
 namespace OrbPackage::Climbing {
+
+void Wrist::Describe(Engine::TypeBuilder<Wrist>& type)
+{
+    type.Field("_bone", &Wrist::_bone);
+    type.Field("_up", &Wrist::_up);
+    type.Field("_forearm", &Wrist::_forearm);
+    type.Field("_rotOffset", &Wrist::_rotOffset);
+    type.Field("_forearmTwist", &Wrist::_forearmTwist);
+    type.Field("_twistOffset", &Wrist::_twistOffset);
+    type.Field("_twistRatio", &Wrist::_twistRatio);
+}
+
+void Wrist::Twist(bool isGeneric) const
+{
+    if (!_bone)
+        return;
+    _bone->LookAt(_forearm->Position(), _up->Position());
+    _bone->SetLocalRotation(_bone->LocalRotation() * Engine::FromEuler(_rotOffset));
+    if (!_forearmTwist)
+        return;
+
+    const float twist =
+        _twistOffset + Engine::SignedAngle(_bone->Up(), _forearm->Up(), _forearm->Right());
+    const Engine::Quat share =
+        Engine::AngleAxis(_twistRatio * Engine::DeltaAngle(0, twist), Engine::Axis::Right);
+    _forearmTwist->SetLocalRotation(isGeneric ? share : _forearm->LocalRotation() * share);
+}
 
 using Engine::SceneObject;
 
@@ -31,13 +55,13 @@ std::array<const SceneObject*, AccessoryAttachment::AnchorCount> PartsOf(const A
 }
 
 /// The equipped accessories and the one at `index` of the shop, for which the oldest makes room.
-std::vector<std::string> AccessoriesWithPreview(int index)
+std::vector<std::string> AccessoriesWithPreview(const GameState& game, int index)
 {
     if (index < 0)
         return {};
     std::vector<std::string> worn = UserData::Instance()->_accessoryList;
     const std::string& previewed = Item::accessoryList.at(index)->id;
-    if (GameState::Instance()->_disableItemPreview || std::ranges::count(worn, previewed) > 0)
+    if (game._disableItemPreview || std::ranges::count(worn, previewed) > 0)
         return worn;
 
     if (!worn.empty() && std::ssize(worn) >= PrefClimb::Instance()->_maxAccessoryNum)
@@ -208,7 +232,7 @@ void CharComp::OnPreviewItemChange(int index)
 
     Tools::PlaceGlovePreviewOnPlayerCha(this);
     if (game._selectedItemType == ItemType::Accessory)
-        AttachAccessory(AccessoriesWithPreview(index));
+        AttachAccessory(AccessoriesWithPreview(game, index));
     else
         Tools::PlaceAccOnPlayerCha(this);
 }
@@ -223,6 +247,57 @@ void CharComp::TwistWrists()
 {
     _wristLeft.Twist(_genericAnimMode);
     _wristRight.Twist(_genericAnimMode);
+}
+
+template <class Scale>
+void BodyScale::Target<Scale>::Describe(Engine::TypeBuilder<Target>& type)
+{
+    type.Field("target", &Target::target);
+    type.Field("scale", &Target::scale);
+}
+
+void BodyScale::Describe(Engine::TypeBuilder<BodyScale>& type)
+{
+    type.Field("scaleTarget", &BodyScale::scaleTarget);
+    type.Field("nonuniformScaleTarget", &BodyScale::nonuniformScaleTarget);
+}
+
+void BodyScale::OnLateFrame()
+{
+    for (const auto& [target, scale] : scaleTarget)
+        target->SetLocalScale(Engine::Vec3(scale));
+    for (const auto& [target, scale] : nonuniformScaleTarget)
+        target->SetLocalScale(scale);
+}
+
+void ChaTailAnim::Describe(Engine::TypeBuilder<ChaTailAnim>& type)
+{
+    type.Field("_sprintBone", &ChaTailAnim::_sprintBone);
+    type.Field("_curve", &ChaTailAnim::_curve);
+}
+
+void ChaTailAnim::OnLateUpdate(float, float, float currentTime, float)
+{
+    Engine::Vec3 axis = _sprintBone->BoneAxis();
+    axis.z = _curve.Evaluate(currentTime);
+    _sprintBone->SetBoneAxis(axis);
+}
+
+void CharOption::Describe(Engine::TypeBuilder<CharOption>& type)
+{
+    type.Field("_comp", &CharOption::_comp);
+    type.Field("_chaObj", &CharOption::_chaObj);
+    type.Field("_glove", &CharOption::_glove);
+    type.Field("_mat", &CharOption::_mat);
+    type.Field("_accNames", &CharOption::_accNames);
+    type.Method("UpdateModel", &CharOption::UpdateModel);
+}
+
+void CharOption::UpdateModel()
+{
+    AttachGloveToCha(_chaObj, *_comp->GloveBaseMesh(), *_glove, _mat);
+    if (!_accNames.empty())
+        _comp->AttachAccessory(_accNames);
 }
 
 } // namespace OrbPackage::Climbing

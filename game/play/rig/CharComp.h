@@ -1,9 +1,17 @@
 #pragma once
 
+// A character's rig: CharComp, the root that wears gloves and accessories, and the small parts
+// that keep its wrists in line, scale its bones, wag its tail and try outfits on it.
+
+#include "engine/anim/SpringBone.h"
+#include "engine/base/Curve.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 #include "framework/core/UpdatableMonobehaviour.h"
+#include "game/model/Tools.h"
 #include "game/play/rig/AccessoryAttachment.h"
-#include "game/play/rig/Wrist.h"
 
 namespace Engine {
 class Material;
@@ -11,6 +19,25 @@ class SkinnedMeshRenderer;
 } // namespace Engine
 
 namespace OrbPackage::Climbing {
+
+/// Keeps a wrist bone in line with its forearm, and hands a share of its twist to a bone between
+/// them, for models whose skin would otherwise pinch there.
+struct Wrist {
+    static void Describe(Engine::TypeBuilder<Wrist>& type);
+
+    /// Does nothing without a bone. With `isGeneric` the twist bone is the forearm's child, and
+    /// otherwise its sibling.
+    void Twist(bool isGeneric) const;
+
+    Engine::Handle<Engine::SceneObject> _bone;
+    /// Its place in the world serves as the bone's up direction.
+    Engine::Handle<Engine::SceneObject> _up;
+    Engine::Handle<Engine::SceneObject> _forearm;
+    Engine::Vec3 _rotOffset;
+    Engine::Handle<Engine::SceneObject> _forearmTwist;
+    float _twistOffset = 0;
+    float _twistRatio = 0;
+};
 
 class AccessoryCloth;
 class AccessotyTrail;
@@ -89,6 +116,67 @@ private:
     Engine::Handle<Engine::SceneObject> _equippedGlove;
     std::vector<Engine::Handle<AccessoryCloth>> _accCloth;
     std::vector<Engine::Handle<AccessotyTrail>> _accTrail;
+};
+
+/// The ground under a showcase model, tagged "ShowcaseLand1" for the player's and "ShowcaseLand2"
+/// for a rival's. Cloth rests on the capsule collider beside it.
+class IShowcaseLand {
+public:
+    /// Shrinks the capsule and lets it grow again, so that new cloth starts outside it.
+    virtual void ResetCollider() = 0;
+
+protected:
+    virtual ~IShowcaseLand() = default;
+};
+
+/// Changes a character's proportions by scaling bones after they have been animated.
+class BodyScale final : public Engine::Component {
+public:
+    template <class Scale>
+    struct Target {
+        static void Describe(Engine::TypeBuilder<Target>& type);
+
+        Engine::Handle<Engine::SceneObject> target;
+        Scale scale{1};
+    };
+
+    static void Describe(Engine::TypeBuilder<BodyScale>& type);
+
+private:
+    void OnLateFrame() override;
+
+    std::vector<Target<float>> scaleTarget;
+    std::vector<Target<Engine::Vec3>> nonuniformScaleTarget;
+};
+
+/// Wags a tail by a curve over engine time. It needs `onLateUpdate`.
+class ChaTailAnim final : public UpdatableMonobehaviour {
+public:
+    static void Describe(Engine::TypeBuilder<ChaTailAnim>& type);
+
+    void OnLateUpdate(float, float, float currentTime, float) override;
+
+private:
+    Engine::Handle<Engine::SpringBone> _sprintBone;
+    /// The z of the bone's axis.
+    Engine::Curve _curve;
+};
+
+/// Authoring aid: tries a glove and accessories on a model, without a player record.
+class CharOption final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<CharOption>& type);
+
+    static constexpr auto AttachGloveToCha = &Tools::AttachGloveToCha;
+
+    void UpdateModel();
+
+private:
+    Engine::Handle<CharComp> _comp;
+    Engine::Handle<Engine::SceneObject> _chaObj;
+    Engine::Handle<Engine::SkinnedMeshRenderer> _glove;
+    Engine::Handle<Engine::Material> _mat;
+    std::vector<std::string> _accNames;
 };
 
 } // namespace OrbPackage::Climbing

@@ -21,8 +21,9 @@ constexpr float MisjudgementSeconds = 1;
 
 } // namespace
 
-ComputerOpponent::ComputerOpponent(PlayerState& rival, const AIVar& style, float startTime)
-    : _rival(&rival), _style(style), _nextActionTime(startTime + StraightSeconds())
+ComputerOpponent::ComputerOpponent(const GameState& climb, PlayerState& rival, const AIVar& style,
+                                   float startTime)
+    : _climb(&climb), _rival(&rival), _style(style), _nextActionTime(startTime + StraightSeconds())
 {}
 
 void ComputerOpponent::Update(float time)
@@ -87,7 +88,7 @@ bool ComputerOpponent::IsSwitchUnderRock(const Reach& next) const
     if (RockFallControl::list.empty())
         return false;
     Engine::Vec2 spread;
-    const Engine::Vec2 spacing = GameState::Instance()->_stageBuilder->GetHolderDist(spread);
+    const Engine::Vec2 spacing = _climb->_stageBuilder->GetHolderDist(spread);
     Engine::Vec3 target = _rival->Body()->Position();
     target.x += next.isRight ? spacing.x : -spacing.x;
 
@@ -109,8 +110,7 @@ bool ComputerOpponent::IsSwitchUnderRock(const Reach& next) const
 
 int ComputerOpponent::CountStraightStepsAfter(Reach last) const
 {
-    const int stepsToGoal =
-        GameState::Instance()->GetGoalStep() - (_rival->_playerUpStep.Value() + 1);
+    const int stepsToGoal = _climb->GetGoalStep() - (_rival->_playerUpStep.Value() + 1);
     int count = 0;
     for (; count < stepsToGoal; ++count) {
         const Reach following = ReachAfter(last);

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "game/model/areas/AIPlayerInfo.h"
+#include "game/model/areas/AreaMatch.h"
 #include "game/model/player/PlayerState.h"
 
 namespace OrbPackage::Climbing {
 
+class GameState;
 class RockFallControl;
 
 /// Presses a rival's buttons at the pace of its AIVar. It never errs on a straight step. At a
@@ -12,7 +13,8 @@ class RockFallControl;
 /// column that it is about to enter. Times are engine time.
 class ComputerOpponent {
 public:
-    ComputerOpponent(PlayerState& rival, const AIVar& style, float startTime);
+    ComputerOpponent(const GameState& climb, PlayerState& rival, const AIVar& style,
+                     float startTime);
 
     void Update(float time);
 
@@ -34,6 +36,7 @@ private:
     /// What fear takes from the seconds that it believes to have, and rashness adds to them.
     float MisjudgedSeconds() const;
 
+    Engine::Handle<const GameState> _climb;
     Engine::Handle<PlayerState> _rival;
     AIVar _style;
     float _nextActionTime = 0;

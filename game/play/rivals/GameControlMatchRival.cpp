@@ -34,18 +34,18 @@ void GameControlMatchRival::Listen()
 {
     ColumnRules::Listen();
     _isRetired = false;
-    _aiPlayer = GameState::Instance()->_aiPlayer.at(_rivalIndex);
+    _aiPlayer = Game()._aiPlayer.at(_rivalIndex);
     _opponent.reset();
 }
 
-bool GameControlMatchRival::IsRacing()
+bool GameControlMatchRival::IsRacing() const
 {
-    return IsUnderway() && !GameState::Instance()->_isGameEnd;
+    return IsUnderway() && !Game()._isGameEnd;
 }
 
 void GameControlMatchRival::StartAI()
 {
-    _opponent.emplace(Climber(), _aiPlayer._aiVar, Engine::Clock::Time());
+    _opponent.emplace(Game(), Climber(), _aiPlayer._aiVar, Engine::Clock::Time());
 }
 
 void GameControlMatchRival::AIUpdate(float time)
@@ -59,7 +59,6 @@ void GameControlMatchRival::OnUpdate(float deltaTime, float, float currentTime, 
     if (!IsRacing() || Climber()._isFallState.Value())
         return;
     AIUpdate(currentTime);
-    LiftCheckPointBlockIfDue();
     DrainPower(deltaTime);
     if (IsExhausted() && !_aiPlayer._aiVar._dontRetire)
         GameOver(true);
@@ -81,12 +80,12 @@ void GameControlMatchRival::OnUpHolderEvent(bool success, float duration)
     } else {
         SufferMiss(MissVoiceVolume);
     }
-    GameControlMatch::ThrowRockByChance();
+    GameControlMatch::ThrowRockByChance(Game());
 }
 
 void GameControlMatchRival::WinRace() const
 {
-    GameState::Instance()->_stageIsClear = false;
+    Game()._stageIsClear = false;
     Climber()._playerControl->PlayerGoalIn();
     FsmEntity::SendEvent("GAMEOVER");
 }
@@ -112,7 +111,7 @@ void GameControlMatchRival::GameOver(bool retireMsg)
     if (std::exchange(_isRetired, true))
         return;
     PlayerState& rival = Climber();
-    GameControlMatch::Instance()->RivalIsRetired(rival._playerUpStep.Value());
+    GameControlMatch::Current().RivalIsRetired(rival._playerUpStep.Value());
     if (retireMsg)
         PlayEvents::OnRivalEliminated.Raise(Localization::Get(_aiPlayer._nameCode));
     rival._isRetired = true;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/play/rivals/ComputerOpponent.h"
-#include "game/play/rules/ColumnRules.h"
+#include "game/play/rules/ClimberRules.h"
 
 #include <optional>
 
@@ -34,7 +34,7 @@ private:
     void OnCreated() override;
     void Listen() override;
     PlayerState& Climber() const override { return *PlayerState::list.at(_rivalIndex + 1); }
-    static bool IsRacing();
+    bool IsRacing() const;
     void WinRace() const;
 
     bool _isRetired = false;

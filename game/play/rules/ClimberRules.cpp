@@ -1,11 +1,16 @@
 #include "game/play/rules/ClimberRules.h"
 
 #include "engine/base/Clock.h"
+#include "framework/core/data/ObjectDictionary.h"
 #include "framework/services/audio/Audio.h"
 #include "framework/ui/dialogs/PauseGame.h"
+#include "framework/ui/flow/FsmEntity.h"
 #include "framework/ui/menu/MenuManager.h"
 #include "game/model/climb/GameState.h"
+#include "game/model/climb/Height.h"
 #include "game/model/climb/PrefClimb.h"
+#include "game/model/wall/Holder.h"
+#include "game/play/PlayEvents.h"
 
 namespace OrbPackage::Climbing {
 
@@ -43,19 +48,21 @@ void ShowCounter(std::string_view screen)
 
 void ClimberRules::DoOnEnable()
 {
-    if (GameState::Instance())
+    _game = GameState::Instance();
+    if (_game)
         Listen();
 }
 
 void ClimberRules::DoOnDisable()
 {
-    if (GameState::Instance())
+    _game = GameState::Instance();
+    if (_game)
         StopListening();
 }
 
 void ClimberRules::Listen()
 {
-    GameState::Instance()->_isPlaying.Add(this, &ClimberRules::IsPlaying);
+    Game()._isPlaying.Add(this, &ClimberRules::IsPlaying);
     PauseGame::OnGamePause.Add(this, &ClimberRules::IsGamePaused);
     // A pause may have ended between two scenes, with no controller there to hear it.
     _isGamePaused = PauseGame::GetPauseDepth() > 0;
@@ -65,12 +72,12 @@ void ClimberRules::Listen()
     climber._isInMissDelay.Add(this, &ClimberRules::IsInMissDelay);
     climber.OnPlayerGetItem.Add(this, &ClimberRules::OnPlayerGetItem);
     climber.OnPlayerGetShock.Add(this, &ClimberRules::OnPlayerGetShock);
-    _missDelayEndTime = _playerPassLimitBlockTime = 0;
+    _missDelayEndTime = 0;
 }
 
 void ClimberRules::StopListening()
 {
-    GameState::Instance()->_isPlaying.RemoveAllOf(this);
+    Game()._isPlaying.RemoveAllOf(this);
     PauseGame::OnGamePause.RemoveAllOf(this);
 
     PlayerState& climber = Climber();
@@ -80,9 +87,9 @@ void ClimberRules::StopListening()
     climber.OnPlayerGetShock.RemoveAllOf(this);
 }
 
-bool ClimberRules::IsFever()
+bool ClimberRules::IsFever() const
 {
-    return GameState::Instance()->_isFeverTime.Value();
+    return Game()._isFeverTime.Value();
 }
 
 bool ClimberRules::HasElapsed(float startTime, float seconds)
@@ -164,7 +171,7 @@ bool ClimberRules::ResistShock() const
 void ClimberRules::IsInMissDelay(bool isStunned)
 {
     if (isStunned)
-        _missDelayEndTime = Engine::Clock::Time() + GameState::Instance()->_currentGameMissStunTime;
+        _missDelayEndTime = Engine::Clock::Time() + Game()._currentGameMissStunTime;
 }
 
 bool ClimberRules::EndStunIfDue()
@@ -174,14 +181,6 @@ bool ClimberRules::EndStunIfDue()
     _missDelayEndTime = 0;
     Climber()._isInMissDelay.SetValue(false);
     return true;
-}
-
-void ClimberRules::LiftCheckPointBlockIfDue()
-{
-    if (!HasElapsed(_playerPassLimitBlockTime, PrefClimb::Instance()->_infinityLimitBlockPassDelay))
-        return;
-    _playerPassLimitBlockTime = 0;
-    Climber()._userInputIsBlocked = false;
 }
 
 void ClimberRules::OnPlayerGetItem(FieldItemType type)
@@ -211,7 +210,7 @@ void ClimberRules::OnPlayerGetPower()
 
 void ClimberRules::OnPlayerGetFever()
 {
-    GameState& game = *GameState::Instance();
+    GameState& game = Game();
     _missDelayEndTime = 0;
     game._feverStartTime = Engine::Clock::Time();
     AddPower(FeverPowerGift);
@@ -221,7 +220,7 @@ void ClimberRules::OnPlayerGetFever()
 
 void ClimberRules::OnPlayerGetCoin()
 {
-    GameState& game = *GameState::Instance();
+    GameState& game = Game();
     const float share = game._isCoinFeverTime.Value() ? CoinFeverShare : 1;
     const auto worth = static_cast<float>(PrefClimb::Instance()->_coinItemAdd);
     game._gainedCoin += RoundUp(Climber()._finalStat.ratioOfCoin * share * worth);
@@ -233,18 +232,9 @@ void ClimberRules::OnPlayerGetTrophy()
     GainRatedTrophies(PrefClimb::Instance()->_trophyItemAdd);
 }
 
-void ClimberRules::OnPlayerGetCheckPoint()
+void ClimberRules::GainTrophies(int count) const
 {
-    if (!IsFever()) {
-        Climber()._userInputIsBlocked = true;
-        _playerPassLimitBlockTime = Engine::Clock::Time();
-    }
-    ShowMessage("menuLimitMessage");
-}
-
-void ClimberRules::GainTrophies(int count)
-{
-    GameState::Instance()->_gainedTrophy += count;
+    Game()._gainedTrophy += count;
     ShowCounter("menuPlayerTrophyState");
 }
 
@@ -262,6 +252,156 @@ void ClimberRules::ShowMessage(std::string_view screen)
 {
     if (MenuManager* menus = MenuManager::Instance())
         menus->OpenMenu(screen);
+}
+
+namespace {
+
+constexpr float SparksBelowHead = 0.3f;
+
+} // namespace
+
+void ColumnRules::Listen()
+{
+    ClimberRules::Listen();
+    Holder::OnHolderDisable.Add(this, &ColumnRules::OnHolderDisable);
+}
+
+void ColumnRules::StopListening()
+{
+    ClimberRules::StopListening();
+    Holder::OnHolderDisable.RemoveAllOf(this);
+}
+
+JudgeType ColumnRules::Judge(bool success, float duration, float perfectSeconds)
+{
+    if (!success)
+        return JudgeType::Miss;
+    return duration < perfectSeconds ? JudgeType::Perfect : JudgeType::Good;
+}
+
+void ColumnRules::SufferMiss(float voiceVolume) const
+{
+    AddScore(PointsFor(JudgeType::Miss));
+    Stun();
+    AddPower(-PrefClimb::Instance()->_missPanaltyPower);
+    if (!IsExhausted())
+        Say("miss", voiceVolume);
+}
+
+bool ColumnRules::Advance() const
+{
+    PlayerState& climber = Climber();
+    climber._playerUpStep.SetValue(climber._playerUpStep.Value() + 1);
+    climber._climbHeigh.SetValue(climber._climbHeigh.Value() + MetresPerStep);
+    return climber._playerUpStep.Value() >= Game().GetGoalStep() - 1;
+}
+
+void ColumnRules::DrainPower(float deltaTime) const
+{
+    if (!Climber()._userInputIsBlocked && !IsFever())
+        LosePower(PrefClimb::Instance()->_powDecreaseSpeed * deltaTime);
+}
+
+void ColumnRules::OnPlayerGetShock()
+{
+    if (Game()._isGameEnd)
+        return;
+    SufferShock();
+    if (ResistShock())
+        Stun();
+    else
+        LosePowerAndFall();
+}
+
+void ColumnRules::OnHolderDisable(Holder* holder)
+{
+    const PlayerState& climber = Climber();
+    if (Game()._isGameEnd || climber._isRetired || climber._isFallState.Value())
+        return;
+    if (!climber._playerControl || climber._playerControl->CurrentHolder() != holder)
+        return;
+    if (holder->_property.IndexOf(HolderEventType::ElecShock) >= 0)
+        ShowElectricShock();
+    LosePowerAndFall();
+}
+
+void ColumnRules::LosePowerAndFall()
+{
+    LosePower(PrefClimb::Instance()->_missPanaltyPower);
+    PlayerToFall();
+}
+
+bool ColumnRules::StartFall() const
+{
+    PlayerState& climber = Climber();
+    if (!climber._playerControl->PlayerToFall())
+        return false;
+    climber._isFallState.SetValue(true);
+    climber._userInputIsBlocked = true;
+    return true;
+}
+
+void ColumnRules::ShowElectricShock() const
+{
+    const auto* sparks = ObjectDictionary::GetObject<Engine::SceneObject>("fElectric");
+    if (!sparks)
+        return;
+    const IPlayerControl& avatar = *Climber()._playerControl;
+    Engine::Instantiate(sparks, avatar.GetHeadTransform())
+        ->SetLocalPosition({0, -SparksBelowHead, 0});
+    Engine::Instantiate(sparks, avatar.CurrentHand() ? avatar.GetRighyHandTransform()
+                                                     : avatar.GetLeftHandTransform());
+}
+
+namespace {
+
+constexpr int LongestUnlamentedCombo = 5;
+
+} // namespace
+
+void PlayerColumnRules::BookStep(JudgeType judge) const
+{
+    if (judge == JudgeType::Good)
+        LamentLongCombo();
+    CountJudgement(judge);
+    // Before the score, since the step that starts a fever is the first to profit from it.
+    CountFeverCombo(judge);
+
+    if (judge == JudgeType::Miss) {
+        SufferMiss();
+        Audio::PlayOneShot("gasps");
+    } else {
+        AddRatedScore(PointsFor(judge) * (IsFever() ? FeverScoreFactor() : 1));
+        AddPower(PrefClimb::Instance()->_powIncreaseCorrect * (IsFever() ? FeverPowerFactor() : 1));
+    }
+    PlayEvents::OnJudged.Raise(judge);
+}
+
+void PlayerColumnRules::LamentLongCombo() const
+{
+    if (Climber()._combo.Value() > LongestUnlamentedCombo)
+        Say("cutCombo");
+}
+
+void PlayerColumnRules::PlayerToFall()
+{
+    if (StartFall())
+        Audio::PlayOneShot("banter");
+    else
+        GameOver();
+}
+
+void PlayerColumnRules::Win() const
+{
+    Game()._stageIsClear = true;
+    FsmEntity::SendEvent("CLEAR");
+}
+
+void PlayerColumnRules::Lose() const
+{
+    Audio::PlayOneShot("banter");
+    Say("down");
+    FsmEntity::SendEvent("GAMEOVER");
 }
 
 } // namespace OrbPackage::Climbing

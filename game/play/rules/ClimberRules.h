@@ -4,10 +4,11 @@
 #include "game/model/FieldItemType.h"
 #include "game/model/JudgeType.h"
 #include "game/model/player/PlayerState.h"
-
 #include <string_view>
 
 namespace OrbPackage::Climbing {
+
+class GameState;
 
 /// What the rules controllers of all modes share. A controller hears one climber's events, judges
 /// its steps, keeps its score, combo, power and stun, and applies the items that it picks up.
@@ -30,7 +31,8 @@ public:
     void OnPlayerGetFever();
     void OnPlayerGetCoin();
     virtual void OnPlayerGetTrophy();
-    virtual void OnPlayerGetCheckPoint();
+    /// Only Infinity's walls, and Speed's designed ones, carry checkpoints: `GameControl`.
+    virtual void OnPlayerGetCheckPoint() {}
 
     /// Copies of `GameState::_isPlaying` and of the framework's pause.
     static inline bool _isPlaying = false;
@@ -44,7 +46,9 @@ protected:
     virtual void StopListening();
 
     static bool IsUnderway() { return _isPlaying && !_isGamePaused; }
-    static bool IsFever();
+    /// The climb whose rules these are, given when the controller starts listening.
+    GameState& Game() const { return *_game; }
+    bool IsFever() const;
     /// Whether something that began at `startTime` has lasted longer than `seconds`.
     static bool HasElapsed(float startTime, float seconds);
 
@@ -72,9 +76,8 @@ protected:
     bool ResistShock() const;
     /// True in the frame in which the stun ends.
     bool EndStunIfDue();
-    void LiftCheckPointBlockIfDue();
 
-    static void GainTrophies(int count);
+    void GainTrophies(int count) const;
     /// Times the climber's trophy ratio, rounded up.
     void GainRatedTrophies(int count) const;
 
@@ -86,9 +89,57 @@ private:
     void DoOnEnable() final;
     void DoOnDisable() final;
 
+    Engine::Handle<GameState> _game;
     float _missDelayEndTime = 0;
-    /// When a checkpoint blocked the input.
-    float _playerPassLimitBlockTime = 0;
+};
+
+/// The rules of any climber on a column wall, player or rival: a step is judged by how soon it
+/// follows the last, power drains with time, and a shock or a lost hold ends in a fall.
+class ColumnRules : public ClimberRules {
+public:
+    void OnPlayerGetShock() override;
+    /// Some hold broke or gave a shock; it matters if this climber hangs on it.
+    void OnHolderDisable(Holder* holder);
+    virtual void PlayerToFall() = 0;
+
+protected:
+    void Listen() override;
+    void StopListening() override;
+
+    static JudgeType Judge(bool success, float duration, float perfectSeconds);
+    /// The points, the stun and the power that a wrong button costs.
+    void SufferMiss(float voiceVolume = 0) const;
+    /// One step up. True at the goal.
+    bool Advance() const;
+    /// Neither while the input is blocked nor in fever.
+    void DrainPower(float deltaTime) const;
+    /// False when there is no hold below to land on.
+    bool StartFall() const;
+
+private:
+    void LosePowerAndFall();
+    void ShowElectricShock() const;
+};
+
+/// What the player's rules on a column wall are in every mode: steps feed the fever combo, are
+/// shown and voiced, and a fall with nothing to land on ends the climb.
+class PlayerColumnRules : public ColumnRules {
+public:
+    void PlayerToFall() override;
+    /// The player is out of power, or off the wall.
+    virtual void GameOver() = 0;
+
+protected:
+    /// Everything that a judgement changes but the height.
+    void BookStep(JudgeType judge) const;
+    /// What fever makes of a step's points and of its power.
+    virtual int FeverScoreFactor() const { return 1; }
+    virtual float FeverPowerFactor() const { return 1; }
+
+    /// Call it before the combo is lost.
+    void LamentLongCombo() const;
+    void Win() const;
+    void Lose() const;
 };
 
 } // namespace OrbPackage::Climbing

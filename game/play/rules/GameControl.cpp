@@ -28,7 +28,7 @@ void GameControl::Listen()
 {
     _currentFeverMode = NoFever;
     _justPassCheckPointBlock = _preventComboBreakBeforeNextUpHolder = _feverEndMessagePop = false;
-    _playerRecentUpHolderTime = 0;
+    _playerRecentUpHolderTime = _playerPassLimitBlockTime = 0;
     PlayerColumnRules::Listen();
     Climber()._feverModeStep.Add(this, &GameControl::OnFeverModeChange);
 }
@@ -45,7 +45,7 @@ void GameControl::OnUpHolderEvent(bool success, float duration)
     _preventComboBreakBeforeNextUpHolder = std::exchange(_justPassCheckPointBlock, false);
 
     BookStep(Judge(success, duration, PrefClimb::Instance()->_perfectJudgeTime));
-    if (success && Advance() && GameState::Instance()->_gameType == GameType::Speed)
+    if (success && Advance() && Game()._gameType == GameType::Speed)
         Win();
     ReportMissions();
 }
@@ -70,7 +70,7 @@ void GameControl::OnUpdate(float deltaTime, float, float, float)
     if (EndStunIfDue())
         return;
 
-    if (GameState::Instance()->_gameType == GameType::Infinity)
+    if (Game()._gameType == GameType::Infinity)
         UpdateInfinity(deltaTime);
     else
         UpdateSpeed();
@@ -96,7 +96,7 @@ void GameControl::LetGoOfLiveHold()
 
 void GameControl::UpdateInfinity(float deltaTime)
 {
-    GameState& game = *GameState::Instance();
+    GameState& game = Game();
     EndFeverIfDue();
     if (IsCoinFeverSpent() && Climber()._feverModeStep.Value() != CoinFever)
         EndCoinFever();
@@ -108,7 +108,7 @@ void GameControl::UpdateInfinity(float deltaTime)
 
 void GameControl::UpdateSpeed()
 {
-    const GameState& game = *GameState::Instance();
+    const GameState& game = Game();
     if (IsCoinFeverSpent()) {
         EndCoinFever();
         Climber().SetFeverCombo(0);
@@ -136,7 +136,7 @@ void GameControl::ActiveFeverMode(int feverMode)
 
 void GameControl::EndFeverIfDue()
 {
-    GameState& game = *GameState::Instance();
+    GameState& game = Game();
     const float secondsToWarning =
         game._currentGameFeverLength - PrefClimb::Instance()->_feverEndMessageTime;
     if (HasElapsed(game._feverStartTime, game._currentGameFeverLength)) {
@@ -160,31 +160,48 @@ void GameControl::WarnOfFeverEnd()
     ShowMessage("menuFeveEndMessage");
 }
 
-void GameControl::OnPlayerGetCoinFever()
+void GameControl::OnPlayerGetCoinFever() const
 {
-    GameState& game = *GameState::Instance();
+    GameState& game = Game();
     game._coinFeverStartTime = Engine::Clock::Time();
     game._isCoinFeverTime.SetValue(true);
     ShowMessage("menuCoinFeveStartMessage");
 }
 
-bool GameControl::IsCoinFeverSpent()
+bool GameControl::IsCoinFeverSpent() const
 {
-    const GameState& game = *GameState::Instance();
+    const GameState& game = Game();
     return HasElapsed(game._coinFeverStartTime, game._currentGameCoinFeverLength);
 }
 
-void GameControl::EndCoinFever()
+void GameControl::EndCoinFever() const
 {
-    GameState::Instance()->_coinFeverStartTime = 0;
-    GameState::Instance()->_isCoinFeverTime.SetValue(false);
+    Game()._coinFeverStartTime = 0;
+    Game()._isCoinFeverTime.SetValue(false);
 }
 
 void GameControl::OnPlayerGetCheckPoint()
 {
     _justPassCheckPointBlock = true;
-    PlayerColumnRules::OnPlayerGetCheckPoint();
+    BlockInputAtCheckPoint();
     OnPlayerGetCheckPointTrophy();
+}
+
+void GameControl::BlockInputAtCheckPoint()
+{
+    if (!IsFever()) {
+        Climber()._userInputIsBlocked = true;
+        _playerPassLimitBlockTime = Engine::Clock::Time();
+    }
+    ShowMessage("menuLimitMessage");
+}
+
+void GameControl::LiftCheckPointBlockIfDue()
+{
+    if (!HasElapsed(_playerPassLimitBlockTime, PrefClimb::Instance()->_infinityLimitBlockPassDelay))
+        return;
+    _playerPassLimitBlockTime = 0;
+    Climber()._userInputIsBlocked = false;
 }
 
 void GameControl::OnPlayerGetCheckPointTrophy()
@@ -194,7 +211,7 @@ void GameControl::OnPlayerGetCheckPointTrophy()
 
 void GameControl::GameOver()
 {
-    if (GameState::Instance()->_isGameEnd)
+    if (Game()._isGameEnd)
         return;
     Lose();
     Climber()._isRetired = true;
@@ -203,9 +220,9 @@ void GameControl::GameOver()
 
 void GameControl::TimeOver()
 {
-    if (GameState::Instance()->_isGameEnd)
+    if (Game()._isGameEnd)
         return;
-    GameState::Instance()->_stageIsClear = false;
+    Game()._stageIsClear = false;
     FsmEntity::SendEvent("GAMEOVER");
     Climber()._isRetired = true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/play/rules/PlayerColumnRules.h"
+#include "game/play/rules/ClimberRules.h"
 
 namespace OrbPackage::Climbing {
 
@@ -21,7 +21,7 @@ public:
 
     void OnFeverModeChange(int feverMode);
     void ActiveFeverMode(int feverMode);
-    static void OnPlayerGetCoinFever();
+    void OnPlayerGetCoinFever() const;
     void OnPlayerGetCheckPoint() override;
     void OnPlayerGetCheckPointTrophy();
 
@@ -39,17 +39,21 @@ private:
     void ReportMissions() const;
     void BreakComboIfIdle() const;
     void LetGoOfLiveHold();
+    void BlockInputAtCheckPoint();
+    void LiftCheckPointBlockIfDue();
     void UpdateInfinity(float deltaTime);
     void UpdateSpeed();
     void EndFeverIfDue();
     void WarnOfFeverEnd();
-    static bool IsCoinFeverSpent();
-    static void EndCoinFever();
+    bool IsCoinFeverSpent() const;
+    void EndCoinFever() const;
 
     float _playerRecentUpHolderTime = 0;
     /// This fever has given its warning.
     bool _feverEndMessagePop = false;
     int _currentFeverMode = NoFever;
+    /// When a checkpoint blocked the input.
+    float _playerPassLimitBlockTime = 0;
     /// Between a checkpoint's item and the step that broke through it.
     bool _justPassCheckPointBlock = false;
     /// A breather, after a checkpoint or a fever: combo and power keep until the next step.

@@ -17,7 +17,7 @@ void GameControlMatch::Describe(Engine::TypeBuilder<GameControlMatch>& type)
 void GameControlMatch::Listen()
 {
     PlayerColumnRules::Listen();
-    _remainRivalPlayer = GameState::Instance()->_playerNumber - 1;
+    _remainRivalPlayer = Game()._playerNumber - 1;
     _maxRivalRetireStep = -1;
     _lastRockTime = 0;
 }
@@ -27,13 +27,12 @@ void GameControlMatch::OnUpHolderEvent(bool success, float duration)
     BookStep(Judge(success, duration, PerfectSeconds));
     if (success && Advance())
         Win();
-    ThrowRockByChance();
+    ThrowRockByChance(Game());
 }
 
-void GameControlMatch::ThrowRockByChance()
+void GameControlMatch::ThrowRockByChance(const GameState& game)
 {
-    const GameState& game = *GameState::Instance();
-    if (game._isPreDesignedStage || IsFever())
+    if (game._isPreDesignedStage || game._isFeverTime.Value())
         return;
     const float now = Engine::Clock::Time();
     if (IntExtension::ToCoinFlipping(game.GetRockThrowRatio()) &&
@@ -47,7 +46,6 @@ void GameControlMatch::OnUpdate(float deltaTime, float, float, float)
 {
     if (!IsUnderway())
         return;
-    LiftCheckPointBlockIfDue();
     DrainPower(deltaTime);
     if (IsExhausted())
         GameOver();
@@ -57,7 +55,7 @@ void GameControlMatch::OnUpdate(float deltaTime, float, float, float)
 
 void GameControlMatch::GameOver()
 {
-    if (GameState::Instance()->_isGameEnd)
+    if (Game()._isGameEnd)
         return;
     if (_remainRivalPlayer == 0 && Climber()._playerUpStep.Value() >= _maxRivalRetireStep)
         Win();

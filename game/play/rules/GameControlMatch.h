@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/play/rules/PlayerColumnRules.h"
+#include "game/play/rules/ClimberRules.h"
 
 namespace OrbPackage::Climbing {
 
@@ -14,9 +14,11 @@ public:
 
     static void Describe(Engine::TypeBuilder<GameControlMatch>& type);
     static GameControlMatch* Instance() { return _instance; }
+    /// For what cannot be in a race without these rules; the handle asserts that they are.
+    static GameControlMatch& Current() { return *_instance; }
 
     /// After any climber's step: may drop a rock on the leader.
-    static void ThrowRockByChance();
+    static void ThrowRockByChance(const GameState& game);
 
     void OnUpdate(float deltaTime, float smoothDeltaTime, float currentTime,
                   float currentRealTime) override;

@@ -1,7 +1,6 @@
-#include "game/play/rules/RegisterRules.h"
+#include "game/model/RegisterGame.h"
 
 #include "engine/content/TypeBuilder.h"
-#include "game/play/rivals/GameControlMatchRival.h"
 #include "game/play/rules/GameControl.h"
 #include "game/play/rules/GameControlMatch.h"
 
@@ -9,7 +8,7 @@ namespace OrbPackage::Climbing {
 
 void RegisterRules()
 {
-    Engine::Register<GameControl, GameControlMatch, GameControlMatchRival>();
+    Engine::Register<GameControl, GameControlMatch>();
 }
 
 } // namespace OrbPackage::Climbing

@@ -6,7 +6,7 @@
 #include "framework/services/localization/Localization.h"
 #include "framework/ui/dialogs/ToasterMessage.h"
 #include "game/model/climb/Height.h"
-#include "game/model/items/AreaUnlockItem.h"
+#include "game/model/items/Item.h"
 #include "game/model/player/UserData.h"
 #include "game/screens/lobby/Choosing.h"
 #include "game/screens/lobby/UIStageInfoObj.h"

@@ -1,6 +1,6 @@
 #include "engine/content/FieldPath.h"
 #include "engine/render/Camera.h"
-#include "game/model/obstacles/ObstacleComp.h"
+#include "game/model/obstacles/ObstacleControl.h"
 #include "game/play/avatar/PlayerRivalControl.h"
 #include "tests/support/ClimberTest.h"
 

@@ -3,7 +3,6 @@
 #include "engine/content/TypeBuilder.h"
 #include "game/play/cameras/CamPanOnAreaSelect.h"
 #include "game/play/cameras/CamUIControl.h"
-#include "game/play/cameras/ISelectionMap.h"
 #include "tests/support/ClimberTest.h"
 #include "tests/support/Near.h"
 

@@ -2,7 +2,7 @@
 #include "engine/base/Clock.h"
 #include "engine/render/TrailRenderer.h"
 #include "framework/ui/flow/FsmEntity.h"
-#include "game/model/items/TrophyGift.h"
+#include "game/model/items/Item.h"
 #include "game/play/rig/CharComp.h"
 #include "tests/support/ClimberTest.h"
 

@@ -1,7 +1,7 @@
 #include "engine/base/Clock.h"
 #include "engine/services/local/LocalAccount.h"
 #include "framework/services/account/GameServiceManager.h"
-#include "game/model/areas/AreaInfinity.h"
+#include "game/model/areas/Area.h"
 #include "game/model/areas/AreaRhythm.h"
 #include "tests/support/ModelTest.h"
 

@@ -4,8 +4,8 @@
 #include "framework/services/localization/Localization.h"
 #include "game/model/economy/MissionExtension.h"
 #include "game/model/economy/Purchase.h"
-#include "game/model/economy/RewardRung.h"
-#include "game/model/items/TrophyGift.h"
+#include "game/model/economy/RandomReward.h"
+#include "game/model/items/Item.h"
 #include "tests/support/ModelTest.h"
 
 namespace OrbPackage::Climbing {

@@ -1,6 +1,6 @@
 #include "engine/services/Analytics.h"
 #include "framework/services/localization/Localization.h"
-#include "game/model/areas/AreaInfinity.h"
+#include "game/model/areas/Area.h"
 #include "game/model/areas/AreaRhythm.h"
 #include "tests/support/ModelTest.h"
 

@@ -1,6 +1,6 @@
 #include "engine/base/Codec.h"
 #include "framework/services/save/StringCompressor.h"
-#include "game/model/areas/RhythmStage.h"
+#include "game/model/areas/AreaRhythm.h"
 #include "game/model/climb/GameState.h"
 
 #include <locale>

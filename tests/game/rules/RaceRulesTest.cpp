@@ -63,7 +63,7 @@ protected:
     static bool Steps(const AIVar& style)
     {
         const int before = Rival()._playerUpStep.Value();
-        ComputerOpponent(Rival(), style, 0).Update(Engine::Clock::Time());
+        ComputerOpponent(State(), Rival(), style, 0).Update(Engine::Clock::Time());
         return Rival()._playerUpStep.Value() > before;
     }
 };
@@ -195,7 +195,7 @@ TEST_F(RaceRules, AnOpponentAtTheEndOfTheWallSoFarWaitsAsLongAsForASwitch)
         hold->Owner().SetActive(false);
     constexpr AIVar Hesitant{._straightSpeed = 0.2f, ._switchSpeed = 5};
     const float start = Engine::Clock::Time();
-    ComputerOpponent opponent(Rival(), Hesitant, start - 1);
+    ComputerOpponent opponent(State(), Rival(), Hesitant, start - 1);
     const int before = Rival()._playerUpStep.Value();
     opponent.Update(start);
     ASSERT_EQ(Rival()._playerUpStep.Value(), before + 1);

@@ -1,7 +1,7 @@
 #include "engine/scene/Scene.h"
 #include "framework/core/meta/Mission.h"
 #include "framework/ui/dialogs/PauseGame.h"
-#include "game/model/areas/AreaInfinity.h"
+#include "game/model/areas/Area.h"
 #include "game/model/wall/Holder.h"
 #include "game/play/rules/GameControl.h"
 #include "tests/game/rules/RulesTest.h"

@@ -10,7 +10,7 @@
 #include "framework/services/audio/Audio.h"
 #include "framework/services/localization/Localization.h"
 #include "framework/ui/menu/MenuManager.h"
-#include "game/model/areas/AreaInfinity.h"
+#include "game/model/areas/Area.h"
 #include "game/model/areas/AreaRhythm.h"
 #include "game/model/player/PrefStandard.h"
 #include "game/play/PlayEvents.h"

@@ -6,7 +6,7 @@
 #include "framework/services/audio/Audio.h"
 #include "framework/services/localization/Localization.h"
 #include "framework/ui/menu/MenuManager.h"
-#include "game/model/items/TrophyGift.h"
+#include "game/model/items/Item.h"
 #include "game/model/player/UserData.h"
 #include "game/screens/play/notices/RewardNotices.h"
 #include "game/screens/play/rewards/DailyDraw.h"

@@ -1,8 +1,8 @@
 #include "framework/ui/effects/RenderSettingGrab.h"
 #include "game/model/areas/AreaRhythm.h"
 #include "game/model/backgrounds/BgLoader.h"
-#include "game/model/backgrounds/RhythmPartsInfo.h"
-#include "game/model/wall/SwingPath.h"
+#include "game/model/backgrounds/RhythmBgControl.h"
+#include "game/model/rhythm/SwingStageBuilder.h"
 #include "tests/support/WallTest.h"
 
 namespace OrbPackage::Climbing {

@@ -2,7 +2,7 @@
 #include "game/model/obstacles/ObsCtrElecShock.h"
 #include "game/model/obstacles/ObsCtrWallCrack.h"
 #include "game/model/obstacles/RockFallControl.h"
-#include "game/model/wall/HolderCracked.h"
+#include "game/model/wall/Holder.h"
 #include "tests/support/WallTest.h"
 
 namespace OrbPackage::Climbing {

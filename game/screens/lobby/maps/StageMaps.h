@@ -5,7 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "framework/core/Singleton.h"
 #include "game/model/areas/Area.h"
-#include "game/play/cameras/ISelectionMap.h"
+#include "game/play/cameras/CamUIControl.h"
 
 #include <vector>
 

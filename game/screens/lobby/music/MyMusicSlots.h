@@ -5,7 +5,7 @@
 #include "engine/ui/Label.h"
 #include "framework/ui/lists/UIElementList.h"
 #include "game/model/areas/MyMusicEntity.h"
-#include "game/model/items/AreaUnlockItem.h"
+#include "game/model/items/Item.h"
 
 namespace OrbPackage::Climbing {
 

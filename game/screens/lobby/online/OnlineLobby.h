@@ -11,8 +11,8 @@
 #include "framework/ui/menu/MenuHandlers.h"
 #include "framework/ui/tabs/Tab.h"
 #include "framework/ui/tabs/TabSelect.h"
-#include "game/model/areas/AIPlayerInfo.h"
-#include "game/play/rig/IShowcaseLand.h"
+#include "game/model/areas/AreaMatch.h"
+#include "game/play/rig/CharComp.h"
 #include "game/screens/lobby/wardrobe/Pickers.h"
 
 #include <vector>

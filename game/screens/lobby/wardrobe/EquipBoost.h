@@ -3,7 +3,7 @@
 #include "engine/scene/Sequence.h"
 #include "framework/core/TimerEntity.h"
 #include "framework/ui/tabs/TabSelect.h"
-#include "game/model/items/Consumable.h"
+#include "game/model/items/Item.h"
 #include "game/screens/lobby/wardrobe/EquipItemSlot.h"
 #include "game/screens/play/ready/UIItemEquipSlot.h"
 

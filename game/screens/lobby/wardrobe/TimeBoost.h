@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Object.h"
-#include "game/model/items/Consumable.h"
+#include "game/model/items/Item.h"
 
 #include <functional>
 

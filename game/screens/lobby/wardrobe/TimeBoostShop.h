@@ -5,7 +5,7 @@
 #include "framework/core/TimerEntity.h"
 #include "framework/core/UpdatableMonobehaviour.h"
 #include "framework/ui/menu/MenuWithTween.h"
-#include "game/model/items/Consumable.h"
+#include "game/model/items/Item.h"
 
 // The lobby's time boosts: a shop of them, whose first use of each is free, and a badge that lists
 // those running with their time left. Both copy a boost's timer when they redraw, and count down

@@ -4,7 +4,7 @@
 #include "engine/content/TypeBuilder.h"
 #include "framework/core/util/TransformExtension.h"
 #include "game/model/climb/GameState.h"
-#include "game/model/items/Character.h"
+#include "game/model/items/Item.h"
 #include "game/model/player/UserData.h"
 
 namespace OrbPackage::Climbing {

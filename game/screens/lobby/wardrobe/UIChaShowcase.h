@@ -4,7 +4,7 @@
 #include "engine/scene/Sequence.h"
 #include "framework/core/Singleton.h"
 #include "framework/ui/touch/DragGestures.h"
-#include "game/play/rig/IShowcaseLand.h"
+#include "game/play/rig/CharComp.h"
 
 namespace OrbPackage::Climbing {
 

@@ -4,7 +4,7 @@
 #include "engine/ui/Label.h"
 #include "framework/core/meta/Cost.h"
 #include "game/model/economy/RandomReward.h"
-#include "game/model/items/TrophyGift.h"
+#include "game/model/items/Item.h"
 #include "game/screens/play/notices/Notice.h"
 
 namespace OrbPackage::Climbing {

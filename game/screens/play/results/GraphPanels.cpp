@@ -6,7 +6,7 @@
 #include "game/model/Tools.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/Height.h"
-#include "game/model/items/Character.h"
+#include "game/model/items/Item.h"
 #include "game/model/player/PlayerState.h"
 #include "game/screens/play/results/ResultPage.h"
 

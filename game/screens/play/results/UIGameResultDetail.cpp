@@ -8,7 +8,7 @@
 #include "framework/services/localization/Localization.h"
 #include "framework/ui/dialogs/ToasterMessage.h"
 #include "game/model/Tools.h"
-#include "game/model/areas/AreaOnlineMatch.h"
+#include "game/model/areas/AreaMatch.h"
 #include "game/model/areas/AreaRhythm.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/PrefClimb.h"

@@ -14,7 +14,7 @@
 #include "game/model/Tools.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/PrefClimb.h"
-#include "game/model/economy/RewardRung.h"
+#include "game/model/economy/RandomReward.h"
 #include "game/model/player/GameCoreState.h"
 #include "game/model/player/UserData.h"
 #include "game/screens/play/shop/UICredit.h"

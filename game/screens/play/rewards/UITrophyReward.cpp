@@ -5,7 +5,7 @@
 #include "framework/core/meta/Flag.h"
 #include "framework/services/localization/Localization.h"
 #include "game/model/climb/GameState.h"
-#include "game/model/items/TrophyGift.h"
+#include "game/model/items/Item.h"
 #include "game/model/player/GameCoreState.h"
 #include "game/model/player/UserData.h"
 #include "game/screens/play/notices/Notice.h"
