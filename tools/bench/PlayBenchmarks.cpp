@@ -71,7 +71,14 @@ void TimeClimb(Engine::ApplicationOptions options, const std::string& script, bo
     FrameTimer timer;
     Play(options, timer, [&](ScriptContext& game) {
         game.Follow(script);
-        KeepFramesWhile(game, timer, counts);
+        // A short climb, as an online match is, gives what frames it has.
+        const auto hasEnough = [&] {
+            const bool isCounted = counts();
+            if (isCounted)
+                timer.KeepLatest();
+            return timer.KeptCount() == TimedFrames || (timer.KeptCount() > 0 && !isCounted);
+        };
+        game.RunUntil(hasEnough, PatienceSeconds, "enough frames to time");
     });
     timer.ReportFrames(where);
 }

@@ -263,17 +263,30 @@ void GlDevice::DrawBlended(const DrawList& list)
 {
     _resources.UploadQuads(list.QuadVertices());
     glEnable(GL_BLEND);
+    const std::span<const DrawList::Item> items = list.Blended();
     std::size_t instance = list.Solid().size();
-    for (const DrawList::Item& item : list.Blended()) {
-        if (const auto* quads = std::get_if<DrawList::QuadDraw>(&item.draw)) {
+    for (std::size_t first = 0, count = 0; first < items.size(); first += count) {
+        count = 1;
+        if (const auto* quads = std::get_if<DrawList::QuadDraw>(&items[first].draw)) {
             DrawQuads(*quads);
             continue;
         }
         Switch(GL_DEPTH_TEST, !_isDepthClear);
-        const auto& draw = std::get<DrawList::MeshDraw>(item.draw);
-        if (draw.material->blend == Blend::Opaque)
+        const auto& draw = std::get<DrawList::MeshDraw>(items[first].draw);
+        if (draw.material->blend == Blend::Opaque) {
             DrawDepthOnly(draw, instance);
-        DrawMeshes(draw, instance++, 1);
+        } else {
+            // Instances are drawn in order, so neighbours blend over each other as they would one
+            // by one.
+            const auto isAlike = [&](const DrawList::Item& next) {
+                const auto* mesh = std::get_if<DrawList::MeshDraw>(&next.draw);
+                return mesh && AreAlike(draw, *mesh);
+            };
+            while (first + count < items.size() && isAlike(items[first + count]))
+                ++count;
+        }
+        DrawMeshes(draw, instance, count);
+        instance += count;
     }
 }
 
