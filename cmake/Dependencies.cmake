@@ -4,7 +4,6 @@ find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
 pkg_check_modules(SystemLibraries REQUIRED IMPORTED_TARGET
   sdl2 SDL2_image glesv2 bullet freetype2 harfbuzz fontconfig icu-i18n icu-uc yaml-0.1 openal
   alsa sndfile libmpg123 kissfft-float zlib x11)

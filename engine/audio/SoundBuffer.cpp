@@ -14,6 +14,13 @@ std::vector<std::int16_t> ReadStereo(SoundReader& reader, const std::stop_token&
     constexpr float FullScale = 32767;
     const int copies = 2 / reader.Format().channels;
     std::vector<std::int16_t> samples;
+    // Growing by doubling would hold half as much again while it copies; a declared length that
+    // proves wrong only costs that growth.
+    const std::int64_t mostFrames =
+        std::int64_t{SoundReader::MaxSeconds} * reader.Format().framesPerSecond;
+    samples.reserve(
+        static_cast<std::size_t>(std::clamp<std::int64_t>(reader.DeclaredFrames(), 0, mostFrames)) *
+        2);
     std::vector<float> buffer(SoundReader::BlockSamples);
     for (auto block = reader.Read(buffer); !block.empty(); block = reader.Read(buffer)) {
         if (stop.stop_requested())

@@ -10,8 +10,7 @@ namespace Engine::Display {
 namespace {
 
 struct Graphics {
-    explicit Graphics(const WindowOptions& options) : window(options), device(window.IsSoftware())
-    {}
+    explicit Graphics(const WindowOptions& options) : window(options) {}
 
     Window window;
     GlDevice device;

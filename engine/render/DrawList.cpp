@@ -4,6 +4,9 @@
 #include "engine/render/Geometry.h"
 #include "engine/render/Material.h"
 
+#include <map>
+#include <numeric>
+
 namespace Engine {
 
 void DrawList::Begin(const Camera& camera)
@@ -89,9 +92,33 @@ void DrawList::AddShadow(ShadowPatch shadow)
 void DrawList::Finish()
 {
     std::ranges::stable_sort(_solid, {}, &Item::depth);
+    GroupSolid();
     std::ranges::stable_sort(_blended, {},
                              [](const Item& item) { return std::pair(item.order, -item.depth); });
     MergeQuads();
+}
+
+/// Each group takes the place of its nearest member, so that groups still go roughly from near to
+/// far, and a program's groups come together. Polished things are small and stand in front.
+void DrawList::GroupSolid()
+{
+    using Key = std::tuple<const Geometry*, std::size_t, std::size_t, const Material*>;
+    std::map<Key, std::size_t> groups;
+    _solidOrder.clear();
+    for (const Item& item : _solid) {
+        const auto& draw = std::get<MeshDraw>(item.draw);
+        const Key key{draw.geometry, draw.firstIndex, draw.indexCount, draw.material};
+        const std::size_t group = groups.try_emplace(key, groups.size()).first->second;
+        const bool isPolished = draw.material->shading == Material::Shading::Polished;
+        _solidOrder.emplace_back(isPolished ? 0 : 1, group);
+    }
+    std::vector<std::size_t> order(_solid.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, {}, [&](std::size_t i) { return _solidOrder[i]; });
+    _sortedSolid.clear();
+    for (const std::size_t i : order)
+        _sortedSolid.push_back(_solid[i]);
+    std::swap(_solid, _sortedSolid);
 }
 
 void DrawList::MergeQuads()

@@ -53,7 +53,8 @@ struct ShadowPatch {
 
 /// What one camera draws in one frame. Renderers fill it and the graphics device draws it.
 ///
-/// Solid meshes come first, from near to far, then shadows and the sky. Everything that blends
+/// Solid meshes come first, gathered by program and by what can be drawn at once, each gathering
+/// as near as its nearest member, then shadows and the sky. Everything that blends
 /// follows by sorting order; within one order from far to near, renderer by renderer, and within
 /// one renderer in the order given. Positions are kept relative to the camera, which holds the
 /// picture steady far from the origin.
@@ -110,6 +111,7 @@ public:
 
 private:
     Mat4 RelativeToCamera(Mat4 toWorld) const;
+    void GroupSolid();
     void MergeQuads();
 
     const Camera* _camera = nullptr;
@@ -119,6 +121,9 @@ private:
     int _order = 0;
     float _depth = 0;
     std::vector<Item> _solid;
+    std::vector<Item> _sortedSolid;
+    /// For each solid item: its program, then its group.
+    std::vector<std::pair<int, std::size_t>> _solidOrder;
     std::vector<ShadowPatch> _shadows;
     std::vector<Item> _blended;
     std::vector<QuadVertex> _vertices;

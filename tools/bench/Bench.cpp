@@ -17,19 +17,14 @@ struct Benchmark {
 };
 
 constexpr Benchmark Benchmarks[] = {
-    {"scene", BenchScene},
-    {"drawing", BenchDrawing},
-    {"match", BenchMatch},
-    {"fever", BenchFever},
-    {"launch", BenchLaunch},
-    {"modes", BenchModes},
-    {"tap", BenchTap},
-    {"height", BenchHeight},
-    {"analysis", BenchAnalysis},
-    {"save", BenchSave},
-    {"climbs", BenchClimbs},
-    {"maps", BenchMaps},
-    {"musicScan", BenchMusicScan},
+    {"scene", BenchScene},       {"drawing", BenchDrawing},
+    {"speed", BenchSpeed},       {"match", BenchMatch},
+    {"fever", BenchFever},       {"online", BenchOnline},
+    {"rhythm", BenchRhythm},     {"launch", BenchLaunch},
+    {"modes", BenchModes},       {"tap", BenchTap},
+    {"height", BenchHeight},     {"analysis", BenchAnalysis},
+    {"save", BenchSave},         {"climbs", BenchClimbs},
+    {"maps", BenchMaps},         {"musicScan", BenchMusicScan},
     {"wardrobe", BenchWardrobe},
 };
 
@@ -53,17 +48,12 @@ void RunInOwnProcess(const Benchmark& benchmark, Engine::ApplicationOptions opti
         throw std::runtime_error(fmt::format("the benchmark '{}' failed", benchmark.name));
 }
 
-/// The budgets are for a phone-sized machine: the software rasteriser gets as many threads as it
-/// would have cores there, unless the environment already says how many.
-constexpr const char* RasteriserThreads = "8";
-
 } // namespace
 
 void Bench(const Engine::ApplicationOptions& options, std::string_view only)
 {
     if (!only.empty() && std::ranges::count(Benchmarks, only, &Benchmark::name) == 0)
         throw std::runtime_error(fmt::format("there is no benchmark '{}'", only));
-    setenv("LP_NUM_THREADS", RasteriserThreads, 0);
     for (const Benchmark& benchmark : Benchmarks)
         if (only.empty() || benchmark.name == only)
             RunInOwnProcess(benchmark, options);

@@ -13,16 +13,19 @@ void BenchScene(Engine::ApplicationOptions options);
 /// interface elements.
 void BenchDrawing(Engine::ApplicationOptions options);
 
-/// Frames of the last Match, among the rivals, with and without drawing.
+/// Frames of the busiest climb of each mode, with and without drawing: the last Speed stage, the
+/// last Match among the rivals, Infinity's fevers, an online match and a song with a challenge.
+void BenchSpeed(Engine::ApplicationOptions options);
 void BenchMatch(Engine::ApplicationOptions options);
-
-/// Frames of Infinity's fevers, with and without drawing.
 void BenchFever(Engine::ApplicationOptions options);
+void BenchOnline(Engine::ApplicationOptions options);
+void BenchRhythm(Engine::ApplicationOptions options);
 
 /// From starting the program to the first picture.
 void BenchLaunch(Engine::ApplicationOptions options);
 
-/// One climb in each mode, all drawn: the slowest load, and the memory that the tour needed.
+/// One climb in each mode, then each map and the wardrobe, all drawn: the slowest load, and the
+/// memory that the tour needed.
 void BenchModes(Engine::ApplicationOptions options);
 
 /// How many frames after the one that reads a tap the climber's step is seen.
@@ -43,15 +46,15 @@ void BenchSave(Engine::ApplicationOptions options);
 /// the tenth and after the thirtieth, when every mode has been played in every place.
 void BenchClimbs(Engine::ApplicationOptions options);
 
-/// Opening each climbing mode's map from its card, and the frames on the last one.
+/// Opening each climbing mode's map from its card, and the frames on them.
 void BenchMaps(Engine::ApplicationOptions options);
 
 /// Searching 2,000 files for folders of music; leaving the search; the longest frame of the lobby
 /// while it searches.
 void BenchMusicScan(Engine::ApplicationOptions options);
 
-/// The longest frames of opening the wardrobe and turning its pages, and the objects and memory
-/// that ten openings leave behind in the lobby.
+/// The longest frames of opening the wardrobe and turning its pages, the frames on it, and the
+/// objects and memory that ten openings leave behind in the lobby.
 void BenchWardrobe(Engine::ApplicationOptions options);
 
 } // namespace DevTool

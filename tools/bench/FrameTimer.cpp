@@ -46,4 +46,15 @@ void FrameTimer::ReportProcessorTime() const
     std::fflush(stdout);
 }
 
+void FrameTimer::ReportFrames(std::string_view where) const
+{
+    Report(fmt::format("Frame {}, median", where), Percentile(&Frame::whole, 0.5), "ms",
+           FrameBudget);
+    ReportProcessorTime();
+    Report(fmt::format("Frame {}, 99th percentile", where), Percentile(&Frame::whole, 0.99), "ms",
+           SlowFrameBudget);
+    Report(fmt::format("Frame {}, without drawing", where), Percentile(&Frame::withoutDrawing, 0.5),
+           "ms", FrameWithoutDrawingBudget);
+}
+
 } // namespace DevTool

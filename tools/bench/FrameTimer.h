@@ -1,8 +1,14 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 namespace DevTool {
+
+/// For a frame of the busiest screen of each mode, of a map and of the wardrobe, in milliseconds.
+inline constexpr double FrameBudget = 6;
+inline constexpr double SlowFrameBudget = 14;
+inline constexpr double FrameWithoutDrawingBudget = 0.25;
 
 /// Runs frames as a window would, each drawn to its end before the next begins, and times them.
 class FrameTimer {
@@ -28,6 +34,8 @@ public:
     /// The time that `share` of the kept frames do not exceed.
     double Percentile(double Frame::* time, double share) const;
     void ReportProcessorTime() const;
+    /// The median frame with and without drawing, and the 99th percentile, beside their budgets.
+    void ReportFrames(std::string_view where) const;
 
 private:
     bool _isDrawing = true;

@@ -42,6 +42,7 @@ void BenchMaps(Engine::ApplicationOptions options)
     RunScenario({.runFrame = [&] { timer.RunFrame(); }}, options, [&](ScriptContext& game) {
         game.Follow("until screen menuLobby\n wait 1");
         for (const Map& map : Maps) {
+            const std::size_t kept = timer.KeptCount();
             double open = 0;
             // From the tap to the frame in which the map's screen begins to slide in; a short
             // frame counts as a whole one, since the player waits for it.
@@ -54,19 +55,17 @@ void BenchMaps(Engine::ApplicationOptions options)
             game.EveryFrame("open", {});
             slowestOpen = std::max(slowestOpen, open);
             game.Follow("wait 1");
-            timer.ForgetKept();
             game.RunUntil(
                 [&] {
                     timer.KeepLatest();
-                    return timer.KeptCount() == TimedFrames;
+                    return timer.KeptCount() == kept + TimedFrames;
                 },
                 PatienceSeconds, "enough frames to time");
             game.Follow("home");
         }
     });
     Report("Opening a map from its card, the slowest of three", slowestOpen, "ms", 200);
-    Report("Frame on a map, median", timer.Percentile(&Frame::whole, 0.5), "ms", 8);
-    Report("Frame on a map, 99th percentile", timer.Percentile(&Frame::whole, 0.99), "ms", 14);
+    timer.ReportFrames("on a map");
 }
 
 } // namespace DevTool

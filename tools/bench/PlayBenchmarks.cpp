@@ -64,14 +64,23 @@ void KeepFramesWhile(ScriptContext& game, FrameTimer& timer, bool (*counts)())
     game.RunUntil(hasEnough, PatienceSeconds, "enough frames to time");
 }
 
-void ReportFrames(std::string_view when, const FrameTimer& timer)
+/// Times the frames of one climb while `counts` holds.
+void TimeClimb(Engine::ApplicationOptions options, const std::string& script, bool (*counts)(),
+               std::string_view where)
 {
-    Report(fmt::format("Frame {}, median", when), timer.Percentile(&Frame::whole, 0.5), "ms", 8);
-    timer.ReportProcessorTime();
-    Report(fmt::format("Frame {}, 99th percentile", when), timer.Percentile(&Frame::whole, 0.99),
-           "ms", 14);
-    Report(fmt::format("Frame {}, without drawing", when),
-           timer.Percentile(&Frame::withoutDrawing, 0.5), "ms", 0.25);
+    FrameTimer timer;
+    Play(options, timer, [&](ScriptContext& game) {
+        game.Follow(script);
+        // A short climb, as an online match is, gives what frames it has.
+        const auto hasEnough = [&] {
+            const bool isCounted = counts();
+            if (isCounted)
+                timer.KeepLatest();
+            return timer.KeptCount() == TimedFrames || (timer.KeptCount() > 0 && !isCounted);
+        };
+        game.RunUntil(hasEnough, PatienceSeconds, "enough frames to time");
+    });
+    timer.ReportFrames(where);
 }
 
 /// What a climb that has reached some step costs.
@@ -104,25 +113,30 @@ void ReportGrowth(std::string_view what, double early, double late)
 
 } // namespace
 
+void BenchSpeed(Engine::ApplicationOptions options)
+{
+    TimeClimb(options, "climb Speed 4 9\n autoplay perfect", IsClimbing, "in the last Speed");
+}
+
 void BenchMatch(Engine::ApplicationOptions options)
 {
-    FrameTimer timer;
-    Play(options, timer, [&](ScriptContext& game) {
-        // This bot stays among the rivals, where a better one would leave them out of sight.
-        game.Follow("climb Match 4 9\n autoplay expert");
-        KeepFramesWhile(game, timer, IsClimbing);
-    });
-    ReportFrames("in the last Match", timer);
+    // This bot stays among the rivals, where a better one would leave them out of sight.
+    TimeClimb(options, "climb Match 4 9\n autoplay expert", IsClimbing, "in the last Match");
 }
 
 void BenchFever(Engine::ApplicationOptions options)
 {
-    FrameTimer timer;
-    Play(options, timer, [&](ScriptContext& game) {
-        game.Follow("climb Infinity 0 0\n autoplay perfect");
-        KeepFramesWhile(game, timer, IsInFever);
-    });
-    ReportFrames("in fever", timer);
+    TimeClimb(options, "climb Infinity 0 0\n autoplay perfect", IsInFever, "in fever");
+}
+
+void BenchOnline(Engine::ApplicationOptions options)
+{
+    TimeClimb(options, "climb OnlineMatch 1 0\n autoplay expert", IsClimbing, "in an online match");
+}
+
+void BenchRhythm(Engine::ApplicationOptions options)
+{
+    TimeClimb(options, "climb Rhythm 2 1\n autoplay perfect", IsClimbing, "in a song");
 }
 
 void BenchLaunch(Engine::ApplicationOptions options)
@@ -133,7 +147,7 @@ void BenchLaunch(Engine::ApplicationOptions options)
         game.emplace(options).Start();
         FrameTimer().RunFrame();
     });
-    Report("From launch to the first picture", time / 1000, "s", 0.6);
+    Report("From launch to the first picture", time / 1000, "s", 0.4);
 }
 
 void BenchModes(Engine::ApplicationOptions options)
@@ -156,9 +170,18 @@ void BenchModes(Engine::ApplicationOptions options)
             slowestLoad = std::max(slowestLoad, load);
             game.Follow("wait 5\n event EXIT\n wait 2");
         }
+        game.Follow("home\n until screen menuLobby 10\n wait 1");
+        for (const auto& [card, screen] : {std::pair{"Speed", "menuSpeedArea"},
+                                           {"Match", "menuMatchArea"},
+                                           {"Infinity", "menuInfinityArea"}})
+            game.Follow(fmt::format(
+                "tap {}\n until screen {} 10\n wait 1\n home\n until screen menuLobby 10", card,
+                screen));
+        game.Follow("tap Wardrobe\n until screen menuEquipment 10\n wait 1");
     });
     Report("Loading a climb, the slowest of five", slowestLoad, "ms", 200);
-    Report("Peak memory over five modes and places", PeakMemory(), "MiB", 180);
+    Report("Peak memory after five modes and places, three maps and the wardrobe", PeakMemory(),
+           "MiB", 115);
 }
 
 void BenchTap(Engine::ApplicationOptions options)

@@ -16,6 +16,8 @@ namespace DevTool {
 namespace {
 
 constexpr int OpeningCount = 10;
+constexpr std::size_t TimedFrames = 300;
+constexpr float PatienceSeconds = 60;
 constexpr double OpeningBudgetMs = 200;
 /// A page of the wardrobe, from its tab bar, as `_equipmentCategory` numbers them.
 constexpr const char* PageTabs[] = {"GloveTab", "AccessoryTab", "BoostTab", "CharacterTab"};
@@ -98,6 +100,15 @@ void BenchWardrobe(Engine::ApplicationOptions options)
                 slowestOpening, slowestFrameOf("tap Wardrobe\n until screen menuEquipment 3"));
             for (const char* tab : PageTabs)
                 slowestPage = std::max(slowestPage, slowestFrameOf(fmt::format("tap {}", tab)));
+            if (opening == 0) {
+                game.Follow("wait 1");
+                game.RunUntil(
+                    [&] {
+                        timer.KeepLatest();
+                        return timer.KeptCount() == TimedFrames;
+                    },
+                    PatienceSeconds, "enough frames to time");
+            }
             game.Follow("wait 0.6\n tap menuEquipment/Back\n until screen menuLobby 3\n wait 1");
             if (opening == 0)
                 first = BurdenNow();
@@ -118,6 +129,7 @@ void BenchWardrobe(Engine::ApplicationOptions options)
     });
     Report("Opening the wardrobe, the slowest frame of ten", slowestOpening, "ms", OpeningBudgetMs);
     Report("Turning a wardrobe page, the slowest frame", slowestPage, "ms", OpeningBudgetMs);
+    timer.ReportFrames("on the wardrobe");
     Report(fmt::format("Live objects in the lobby, wardrobe opened 1 to {} times: {:.0f} to {:.0f}",
                        OpeningCount, first.objects, tenth.objects),
            tenth.objects - first.objects, "", 0);

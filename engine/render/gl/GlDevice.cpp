@@ -13,9 +13,6 @@ namespace Engine {
 namespace {
 
 constexpr float SmallestRange = 1e-4f;
-/// Small enough for a software rasteriser's threads to start early, large enough that each flush,
-/// which costs them all a little, is worth it.
-constexpr std::size_t IndicesPerPart = 3 * 8000;
 
 Vec3 Rgb(Color color)
 {
@@ -25,6 +22,17 @@ Vec3 Rgb(Color color)
 void Switch(GLenum feature, bool on)
 {
     on ? glEnable(feature) : glDisable(feature);
+}
+
+/// Draws whose instances can go to the device in one call.
+bool AreAlike(const DrawList::MeshDraw& a, const DrawList::MeshDraw& b)
+{
+    const auto handedness = [](const DrawList::MeshDraw& draw) {
+        return glm::sign(glm::determinant(glm::mat3(draw.toView)));
+    };
+    return a.geometry == b.geometry && a.firstIndex == b.firstIndex &&
+           a.indexCount == b.indexCount && a.material == b.material &&
+           handedness(a) == handedness(b);
 }
 
 void DrawTriangles(std::size_t firstIndex, std::size_t indexCount)
@@ -48,7 +56,6 @@ Vec4 FogShape(const Fog& fog)
 void SetScene(GlProgram& program, const Camera& camera, const RenderSettings& settings)
 {
     const Haze& haze = settings.haze;
-    program.Use();
     program.Set("viewProjection", camera.ViewProjection());
     program.Set("eye",
                 camera.IsOrthographic() ? Vec4(-camera.Owner().Forward(), 0) : Vec4(0, 0, 0, 1));
@@ -65,9 +72,8 @@ void SetScene(GlProgram& program, const Camera& camera, const RenderSettings& se
     program.Set("hazeShape", Vec2(haze.start, 1 / std::max(haze.end - haze.start, SmallestRange)));
 }
 
-void SetSurface(GlProgram& program, const Material& material, Color tint)
+void SetSurface(GlProgram& program, const Material& material)
 {
-    program.Set("color", (material.color * tint).ToVec4());
     program.Set("emission", Rgb(material.emission));
     program.Set("flash", material.flash.ToVec4());
     program.Set("glow", material.shading == Material::Shading::Unlit ? 1 : material.glow);
@@ -129,7 +135,7 @@ void GlDevice::BeginFrame(Window::Area area)
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     _isDepthClear = true;
-    _unflushedIndices = 0;
+    _inUse = nullptr;
 
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -139,13 +145,16 @@ void GlDevice::BeginFrame(Window::Area area)
 void GlDevice::Draw(const DrawList& list, const RenderSettings& settings)
 {
     const Camera& camera = list.ViewCamera();
-    SetScene(_matte, camera, settings);
-    SetScene(_polished, camera, settings);
+    for (GlProgram* program : {&_matte, &_polished}) {
+        Use(*program);
+        SetScene(*program, camera, settings);
+    }
     for (GlProgram* program : {&_depth, &_quads, &_shadow}) {
-        program->Use();
+        Use(*program);
         program->Set("viewProjection", camera.ViewProjection());
     }
 
+    UploadInstances(list);
     Clear(list);
     DrawSolid(list);
     glDepthMask(GL_FALSE);
@@ -177,35 +186,30 @@ void GlDevice::DrawSolid(const DrawList& list)
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     Switch(GL_STENCIL_TEST, !list.Shadows().empty());
-    for (const DrawList::Item& item : list.Solid()) {
-        const auto& draw = std::get<DrawList::MeshDraw>(item.draw);
+    const std::span<const DrawList::Item> items = list.Solid();
+    for (std::size_t first = 0, count = 0; first < items.size(); first += count) {
+        const auto& draw = std::get<DrawList::MeshDraw>(items[first].draw);
+        count = 1;
+        while (first + count < items.size() &&
+               AreAlike(draw, std::get<DrawList::MeshDraw>(items[first + count].draw)))
+            ++count;
         glStencilFunc(GL_ALWAYS, draw.material->receivesShadow, 1);
-        DrawInParts(draw, &GlDevice::DrawMesh);
+        DrawMeshes(draw, first, count);
     }
     glDisable(GL_STENCIL_TEST);
 }
 
-/// A software rasteriser fills pixels only after a flush, and prepares triangles on this thread
-/// alone: flushing every few thousand lets its other threads fill while the rest is prepared. The
-/// triangles keep their order, so the picture is the same. A GPU gets the draw whole, since a
-/// flush can cost a tiling one its frame.
-void GlDevice::DrawInParts(const DrawList::MeshDraw& draw, DrawCall drawPart)
+void GlDevice::UploadInstances(const DrawList& list)
 {
-    if (!_isSoftware) {
-        (this->*drawPart)(draw);
-        return;
-    }
-    DrawList::MeshDraw part = draw;
-    const std::size_t end = draw.firstIndex + draw.indexCount;
-    for (; part.firstIndex < end; part.firstIndex += part.indexCount) {
-        part.indexCount = std::min(IndicesPerPart - _unflushedIndices, end - part.firstIndex);
-        (this->*drawPart)(part);
-        _unflushedIndices += part.indexCount;
-        if (_unflushedIndices == IndicesPerPart) {
-            glFlush();
-            _unflushedIndices = 0;
-        }
-    }
+    _instances.clear();
+    const auto add = [this](const DrawList::Item& item) {
+        if (const auto* draw = std::get_if<DrawList::MeshDraw>(&item.draw))
+            _instances.push_back({draw->toView, glm::inverseTranspose(glm::mat3(draw->toView)),
+                                  (draw->material->color * draw->tint).ToVec4()});
+    };
+    std::ranges::for_each(list.Solid(), add);
+    std::ranges::for_each(list.Blended(), add);
+    _resources.UploadInstances(_instances);
 }
 
 /// Without a depth test, so that rock standing out of the shadow's plane is shaded too.
@@ -217,7 +221,7 @@ void GlDevice::DrawShadows(const DrawList& list)
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, 1, 1);
     glBindVertexArray(_noVertices);
-    _shadow.Use();
+    Use(_shadow);
     for (const ShadowPatch& shadow : list.Shadows()) {
         _shadow.Set("origin", shadow.origin);
         _shadow.Set("right", shadow.right);
@@ -237,7 +241,7 @@ void GlDevice::DrawSky(const Camera& camera, const Sky& sky)
     toDirection[0] *= halfHeight * Screen::Aspect();
     toDirection[1] *= halfHeight;
 
-    _sky.Use();
+    Use(_sky);
     _sky.Set("toDirection", toDirection);
     _sky.Set("top", Rgb(sky.top));
     _sky.Set("horizon", Rgb(sky.horizon));
@@ -259,40 +263,53 @@ void GlDevice::DrawBlended(const DrawList& list)
 {
     _resources.UploadQuads(list.QuadVertices());
     glEnable(GL_BLEND);
-    for (const DrawList::Item& item : list.Blended()) {
-        if (const auto* quads = std::get_if<DrawList::QuadDraw>(&item.draw)) {
+    const std::span<const DrawList::Item> items = list.Blended();
+    std::size_t instance = list.Solid().size();
+    for (std::size_t first = 0, count = 0; first < items.size(); first += count) {
+        count = 1;
+        if (const auto* quads = std::get_if<DrawList::QuadDraw>(&items[first].draw)) {
             DrawQuads(*quads);
-        } else {
-            Switch(GL_DEPTH_TEST, !_isDepthClear);
-            const auto& draw = std::get<DrawList::MeshDraw>(item.draw);
-            if (draw.material->blend == Blend::Opaque)
-                DrawInParts(draw, &GlDevice::DrawDepthOnly);
-            DrawInParts(draw, &GlDevice::DrawMesh);
+            continue;
         }
+        Switch(GL_DEPTH_TEST, !_isDepthClear);
+        const auto& draw = std::get<DrawList::MeshDraw>(items[first].draw);
+        if (draw.material->blend == Blend::Opaque) {
+            DrawDepthOnly(draw, instance);
+        } else {
+            // Instances are drawn in order, so neighbours blend over each other as they would one
+            // by one.
+            const auto isAlike = [&](const DrawList::Item& next) {
+                const auto* mesh = std::get_if<DrawList::MeshDraw>(&next.draw);
+                return mesh && AreAlike(draw, *mesh);
+            };
+            while (first + count < items.size() && isAlike(items[first + count]))
+                ++count;
+        }
+        DrawMeshes(draw, instance, count);
+        instance += count;
     }
 }
 
 /// Lets a solid that its tint makes see-through show its surface alone, and not its insides. The
 /// depth program shades nothing, which spares a software rasteriser most of the pass.
-void GlDevice::DrawDepthOnly(const DrawList::MeshDraw& draw)
+void GlDevice::DrawDepthOnly(const DrawList::MeshDraw& draw, std::size_t instance)
 {
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glDepthMask(GL_TRUE);
     if (PrepareShape(_depth, draw))
-        DrawTriangles(draw.firstIndex, draw.indexCount);
+        _resources.DrawInstances(draw.firstIndex, draw.indexCount, instance, 1);
     glDepthMask(GL_FALSE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
-void GlDevice::DrawMesh(const DrawList::MeshDraw& draw)
+void GlDevice::DrawMeshes(const DrawList::MeshDraw& draw, std::size_t first, std::size_t count)
 {
     const Material& material = *draw.material;
     GlProgram& program = material.shading == Material::Shading::Polished ? _polished : _matte;
     if (!PrepareShape(program, draw))
         return;
-    program.Set("normalToView", glm::inverseTranspose(glm::mat3(draw.toView)));
-    SetSurface(program, material, draw.tint);
-    DrawTriangles(draw.firstIndex, draw.indexCount);
+    SetSurface(program, material);
+    _resources.DrawInstances(draw.firstIndex, draw.indexCount, first, count);
 }
 
 bool GlDevice::PrepareShape(GlProgram& program, const DrawList::MeshDraw& draw)
@@ -300,8 +317,7 @@ bool GlDevice::PrepareShape(GlProgram& program, const DrawList::MeshDraw& draw)
     const float volume = glm::determinant(glm::mat3(draw.toView));
     if (volume == 0)
         return false;
-    program.Use();
-    program.Set("toView", draw.toView);
+    Use(program);
     Switch(GL_CULL_FACE, !draw.material->twoSided);
     glFrontFace(volume > 0 ? GL_CCW : GL_CW);
     _resources.Bind(*draw.geometry);
@@ -310,7 +326,7 @@ bool GlDevice::PrepareShape(GlProgram& program, const DrawList::MeshDraw& draw)
 
 void GlDevice::DrawQuads(const DrawList::QuadDraw& draw)
 {
-    _quads.Use();
+    Use(_quads);
     _resources.BindQuads();
     _resources.Bind(*draw.style.texture);
     glDisable(GL_CULL_FACE);
@@ -319,6 +335,12 @@ void GlDevice::DrawQuads(const DrawList::QuadDraw& draw)
         Scissor(*draw.style.scissor);
     DrawTriangles(draw.firstQuad * 6, draw.quadCount * 6);
     glDisable(GL_SCISSOR_TEST);
+}
+
+void GlDevice::Use(GlProgram& program)
+{
+    if (std::exchange(_inUse, &program) != &program)
+        program.Use();
 }
 
 void GlDevice::Scissor(const Rect& rect)

@@ -11,9 +11,6 @@ namespace Engine {
 /// Draws the cameras' lists with OpenGL ES 3.0. It needs the window's context for all its life.
 class GlDevice {
 public:
-    /// A software rasteriser is handed large passes in parts; see DrawInParts.
-    explicit GlDevice(bool isSoftware) : _isSoftware(isSoftware) {}
-
     /// The picture has the size of Screen, and is stretched over `area` when that differs.
     void BeginFrame(Window::Area area);
     void Draw(const DrawList& list, const RenderSettings& settings);
@@ -37,13 +34,15 @@ private:
     void DrawShadows(const DrawList& list);
     void DrawSky(const Camera& camera, const Sky& sky);
     void DrawBlended(const DrawList& list);
-    using DrawCall = void (GlDevice::*)(const DrawList::MeshDraw& draw);
-    void DrawInParts(const DrawList::MeshDraw& draw, DrawCall drawPart);
-    void DrawDepthOnly(const DrawList::MeshDraw& draw);
-    void DrawMesh(const DrawList::MeshDraw& draw);
-    /// Uses `program` with the draw's placement, faces and vertices; false when it has no volume.
+    /// One instance for each mesh draw, the solid ones first, each in its list's order.
+    void UploadInstances(const DrawList& list);
+    void DrawDepthOnly(const DrawList::MeshDraw& draw, std::size_t instance);
+    /// `count` draws that differ only in placement and tint, from instance `first` on.
+    void DrawMeshes(const DrawList::MeshDraw& draw, std::size_t first, std::size_t count);
+    /// Uses `program` with the draw's faces and vertices; false when it has no volume.
     bool PrepareShape(GlProgram& program, const DrawList::MeshDraw& draw);
     void DrawQuads(const DrawList::QuadDraw& draw);
+    void Use(GlProgram& program);
     void Scissor(const Rect& rect);
 
     GlProgram _matte{Shaders::Matte};
@@ -55,13 +54,12 @@ private:
     GlResources _resources;
     GlVertexArray _noVertices;
     std::optional<Canvas> _canvas;
+    std::vector<GlResources::MeshInstance> _instances;
+    const GlProgram* _inUse = nullptr;
 
     Window::Area _area;
     Window::Area _viewport;
     bool _isDepthClear = true;
-    bool _isSoftware = false;
-    /// Of solid triangles handed over since the last flush.
-    std::size_t _unflushedIndices = 0;
 };
 
 } // namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/render/gl/GlProgram.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 namespace {
@@ -22,8 +24,10 @@ void RequireSuccess(GLuint name, GLenum status, PFNGLGETSHADERIVPROC get,
 
 GlProgram::GlProgram(const Shaders::Source& source)
 {
-    const std::array shaders{Attach(GL_VERTEX_SHADER, source.common, source.vertex),
-                             Attach(GL_FRAGMENT_SHADER, source.common, source.fragment)};
+    const auto& [first, second] = source.vertexCommon;
+    const std::array shaders{
+        Attach(GL_VERTEX_SHADER, {Preamble, source.common, first, second, source.vertex}),
+        Attach(GL_FRAGMENT_SHADER, {Preamble, source.common, "", "", source.fragment})};
     glLinkProgram(_name);
     // Already marked for deletion, detached shaders go at once, with all that the driver kept of
     // compiling them.
@@ -32,10 +36,9 @@ GlProgram::GlProgram(const Shaders::Source& source)
     RequireSuccess(_name, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog);
 }
 
-GLuint GlProgram::Attach(GLenum stage, const char* common, const char* body)
+GLuint GlProgram::Attach(GLenum stage, const Pieces& pieces)
 {
     const GLuint shader = glCreateShader(stage);
-    const std::array pieces{Preamble, common, body};
     glShaderSource(shader, pieces.size(), pieces.data(), nullptr);
     glCompileShader(shader);
     RequireSuccess(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog);
@@ -44,32 +47,40 @@ GLuint GlProgram::Attach(GLenum stage, const char* common, const char* body)
     return shader;
 }
 
-GLint GlProgram::Find(const char* name)
+GLint GlProgram::Changed(const char* name, std::span<const std::byte> value)
 {
-    const auto [entry, isNew] = _locations.try_emplace(name);
+    const auto [entry, isNew] = _uniforms.try_emplace(name);
+    Uniform& uniform = entry->second;
     if (isNew)
-        entry->second = glGetUniformLocation(_name, name);
-    return entry->second;
+        uniform.location = glGetUniformLocation(_name, name);
+    if (uniform.location < 0 || std::ranges::equal(uniform.value, value))
+        return -1;
+    uniform.value.assign(value.begin(), value.end());
+    return uniform.location;
 }
 
 void GlProgram::Set(const char* name, const glm::mat3& value)
 {
-    glUniformMatrix3fv(Find(name), 1, GL_FALSE, &value[0].x);
+    if (const GLint at = Changed(name, std::as_bytes(std::span(&value, 1))); at >= 0)
+        glUniformMatrix3fv(at, 1, GL_FALSE, &value[0].x);
 }
 
 void GlProgram::Set(const char* name, const Mat4& value)
 {
-    glUniformMatrix4fv(Find(name), 1, GL_FALSE, &value[0].x);
+    if (const GLint at = Changed(name, std::as_bytes(std::span(&value, 1))); at >= 0)
+        glUniformMatrix4fv(at, 1, GL_FALSE, &value[0].x);
 }
 
 void GlProgram::Set(const char* name, std::span<const Vec2> values)
 {
-    glUniform2fv(Find(name), static_cast<GLsizei>(values.size()), &values.front().x);
+    if (const GLint at = Changed(name, std::as_bytes(values)); at >= 0)
+        glUniform2fv(at, static_cast<GLsizei>(values.size()), &values.front().x);
 }
 
 void GlProgram::Set(const char* name, std::span<const Vec4> values)
 {
-    glUniform4fv(Find(name), static_cast<GLsizei>(values.size()), &values.front().x);
+    if (const GLint at = Changed(name, std::as_bytes(values)); at >= 0)
+        glUniform4fv(at, static_cast<GLsizei>(values.size()), &values.front().x);
 }
 
 } // namespace Engine

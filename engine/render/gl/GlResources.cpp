@@ -27,6 +27,10 @@ void DescribeLayout(GLint middleFloats)
     describe(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
 }
 
+/// Where the lit programs and the depth program read an instance; see Shaders.
+constexpr GLuint FirstInstanceSlot = 3;
+constexpr GLuint InstanceSlots = 8;
+
 void CreateTexture(const Bitmap& pixels)
 {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA,
@@ -58,6 +62,37 @@ void GlResources::Upload(const Geometry& geometry, const Buffers& buffers, GLenu
     Fill<MeshVertex>(GL_ARRAY_BUFFER, buffers.vertices, _interleaved, usage);
     Fill<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, buffers.indices, geometry.indices, usage);
     DescribeLayout<MeshVertex>(3);
+    for (GLuint slot = FirstInstanceSlot; slot < FirstInstanceSlot + InstanceSlots; ++slot) {
+        glEnableVertexAttribArray(slot);
+        glVertexAttribDivisor(slot, 1);
+    }
+}
+
+void GlResources::UploadInstances(std::span<const MeshInstance> instances)
+{
+    Fill(GL_ARRAY_BUFFER, _instances, instances, GL_STREAM_DRAW);
+}
+
+/// OpenGL ES 3.0 cannot start a draw at an instance, so the slots are pointed at the first.
+void GlResources::DrawInstances(std::size_t firstIndex, std::size_t indexCount, std::size_t first,
+                                std::size_t count)
+{
+    constexpr auto Stride = static_cast<GLsizei>(sizeof(MeshInstance));
+    const auto point = [&](GLuint slot, GLint floats, std::size_t offset) {
+        glVertexAttribPointer(slot, floats, GL_FLOAT, GL_FALSE, Stride,
+                              reinterpret_cast<const void*>(first * sizeof(MeshInstance) + offset));
+    };
+    glBindBuffer(GL_ARRAY_BUFFER, _instances);
+    for (GLuint column = 0; column < 4; ++column)
+        point(FirstInstanceSlot + column, 4,
+              offsetof(MeshInstance, toView) + column * sizeof(Vec4));
+    for (GLuint column = 0; column < 3; ++column)
+        point(FirstInstanceSlot + 4 + column, 3,
+              offsetof(MeshInstance, normalToView) + column * sizeof(Vec3));
+    point(FirstInstanceSlot + 7, 4, offsetof(MeshInstance, color));
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)),
+                            static_cast<GLsizei>(count));
 }
 
 void GlResources::Bind(const Texture& texture)

@@ -42,6 +42,19 @@ public:
     void Bind(const Geometry& geometry);
     void Bind(const Texture& texture);
 
+    /// One drawing of a mesh. The colour is the material's times the tint.
+    struct MeshInstance {
+        Mat4 toView;
+        glm::mat3 normalToView;
+        Vec4 color;
+    };
+
+    /// For the frame's meshes, each drawn by Bind and DrawInstances.
+    void UploadInstances(std::span<const MeshInstance> instances);
+    /// Draws `count` instances of the bound geometry's triangles, from instance `first` on.
+    void DrawInstances(std::size_t firstIndex, std::size_t indexCount, std::size_t first,
+                       std::size_t count);
+
     void UploadQuads(std::span<const QuadVertex> vertices);
     /// Six 32-bit indices for each quad.
     void BindQuads() { glBindVertexArray(_quads.layout); }
@@ -82,6 +95,7 @@ private:
     Copies<Buffers> _geometries;
     std::unordered_map<std::shared_ptr<int>, TextureCopy> _textures;
     Buffers _quads;
+    GlBuffer _instances;
     std::size_t _indexedQuads = 0;
     std::vector<MeshVertex> _interleaved;
 };

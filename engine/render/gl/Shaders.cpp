@@ -15,9 +15,7 @@ uniform vec3 fogColor;
 uniform vec4 hazeColor;
 uniform vec2 hazeShape;
 
-uniform mat4 toView;
-uniform mat3 normalToView;
-uniform vec4 color, flash;
+uniform vec4 flash;
 uniform vec3 emission;
 uniform float glow, rim, gloss, fogShare, twoSided;
 // How much the vertices' alpha counts, and 0 to add to the picture in place of covering it.
@@ -35,11 +33,6 @@ vec3 ToEye(vec3 place) {
     return normalize(eye.xyz - place * eye.w);
 }
 
-vec3 FacingNormal(vec3 normal, vec3 toEye) {
-    vec3 turned = normalize(normalToView * normal);
-    return twoSided * dot(turned, toEye) < 0.0 ? -turned : turned;
-}
-
 vec4 Over(vec4 below, vec3 paint, float amount) {
     return vec4(mix(below.rgb, paint, amount), below.a * (1.0 - amount));
 }
@@ -54,6 +47,21 @@ vec4 Veil(vec3 place) {
     veil = Over(veil, fogColor * blending.y, fog * fogShare);
     return Over(veil, hazeColor.rgb * blending.y, haze * fogShare);
 }
+)";
+
+// One drawing of a mesh, of many that share its vertices: where it stands relative to the
+// camera, and the material's colour times its tint.
+constexpr const char* Instance = R"(
+layout(location = 3) in mat4 toView;
+layout(location = 7) in mat3 normalToView;
+layout(location = 10) in vec4 color;
+)";
+
+constexpr const char* LitInstance = R"(
+vec3 FacingNormal(vec3 normal, vec3 toEye) {
+    vec3 turned = normalize(normalToView * normal);
+    return twoSided * dot(turned, toEye) < 0.0 ? -turned : turned;
+}
 
 float Opacity(float vertexAlpha) {
     return color.a * mix(1.0, vertexAlpha, blending.x);
@@ -62,7 +70,9 @@ float Opacity(float vertexAlpha) {
 
 } // namespace
 
-const Source Matte{Surface, R"(
+const Source Matte{Surface,
+                   {Instance, LitInstance},
+                   R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 paint;
@@ -86,7 +96,9 @@ void main() {
 }
 )"};
 
-const Source Polished{Surface, R"(
+const Source Polished{Surface,
+                      {Instance, LitInstance},
+                      R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 paint;
@@ -124,9 +136,10 @@ void main() {
 
 // Places a surface exactly where the two lit programs do, which the invariance guarantees, and
 // computes nothing else.
-const Source Depth{"", R"(
+const Source Depth{"",
+                   {Instance, ""},
+                   R"(
 uniform mat4 viewProjection;
-uniform mat4 toView;
 layout(location = 0) in vec3 position;
 invariant gl_Position;
 
@@ -143,7 +156,9 @@ void main() {
 }
 )"};
 
-const Source Quads{"", R"(
+const Source Quads{"",
+                   {"", ""},
+                   R"(
 uniform mat4 viewProjection;
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 corner;
@@ -168,7 +183,9 @@ void main() {
 }
 )"};
 
-const Source Sky{"", R"(
+const Source Sky{"",
+                 {"", ""},
+                 R"(
 // Turns (x, y, 1) of the screen into a direction in the world.
 uniform mat3 toDirection;
 uniform vec3 top, horizon, bottom, toSun;
@@ -200,7 +217,9 @@ void main() {
 }
 )"};
 
-const Source Shadow{"", R"(
+const Source Shadow{"",
+                    {"", ""},
+                    R"(
 uniform mat4 viewProjection;
 uniform vec3 origin, right, up;
 // The smallest and the largest corner.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 /// The GLSL ES 3.00 sources. They work in sRGB, as the art was coloured, on positions relative to
 /// the camera. A software rasteriser pays for every instruction of a fragment shader on every
 /// pixel, so whatever can be done at the vertices is done there.
@@ -8,6 +10,8 @@ namespace Engine::Shaders {
 struct Source {
     /// Goes before both stages.
     const char* common;
+    /// Goes before the vertex stage alone, after `common`.
+    std::array<const char*, 2> vertexCommon{"", ""};
     const char* vertex;
     const char* fragment;
 };

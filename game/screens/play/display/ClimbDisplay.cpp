@@ -41,6 +41,8 @@ void ClimbDisplay::DoOnDisable()
 void ClimbDisplay::Attach()
 {
     _hasStarted = false;
+    _shownWhole = -1;
+    _shownHundredths = -1;
     ShowTime(0);
     PlaceMaximumMark();
 
@@ -128,9 +130,13 @@ void ClimbDisplay::ShowTime(float seconds)
 {
     constexpr float MostHundredths = 99;
     const float whole = std::trunc(seconds);
-    _tTime->SetText(Engine::ToText(static_cast<int>(whole)));
-    _tTimeMilli->SetText(
-        Engine::Format(".{0:00}", std::min((seconds - whole) * 100, MostHundredths)));
+    const float hundredths = std::min((seconds - whole) * 100, MostHundredths);
+    // Each frame would otherwise build both texts again, mostly to the same.
+    if (const int shownWhole = static_cast<int>(whole);
+        std::exchange(_shownWhole, shownWhole) != shownWhole)
+        _tTime->SetText(Engine::ToText(shownWhole));
+    if (std::exchange(_shownHundredths, hundredths) != hundredths)
+        _tTimeMilli->SetText(Engine::Format(".{0:00}", hundredths));
 }
 
 } // namespace OrbPackage::Climbing

@@ -57,6 +57,9 @@ private:
     Engine::Handle<Engine::Label> _theigh;
     Engine::Handle<Engine::Label> _tTime;
     Engine::Handle<Engine::Label> _tTimeMilli;
+    /// What the two labels show now.
+    int _shownWhole = -1;
+    float _shownHundredths = -1;
     /// The full layer, and the one that is filling.
     Engine::Handle<Engine::Image> _iPow;
     Engine::Handle<Engine::Image> _iPow2;
