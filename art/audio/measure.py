@@ -18,6 +18,7 @@ from pathlib import Path
 
 import numpy as np
 
+from chart import attack_error
 from score import DRUMS, Score
 from wave_io import CONTENT, SONG_RATE, decibels, read
 
@@ -26,6 +27,7 @@ FULL_SCALE = 32767 / 32768
 MAX_LOUDNESS_SPREAD_LU = 1
 MAX_UNCHANGED_SECONDS = 30
 MAX_TEMPO_ERROR = 0.02
+MAX_NOTE_ERROR_MS = 10
 
 
 def integrated_loudness(path):
@@ -51,6 +53,13 @@ def longest_unchanged(score):
     return max(np.diff(sorted(changes)))
 
 
+def worst_note_error(name, mono):
+    """Milliseconds from the furthest note of the song's shipped charts to its attack in the mixed sound."""
+    times = [float(time) for chart in sorted((CONTENT / "Charts").glob(f"{name}-*.txt"))
+             for time in re.findall(r"\{200 ([\d.]+) 0\}", chart.read_text())[1:]]
+    return 1000 * max(abs(attack_error(mono, time, SONG_RATE)) for time in times)
+
+
 def found_tempo(program, ogg, folder):
     mp3 = Path(folder) / f"{ogg.stem}.mp3"
     wave = mp3.with_suffix(".wav")
@@ -74,6 +83,7 @@ def measure(name, program, folder, pictures):
         spectrogram(ogg, pictures)
     return {"name": name, "bpm": score.bpm, "lufs": integrated_loudness(ogg), "peak": decibels(np.abs(samples).max()),
             "clipped": int((np.abs(samples) >= FULL_SCALE).sum()), "unchanged": longest_unchanged(score),
+            "note_error": worst_note_error(name, samples.mean(axis=1)),
             "tempo": found_tempo(program, ogg, folder)}
 
 
@@ -88,15 +98,16 @@ def main():
         rows = list(pool.map(lambda name: measure(name, arguments.program, folder, arguments.pictures), names))
     median = np.median([row["lufs"] for row in rows])
     faults = 0
-    print("| Song | LUFS | From the median | Peak dBFS | Clipped | Longest unchanged s | bpm | Found |")
-    print("|---|---|---|---|---|---|---|---|")
+    print("| Song | LUFS | From the median | Peak dBFS | Clipped | Longest unchanged s | Worst note ms | bpm | Found |")
+    print("|---|---|---|---|---|---|---|---|---|")
     for row in rows:
         spread = row["lufs"] - median
         tempo_error = abs(row["tempo"] / row["bpm"] - 1)
         faults += row["clipped"] > 0
         faults += (row["unchanged"] > MAX_UNCHANGED_SECONDS) + (tempo_error > MAX_TEMPO_ERROR)
+        faults += row["note_error"] > MAX_NOTE_ERROR_MS
         print(f"| {row['name']} | {row['lufs']:.1f} | {spread:+.1f} | {row['peak']:.1f} | {row['clipped']} "
-              f"| {row['unchanged']:.1f} | {row['bpm']} | {row['tempo']:.1f} |")
+              f"| {row['unchanged']:.1f} | {row['note_error']:.1f} | {row['bpm']} | {row['tempo']:.1f} |")
     spread = max(row["lufs"] for row in rows) - min(row["lufs"] for row in rows)
     print(f"\nLoudness spread {spread:.1f} LU (at most {MAX_LOUDNESS_SPREAD_LU})")
     sys.exit(1 if faults or spread > MAX_LOUDNESS_SPREAD_LU else 0)

@@ -10,7 +10,7 @@ namespace {
 /// How far the tempo may stray from the song's, as a factor.
 constexpr float TempoRange = 1.3f;
 /// Costs are in units of a typical beat's score.
-constexpr float TempoChangeCost = 2500;
+constexpr float TempoChangeCost = 1500;
 constexpr float TempoDistanceCost = 3;
 constexpr int MaxPeriodChange = 6;
 /// Even a steady tempo alternates between two whole numbers of steps.
@@ -172,52 +172,91 @@ Series Evened(std::span<const float> beats)
     return evened;
 }
 
-/// The places halfway between the beats, carried on by half a beat at each end.
-Series Offbeats(std::span<const float> beats)
+/// For each step, how strongly the stress, the bass and the chords mark it as a beat. The search
+/// followed stress, which a band that pushes or skanks puts between the beats; where the bass
+/// lands and the harmony moves is harder to syncopate away, the harmony most of all.
+std::array<Series, 3> PlaceEvidence(const SongFeatures& features, const Pulse& pulse, float period)
 {
-    Series offbeats{1.5f * beats[0] - 0.5f * beats[1]};
-    for (std::size_t i = 1; i < beats.size(); ++i)
-        offbeats.push_back((beats[i - 1] + beats[i]) / 2);
-    offbeats.push_back(1.5f * beats.back() - 0.5f * beats[beats.size() - 2]);
-    std::erase_if(offbeats, [](float step) { return step < 0; });
-    return offbeats;
-}
-
-/// Whether the chords change clearly more often halfway between the beats than on them, over the
-/// whole song and in most of its sections. The search follows stress, which a band that pushes
-/// puts on the offbeats; where the harmony moves is harder to syncopate away.
-bool ChangesChordsOffTheBeat(const SongFeatures& features, std::span<const float> beats,
-                             float period)
-{
-    constexpr float ClearlyMore = 2;
-    constexpr std::size_t SectionBeats = 32;
-
     // Only the larger changes, which a new chord makes and a drum does not.
     Series harmony = HarmonyChange(features, period / 2);
     const float usual = Quantile(harmony, 0.8f);
     // Where the harmony never holds, as under drums alone, its changes say nothing.
     constexpr float UnsteadyHarmony = 0.5f;
-    if (usual > UnsteadyHarmony)
-        return false;
     for (float& value : harmony)
-        value = std::max(0.0f, value - usual);
-    const auto change = [&](std::span<const float> places) {
-        float sum = 1e-9f;
-        for (const float step : places)
-            sum += PeakNear(harmony, step, 2);
-        return sum / places.size();
-    };
-    const auto offbeatShare = [&](std::span<const float> section) {
-        return change(Offbeats(section)) / change(section);
-    };
-    int sections = 0;
-    int offbeatSections = 0;
-    for (std::size_t start = 0; start + SectionBeats / 2 <= beats.size(); start += SectionBeats) {
-        ++sections;
-        offbeatSections +=
-            offbeatShare(beats.subspan(start, std::min(SectionBeats, beats.size() - start))) > 1;
+        value = usual > UnsteadyHarmony ? 0 : std::max(0.0f, value - usual);
+    return {pulse.stress, pulse.registers[Bass], std::move(harmony)};
+}
+
+/// How much more the evidence marks the beats than the places halfway between them, as a
+/// logarithm: positive where the beats are on their phase.
+float PhaseVote(const std::array<Series, 3>& evidence, std::span<const float> beats)
+{
+    constexpr std::array Weights{1.0f, 1.0f, 2.0f};
+    // Evidence that is nearly as strong on both sides, or nearly absent, has little say.
+    constexpr float Doubt = 0.25f;
+    float vote = 0;
+    for (std::size_t kind = 0; kind < evidence.size(); ++kind) {
+        float on = 0;
+        float off = 0;
+        for (std::size_t i = 0; i + 1 < beats.size(); ++i) {
+            on += PeakNear(evidence[kind], beats[i], 2);
+            off += PeakNear(evidence[kind], (beats[i] + beats[i + 1]) / 2, 2);
+        }
+        const float doubt = Doubt * (on + off) / 2 + 1e-6f;
+        vote += Weights[kind] * std::log((on + doubt) / (off + doubt));
     }
-    return offbeatShare(beats) > ClearlyMore && 2 * offbeatSections > sections;
+    return vote;
+}
+
+/// The beats, with each section moved onto the places halfway between them where the evidence of
+/// the sections around it says so. The phase is decided for whole sections, and changes only
+/// where several sections agree, so that a song that drifts off the beat half-way is brought back
+/// while one odd passage moves nothing.
+Series OnTheirPhase(const SongFeatures& features, const Pulse& pulse, const Series& beats,
+                    float period)
+{
+    constexpr std::size_t SectionBeats = 16;
+    // In units of a vote: about half of what one section's evidence can give, at most 8.8.
+    constexpr float PhaseChangeCost = 4;
+
+    const std::array<Series, 3> evidence = PlaceEvidence(features, pulse, period);
+    const std::size_t sectionCount = (beats.size() + SectionBeats - 2) / SectionBeats;
+    // The cheapest way to each phase by the end of each section: 0 on the beats, 1 between.
+    std::vector<std::array<float, 2>> totals(sectionCount);
+    std::vector<std::array<std::uint8_t, 2>> previous(sectionCount);
+    std::array<float, 2> before{0, PhaseChangeCost};
+    for (std::size_t section = 0; section < sectionCount; ++section) {
+        const std::size_t first = section * SectionBeats;
+        // Each section also holds the first beat of the next, so that its last gap counts.
+        const auto span =
+            std::span(beats).subspan(first, std::min(SectionBeats + 1, beats.size() - first));
+        // A short last section says only as much as the beats it holds.
+        const float share = static_cast<float>(span.size() - 1) / SectionBeats;
+        const std::array<float, 2> cost{0, share * PhaseVote(evidence, span)};
+        for (int phase = 0; phase < 2; ++phase) {
+            const bool stays = before[phase] <= before[1 - phase] + PhaseChangeCost;
+            previous[section][phase] = stays ? phase : 1 - phase;
+            totals[section][phase] =
+                cost[phase] + (stays ? before[phase] : before[1 - phase] + PhaseChangeCost);
+        }
+        before = totals[section];
+    }
+
+    std::vector<int> phases(sectionCount);
+    int phase = totals.back()[1] < totals.back()[0] ? 1 : 0;
+    for (std::size_t section = sectionCount; section-- > 0;) {
+        phases[section] = phase;
+        phase = previous[section][phase];
+    }
+
+    Series placed;
+    for (std::size_t i = 0; i < beats.size(); ++i) {
+        if (phases[std::min(i / SectionBeats, sectionCount - 1)] == 0)
+            placed.push_back(beats[i]);
+        else if (i + 1 < beats.size())
+            placed.push_back((beats[i] + beats[i + 1]) / 2);
+    }
+    return placed;
 }
 
 } // namespace
@@ -226,8 +265,8 @@ Series TrackBeats(const SongFeatures& features, const Pulse& pulse, float period
 {
     Series beats = BeatSearch(BeatScores(features, pulse, period), period).BestBeats();
     DropSilentEnds(pulse, beats);
-    if (beats.size() >= 2 && ChangesChordsOffTheBeat(features, beats, period))
-        beats = Offbeats(beats);
+    if (beats.size() >= 2)
+        beats = OnTheirPhase(features, pulse, beats, period);
     return Evened(beats);
 }
 

@@ -25,6 +25,9 @@ constexpr Groove Funk{"funk", "x.....x.x.......", ".x.x", "xxxxxxxxxxxxxxxx"};
 constexpr Groove Disco{"loud hats off the beat", "xxxx", "", ".x.x.x.x", 0.4f};
 constexpr Groove Shuffle{"shuffle", "x.x.", ".x.x", "x.xx.xx.xx.x"};
 /// Loud chords, bass and kicks come an eighth early, so that most stress is on the offbeats.
+/// Chords and bass on the beats, so that the harmony moves through the whole of a song.
+constexpr Groove Band{
+    "band", "x...x...", ".x.x", "xxxxxxxx", 0.08f, "x...............", "x...x...x...x..."};
 constexpr Groove Pushes{"pushes", "x.....x...x.....", "....x.......x...", "x.x.x.x.x.x.x.x.",
                         0.08f,    "......x.......x.", "x..x..x....x..x."};
 
@@ -33,12 +36,15 @@ struct Song {
     std::vector<float> beats;
 };
 
-/// The tempo changes evenly from `bpm` to `bpm * finalSpeed`.
-Song Perform(const Groove& groove, float bpm, int rate = 22'050, float finalSpeed = 1)
+/// The tempo changes evenly from `bpm` to `bpm * finalSpeed`, and sways by the share `rubato`
+/// either way and back once in `RubatoSeconds`.
+Song Perform(const Groove& groove, float bpm, int rate = 22'050, float finalSpeed = 1,
+             float rubato = 0)
 {
     constexpr float Seconds = 30;
     constexpr float LeadIn = 0.7f;
     constexpr float Turn = 2 * std::numbers::pi_v<float>;
+    constexpr float RubatoSeconds = 15;
     const std::vector<float> noise = Testing::Noise(1, rate, 1);
     Song song{std::vector<float>((Seconds + 5) * rate)};
 
@@ -52,7 +58,8 @@ Song Perform(const Groove& groove, float bpm, int rate = 22'050, float finalSpee
     constexpr std::array<std::array<float, 3>, 4> Triads{
         {{165, 196, 247}, {220, 262, 330}, {147, 175, 220}, {196, 247, 294}}};
     for (float start = LeadIn; start < Seconds;) {
-        const float bar = 240 / (bpm * std::lerp(1.0f, finalSpeed, start / Seconds));
+        const float sway = 1 + rubato * std::sin(Turn * start / RubatoSeconds);
+        const float bar = 240 / (bpm * sway * std::lerp(1.0f, finalSpeed, start / Seconds));
         const auto& triad = Triads[song.beats.size() / 4 % Triads.size()];
         play(groove.chords, start, bar, [&](float t, int) {
             float sum = 0;
@@ -77,6 +84,20 @@ Song Perform(const Groove& groove, float bpm, int rate = 22'050, float finalSpee
         start += bar;
     }
     return song;
+}
+
+/// The second song played on from where the first would start its next bar.
+Song Joined(const Song& first, const Song& second, int rate = 22'050)
+{
+    const float end = 2 * first.beats.back() - first.beats.end()[-2];
+    const float shift = end - second.beats.front();
+    Song joined{first.samples, first.beats};
+    joined.samples.resize((end + 5) * rate + second.samples.size());
+    for (std::size_t i = second.beats.front() * rate; i < second.samples.size(); ++i)
+        joined.samples[i + std::lround(shift * rate)] += second.samples[i];
+    for (const float beat : second.beats)
+        joined.beats.push_back(beat + shift);
+    return joined;
 }
 
 /// 1 when every true beat is found within the tolerance, and nothing else is.
@@ -116,6 +137,9 @@ TEST_F(SongAnalysisTest, FollowsADriftingTempoASyncopationAndABreak)
 {
     const Song hurrying = Perform(Rock, 110, 22'050, 1.1f);
     EXPECT_GT(Agreement(Analyse(hurrying.samples), hurrying, 0.02f), 0.95f);
+    // A player who hurries and holds back by a tenth, as a pianist might.
+    const Song swaying = Perform(Funk, 96, 22'050, 1, 0.1f);
+    EXPECT_GT(Agreement(Analyse(swaying.samples), swaying, 0.03f), 0.95f);
 
     // Where the chords change tells the beat, though the stress falls between.
     for (const float bpm : {118.0f, 140.0f}) {
@@ -126,6 +150,18 @@ TEST_F(SongAnalysisTest, FollowsADriftingTempoASyncopationAndABreak)
     Song broken = Perform(Rock, 123);
     std::ranges::fill(std::span(broken.samples).subspan(12 * 22'050, 4 * 22'050), 0.0f);
     EXPECT_GT(Agreement(Analyse(broken.samples), broken, 0.03f), 0.95f);
+}
+
+TEST_F(SongAnalysisTest, EachSectionKeepsToTheBeatWhereTheStressMovesBetween)
+{
+    // Half of the song pushes, so that stress alone would carry the beats onto its offbeats
+    // there; where the chords change brings them back, though the section that holds the change
+    // of style may be lost.
+    for (const auto& [first, second] : {std::pair(Band, Pushes), {Pushes, Band}}) {
+        const Song song = Joined(Perform(first, 124), Perform(second, 124));
+        EXPECT_GT(Agreement(Analyse(song.samples), song, 0.03f), 0.85f)
+            << first.name << " then " << second.name;
+    }
 }
 
 TEST_F(SongAnalysisTest, AnMp3OfAnyRateGivesTheSameBeats)
