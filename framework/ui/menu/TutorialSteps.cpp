@@ -7,6 +7,7 @@
 #include "framework/core/meta/Flag.h"
 #include "framework/core/meta/Wallet.h"
 #include "framework/services/localization/Localization.h"
+#include "framework/services/localization/LocalizedComponent.h"
 #include "framework/ui/flow/FsmEntity.h"
 #include "framework/ui/menu/MenuManager.h"
 #include "framework/ui/tabs/TabSelect.h"
@@ -49,6 +50,40 @@ void MenuOptTutoAction::Describe(Engine::TypeBuilder<MenuOptTutoAction>& type)
     type.Field("endFsmCode", &MenuOptTutoAction::endFsmCode);
     type.Field("disableOnStart", &MenuOptTutoAction::disableOnStart);
     type.Field("disableOnEnd", &MenuOptTutoAction::disableOnEnd);
+}
+
+void MenuOptTutoAction::CheckLocalizeOptCorrect(
+    std::vector<const Engine::SceneObject*>& errorList) const
+{
+    const auto addOnce = [&](const Engine::SceneObject& object) {
+        if (std::ranges::find(errorList, &object) == errorList.end())
+            errorList.push_back(&object);
+    };
+    const auto isLocalized = [](const Engine::SceneObject& object) {
+        return object.Get<LocalizedComponent>() != nullptr;
+    };
+    std::vector<const Engine::SceneObject*> written;
+    for (const TuaQuillTextMessage* message : Owner().GetAll<TuaQuillTextMessage>()) {
+        if (const Engine::Label* label = message->Text()) {
+            written.push_back(&label->Owner());
+            if (isLocalized(label->Owner()))
+                addOnce(label->Owner());
+        }
+    }
+    for (const Engine::Label* label :
+         Owner().GetAllInChildren<Engine::Label>(Engine::Inactive::Include))
+        if (!isLocalized(label->Owner()) && std::ranges::count(written, &label->Owner()) == 0)
+            addOnce(label->Owner());
+}
+
+std::string MenuOptTutoAction::FindContentProblem() const
+{
+    std::vector<const Engine::SceneObject*> errorList;
+    CheckLocalizeOptCorrect(errorList);
+    if (errorList.empty())
+        return "";
+    return "the step's label '" + errorList.front()->Name() +
+           "' needs a text key, either from a localiser or from one TuaQuillTextMessage";
 }
 
 void MenuOptTutoAction::OnEnabled()

@@ -42,6 +42,11 @@ public:
     void NextTutorial() override;
     void BranchTutorial(int) override {}
 
+    /// Adds to `errorList`, once each, the labels of this step's screen that no localiser fills and
+    /// no step writes, and the labels that a step writes but a localiser would overwrite.
+    void CheckLocalizeOptCorrect(std::vector<const Engine::SceneObject*>& errorList) const;
+    std::string FindContentProblem() const override;
+
     std::string endFsmCode = "NEXT";
     std::vector<Engine::Handle<Engine::SceneObject>> disableOnStart;
     std::vector<Engine::Handle<Engine::SceneObject>> disableOnEnd;
@@ -184,6 +189,7 @@ class TuaQuillTextMessage final : public TutorialAction {
 public:
     static void Describe(Engine::TypeBuilder<TuaQuillTextMessage>& type);
     void Next(std::function<void(bool)> endCallback) override;
+    const Engine::Label* Text() const { return _text; }
 
 private:
     Engine::Handle<Engine::Label> _text;
