@@ -267,5 +267,26 @@ TEST_F(TutorialTest, ACardWaitsOutItsDelayAndPaysItsCreditOncePerTutorial)
     EXPECT_EQ(record.coins.Value(), 0);
 }
 
+TEST_F(TutorialTest, APointerShowsOnlyOverAnElementThatIsThere)
+{
+    ShowScreens(R"(
+  Target: {active: false, Rect: {size: 40}, NamedUI: target}
+  Card:
+    active: false
+    MenuOptTutoAction: {}
+    TuaUIFollow: {followUIName: missing, moveTarget: $Card/Lost, chainToNext: true}
+    TuaUIFollow#2: {followUIName: target, moveTarget: $Card/Found}
+    children: {Lost: {Rect: {size: 10}}, Found: {Rect: {size: 10}}})");
+    Named("Target").SetActive(true);
+    ASSERT_TRUE(Tutorials().CheckAndStartTutorial("first"));
+    Named("Card").SetActive(true);
+    RunFrames();
+    EXPECT_FALSE(Named("Lost").IsActive());
+    EXPECT_TRUE(Named("Found").IsActive());
+    // The end of the run hides both.
+    Tutorials().NextTutorial();
+    EXPECT_FALSE(Named("Found").IsActive());
+}
+
 } // namespace
 } // namespace OrbPackage
