@@ -27,6 +27,7 @@ public:
 
     /// The authored camera, or else the one tagged "UICamera". May be null.
     Camera* ViewCamera() const;
+    void SetCamera(Camera* camera) { _camera = camera; }
 
     /// How many screen pixels one canvas unit covers.
     float PixelsPerUnit() const;

@@ -31,6 +31,7 @@
 #include "framework/ui/menu/MenuStartPage.h"
 #include "framework/ui/menu/MenuWithAnimator.h"
 #include "framework/ui/menu/TutorialManager.h"
+#include "framework/ui/menu/TutorialMenus.h"
 #include "framework/ui/menu/TutorialSteps.h"
 #include "framework/ui/tabs/TabGroup.h"
 #include "framework/ui/tabs/TabLooks.h"
@@ -65,9 +66,15 @@ void RegisterFlow()
     Register<PMCallStaticMethod, PMBranchStaticMethod, PMCallMethod>();
     Register<PMSceneLoad, PMWaitSceneComp, PMWaitSceneLoading>();
     Register<MenuOptFsmBack, MenuOptFsmStateBack, OnButtonFsmEvent, OnButtonFsmStateBack>();
-    Register<TutorialEntity, PMCheckAndStartTuto, PMTuEnd, PMTuEvent, PMTuFlag, PMTuAction>();
-    Register<TutorialManager, OnButtonTuto, TutorialAction, MenuOptTutoAction,
+    Register<TutorialEntity, PMCheckAndStartTuto, PMTuEnd, PMTuEvent, PMTuFlag, PMTuAction,
+             PMTuMenu>();
+    Register<TutorialManager, OnButtonTuto, OnButtonTuFsmEvent, TutorialAction, MenuOptTutoAction,
              TuaAttachTransform>();
+    Register<TuaAddCredit, TuaClickNamedBtn, TuaDelay, TuaDestroyUI, TuaFsmEvent, TuaObjectActive,
+             TuaReturnTransform, TuaSetInstantFlag, TuaSetInstantStringFlag, TuaTabSelect,
+             TuaQuillTextMessage, TuaUIFollow, TuRectPosMatch>();
+    Register<TutorialMenuManager, TutorialMenuPanel, TutorialCanvasSetup, TutorialMenu,
+             TutorialBackToNext, TuFsmEntity, MenuTuto, MenuTutoPage>();
     Engine::Content::AddNameCheck(
         "machine", [](const std::string& name) { return Engine::Content::Exists("Fsm/" + name); });
 }

@@ -1,5 +1,6 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/ui/menu/MenuCoverSceneLoad.h"
+#include "framework/ui/menu/TutorialManager.h"
 #include "game/model/areas/AreaRhythm.h"
 #include "game/model/backgrounds/BgLoader.h"
 #include "game/model/backgrounds/RhythmBgControl.h"
@@ -114,8 +115,26 @@ void CheckMaps(RuleBook& rules, const SceneObject& lobby)
     }
 }
 
+/// A tutorial is started by the name in its path and counted done under its root's name: the two
+/// must be one, or it would start again every time.
+void CheckTutorials(RuleBook& rules)
+{
+    constexpr std::string_view Folder = "Tutorial";
+    for (const std::string& path : Engine::Content::List(Folder)) {
+        const auto* tutorial = Engine::Content::Load<OrbPackage::TutorialEntity>(path);
+        const Engine::ContentLocation where{path};
+        if (!rules.Require(tutorial, where, "a tutorial needs a TutorialEntity on its root"))
+            continue;
+        const std::string startName = path.substr(Folder.size() + 1);
+        rules.Require(tutorial->Owner().Name() == startName, tutorial->Owner(),
+                      "the tutorial's root is named '" + tutorial->Owner().Name() +
+                          "', but it is started as '" + startName + "'");
+    }
+}
+
 void CheckScenes(RuleBook& rules)
 {
+    CheckTutorials(rules);
     for (const std::string name :
          {"main", "gameSpeed", "gameMatch", "gameInfinity", "gameOnlineMatch", "gameRhythm"})
         rules.Require(FindScene(name), SceneFolder, "the scene '" + name + "' is missing");

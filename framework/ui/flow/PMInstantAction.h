@@ -15,11 +15,10 @@ protected:
     /// The present value as text; empty for none.
     std::string TextOf(const Engine::MachineValue& value) const;
     std::vector<std::string> TextsOf(const std::vector<Engine::MachineValue>& values) const;
-
-private:
     void OnEnter() override;
     void OnExit() override;
 
+private:
     bool _actInExitState = false;
 };
 

@@ -5,12 +5,19 @@
 #include "framework/core/meta/Flag.h"
 #include "framework/ui/menu/MenuManager.h"
 #include "framework/ui/menu/TutorialManager.h"
+#include "framework/ui/menu/TutorialMenus.h"
 
 namespace OrbPackage {
 namespace {
 
 constexpr float RepeatClickSeconds = 0.1f;
+constexpr float RepeatSceneEventSeconds = 1;
 constexpr std::string_view DestroyAction = "destroy";
+
+bool IsBounce(float clickedAt, float repeatSeconds)
+{
+    return clickedAt > 0 && Engine::Clock::Time() - clickedAt < repeatSeconds;
+}
 
 void MoveOn(bool isBranch, int branchIndex)
 {
@@ -124,11 +131,64 @@ std::string OnButtonTuto::FindContentProblem() const
 void OnButtonTuto::ButtonAct()
 {
     TutorialManager* manager = TutorialManager::Instance();
-    const bool isBounce = _clickedAt > 0 && Engine::Clock::Time() - _clickedAt < RepeatClickSeconds;
+    const bool isBounce = IsBounce(_clickedAt, RepeatClickSeconds);
     if ((!_option.allowFastRepeatClick && isBounce) || !manager->IsInTutorial())
         return;
     if (!_option.useCondition || manager->IsInTutorialState(_option.tutorialStates))
         MoveOn(_type == ActionType::Branch, _option.branchIndex);
+    _clickedAt = Engine::Clock::Time();
+}
+
+void PMTuMenu::Describe(Engine::TypeBuilder<PMTuMenu>& type)
+{
+    type.Field("actionType", &PMTuMenu::_actionType);
+    type.Shorthand("objNames");
+    type.Field("objNames", &PMTuMenu::_objNames);
+}
+
+void PMTuMenu::OnEnter()
+{
+    if (_actionType != ActionType::Open) {
+        PMInstantAction::OnEnter();
+        return;
+    }
+    for (const std::string& name : TextsOf(_objNames))
+        TutorialMenuManager::Instance()->OpenMenu(name);
+    Finish();
+}
+
+void PMTuMenu::OnExit()
+{
+    if (_actionType != ActionType::Open) {
+        PMInstantAction::OnExit();
+        return;
+    }
+    for (const std::string& name : TextsOf(_objNames))
+        TutorialMenuManager::Instance()->CloseMenu(name);
+}
+
+void PMTuMenu::Act()
+{
+    // Next goes to the tutorial's machine again.
+    TutorialManager::Instance()->tutorialStep = nullptr;
+    if (_actionType == ActionType::CloseAll)
+        TutorialMenuManager::Instance()->CloseAllMenu();
+    else
+        TutorialMenuManager::Instance()->DisableAllMenu();
+}
+
+void OnButtonTuFsmEvent::Describe(Engine::TypeBuilder<OnButtonTuFsmEvent>& type)
+{
+    type.Shorthand("eventName");
+    type.Field("isDontRepeat", &OnButtonTuFsmEvent::_isDontRepeat);
+    type.Field("eventName", &OnButtonTuFsmEvent::_eventName);
+}
+
+void OnButtonTuFsmEvent::ButtonAct()
+{
+    if (_isDontRepeat && IsBounce(_clickedAt, RepeatSceneEventSeconds))
+        return;
+    TuFsmEntity::Send(_eventName);
     _clickedAt = Engine::Clock::Time();
 }
 

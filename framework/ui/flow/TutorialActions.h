@@ -76,6 +76,22 @@ private:
     std::vector<std::string> _args;
 };
 
+/// Opens tutorial screens by name for as long as its state lasts, or closes or hides them all.
+class PMTuMenu final : public PMInstantAction {
+public:
+    enum class ActionType { Open = 0, CloseAll = 20, DisableAll = 21 };
+
+    static void Describe(Engine::TypeBuilder<PMTuMenu>& type);
+
+private:
+    void OnEnter() override;
+    void OnExit() override;
+    void Act() override;
+
+    ActionType _actionType = ActionType::Open;
+    std::vector<Engine::MachineValue> _objNames;
+};
+
 /// A button that moves the running tutorial on. Unless `allowFastRepeatClick`, a second click
 /// within a tenth of a second is a bounce and is ignored.
 class OnButtonTuto final : public OnButtonAction {
@@ -103,6 +119,23 @@ private:
     float _clickedAt = 0;
 };
 
+/// Tells the scene's tutorial machine `eventName`. Unless told otherwise, a second click within a
+/// second is ignored.
+class OnButtonTuFsmEvent final : public OnButtonAction {
+public:
+    static void Describe(Engine::TypeBuilder<OnButtonTuFsmEvent>& type);
+    void ButtonAct() override;
+
+private:
+    void OnEnabled() override { _clickedAt = 0; }
+
+    bool _isDontRepeat = true;
+    std::string _eventName;
+    /// Engine time of the last click that acted; 0 for none.
+    float _clickedAt = 0;
+};
+
+ENGINE_ENUM(PMTuMenu::ActionType, Open, CloseAll, DisableAll)
 ENGINE_ENUM(PMTuEvent::ActionType, Next, Branch)
 ENGINE_ENUM(PMTuFlag::Target, InstantFlag, Flag)
 ENGINE_ENUM(PMTuFlag::ActionType, Set, Add)

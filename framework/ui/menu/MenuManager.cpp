@@ -6,7 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "framework/core/data/ObjectDictionary.h"
 #include "framework/core/util/BackProcHandler.h"
-#include "framework/ui/menu/TutorialManager.h"
+#include "framework/ui/menu/TutorialMenus.h"
 
 namespace OrbPackage {
 namespace {
@@ -256,7 +256,9 @@ Menu* MenuManager::GetTopMenuOfPanel(bool ignoreMenuNoBackEvent) const
 
 void MenuManager::BackEventProc()
 {
-    if (TutorialManager::Instance()->IsInTutorial())
+    // A tutorial's screens take the key, also in the frame in which it ended the tutorial.
+    if (TutorialManager::Instance()->IsInTutorial() ||
+        TutorialMenuManager::Instance()->TookBackKeyThisFrame())
         return;
     std::vector<Engine::Handle<Menu>> takers = OpenMenus();
     std::erase_if(takers, std::not_fn(TakesBackKey));

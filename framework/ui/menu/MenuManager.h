@@ -18,9 +18,16 @@ class BackProcHandler;
 
 /// Where a named interface element belongs.
 struct UIOrigin {
+    /// A rectangle's authored anchors and edges, which its home's layout may have overridden.
+    struct Placement {
+        Engine::Vec2 anchorMin, anchorMax, offsetMin, offsetMax;
+    };
+
     Engine::Handle<Engine::SceneObject> parentUI;
     int siblingIndex = 0;
     Engine::Handle<Engine::SceneObject> ui;
+    /// Set while the element is away from home.
+    std::optional<Placement> placement;
 };
 
 /// Owns the screens of a scene. It knows those that stand in the layers and those that it has made
@@ -141,6 +148,7 @@ public:
     UIOrigin GetNamedUI(const std::string& name) const;
     /// Takes the element's present parent for its home; the recorded index stays.
     void RefreshNamedUIParent(const std::string& name);
+    /// The element keeps its place and size on screen, also when its home's layout gave it them.
     void ReparentTo(const std::string& name, Engine::SceneObject* newParent, bool refreshParent);
     void ReparentToOrigin(const std::string& name);
 

@@ -2,6 +2,7 @@
 
 #include "framework/ui/menu/MenuManager.h"
 
+#include "engine/ui/AnchoredRect.h"
 #include "engine/ui/Button.h"
 
 namespace OrbPackage {
@@ -46,17 +47,39 @@ void MenuManager::ReparentTo(const std::string& name, Engine::SceneObject* newPa
 {
     if (refreshParent)
         RefreshNamedUIParent(name);
-    if (Engine::SceneObject* ui = GetNamedUI(name).ui)
+    Engine::SceneObject* ui = GetNamedUI(name).ui;
+    if (!ui)
+        return;
+    Engine::AnchoredRect* rect = Engine::AnchoredRect::Of(*ui);
+    if (!rect) {
         ui->SetParent(newParent);
+        return;
+    }
+    if (!_namedUI[name].placement)
+        _namedUI[name].placement = UIOrigin::Placement{rect->AnchorMin(), rect->AnchorMax(),
+                                                       rect->OffsetMin(), rect->OffsetMax()};
+    const Engine::Vec2 size = rect->Size();
+    const Engine::Vec3 position = ui->Position();
+    ui->SetParent(newParent);
+    rect->SetAnchors(Engine::Vec2(0.5f), Engine::Vec2(0.5f));
+    rect->SetSizeDelta(size);
+    ui->SetPosition(position);
 }
 
 void MenuManager::ReparentToOrigin(const std::string& name)
 {
-    const UIOrigin origin = GetNamedUI(name);
-    if (!origin.ui || !origin.parentUI)
+    const auto found = _namedUI.find(name);
+    if (found == _namedUI.end() || !found->second.ui || !found->second.parentUI)
         return;
+    UIOrigin& origin = found->second;
     origin.ui->SetParent(origin.parentUI);
     origin.ui->SetSiblingIndex(origin.siblingIndex);
+    Engine::AnchoredRect* rect = Engine::AnchoredRect::Of(*origin.ui);
+    if (rect && origin.placement) {
+        rect->SetAnchors(origin.placement->anchorMin, origin.placement->anchorMax);
+        rect->SetOffsets(origin.placement->offsetMin, origin.placement->offsetMax);
+    }
+    origin.placement.reset();
 }
 
 } // namespace OrbPackage

@@ -1,20 +1,27 @@
+#include "engine/content/Content.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/meta/Flag.h"
+#include "framework/core/meta/Wallet.h"
 #include "framework/ui/flow/FsmEntity.h"
 #include "framework/ui/menu/TutorialManager.h"
+#include "framework/ui/menu/TutorialMenus.h"
 #include "framework/ui/menu/TutorialSteps.h"
 #include "tests/support/ScreenTest.h"
 
 namespace OrbPackage {
 namespace {
 
-/// The player's flags, which count the changes that a save would have to write.
-struct Record final : Engine::Object, IFlag {
+/// The player's flags, which count the changes that a save would have to write, and balances.
+struct Record final : Engine::Object, IFlag, IWallet {
     std::vector<FlagEntity>& FlagArray() override { return flags; }
     void OnFlagsChanged() override { ++changes; }
+    ObservableLong& Point() override { return coins; }
+    ObservableLong& Point2() override { return trophies; }
+    ObservableLong& CashPoint() override { return gems; }
 
     std::vector<FlagEntity> flags;
     int changes = 0;
+    ObservableLong coins, trophies, gems;
 };
 
 class TutorialTest : public Testing::ScreenTest {
@@ -23,6 +30,7 @@ protected:
     {
         ScreenTest::SetUp();
         Flag::Instance()->Init(&record);
+        Wallet::Instance()->Init(&record);
         // Two steps, then the end, which starts the linked tutorial.
         WriteContent("Tutorial/first.yaml", R"(
 TutorialEntity: {instanceFlags: [disablePan]}
@@ -38,9 +46,18 @@ StateMachine: {states: {Only: {}}}
 )");
     }
 
-    void TearDown() override { Flag::Instance()->Init(nullptr); }
+    void TearDown() override
+    {
+        Flag::Instance()->Init(nullptr);
+        Wallet::Instance()->Init(nullptr);
+    }
 
     static TutorialManager& Tutorials() { return *TutorialManager::Instance(); }
+    /// A screen of the running tutorial's own layer.
+    static Menu& TutorialScreen(std::string_view name)
+    {
+        return *TutorialEntity::tutorialAnchor->FindDescendant(name)->Get<Menu>();
+    }
 
     Record record;
 };
@@ -136,6 +153,139 @@ TEST_F(TutorialTest, ACardLiftsAnElementUntilItsStepsEndOrTheCardGoes)
     Named("Card").SetActive(false);
     EXPECT_EQ(Named("Bar").Child(1), &Named("Balances"));
     EXPECT_FALSE(Tutorials().tutorialStep);
+}
+
+TEST_F(TutorialTest, TheBackKeyGoesToTheTopmostTutorialScreenThatTakesItAndOnlyThere)
+{
+    WriteContent("Tutorial/tips.yaml", R"(
+TutorialEntity: {}
+StateMachine:
+  states:
+    Pair: {do: [PMTuMenu: [Lower, Upper]], on: {NEXT: Last}}
+    Last: {do: [PMTuMenu: [Top]], on: {NEXT: End}}
+    End: {do: [PMTuEnd]}
+TutorialMenuPanel: {}
+children:
+  Lower: {active: false, TutorialMenu: {backControl: CloseMenu}}
+  Upper: {active: false, TutorialMenu: {}}
+  Top: {active: false, TutorialMenu: {backControl: InvokeBackEvent}, TutorialBackToNext: {}}
+)");
+    // Older than the scene's menu manager, as after any scene load, so it hears the key first.
+    TutorialMenuManager::Instance();
+    ShowScreens(R"(
+  quit: {MenuWithTweenCommon: {}})");
+    manager->defaultBackEventMenu = "quit";
+    ASSERT_TRUE(Tutorials().CheckAndStartTutorial("tips"));
+    RunFrames();
+
+    // Upper lets the key pass, and the screen below it takes it.
+    PressKey(Engine::Key::Back);
+    EXPECT_FALSE(TutorialScreen("Lower").IsOpen());
+    EXPECT_TRUE(TutorialScreen("Upper").IsOpen());
+    EXPECT_EQ(OpenNames(), Names{});
+
+    // A screen that ends the tutorial on the key leaves the main screens without it that frame.
+    Tutorials().NextTutorial();
+    RunFrames();
+    EXPECT_FALSE(TutorialScreen("Upper").IsOpen());
+    PressKey(Engine::Key::Back);
+    RunFrames();
+    EXPECT_FALSE(Tutorials().IsInTutorial());
+    EXPECT_EQ(OpenNames(), Names{});
+    PressKey(Engine::Key::Back);
+    EXPECT_EQ(OpenNames(), Names{"quit"});
+}
+
+TEST_F(TutorialTest, ATipTurnsItsPagesThenTellsTheSceneMachineOnce)
+{
+    WriteContent("Templates/sceneTips.yaml", R"(
+TuFsmEntity: {}
+StateMachine: {states: {Wait: {on: {DONE: Heard}}, Heard: {on: {DONE: Again}}, Again: {}}}
+)");
+    const auto* machineTemplate = Engine::Content::Load<Engine::SceneObject>("Templates/sceneTips");
+    Engine::Instantiate(machineTemplate, nullptr);
+    // A second copy, as a later scene brings, leaves the first registered.
+    Engine::SceneObject* second = Engine::Instantiate(machineTemplate, nullptr);
+    EXPECT_TRUE(second->IsDestroyed());
+    ShowScreens(R"(
+  Layer:
+    TutorialMenuPanel: {}
+    children:
+      Tip: {active: false, MenuTuto: {contentsCode: [one, two, three], endCode: DONE, endAndClose: true}})");
+    auto& tip = Get<MenuTuto>("Tip");
+    TutorialMenuManager::Instance()->OpenMenu("Tip");
+    RunFrames();
+
+    tip.OnButtonNext();
+    tip.OnButtonNext();
+    EXPECT_EQ(tip.CurrentIndex(), 2);
+    EXPECT_EQ(TuFsmEntity::fsm->ActiveStateName(), "Wait");
+    tip.OnButtonNext();
+    RunFrames();
+    EXPECT_EQ(TuFsmEntity::fsm->ActiveStateName(), "Heard");
+    EXPECT_FALSE(tip.IsOpen());
+    // Presses after the end, as a closing screen still gets, are not a second end.
+    tip.OnBackEvent();
+    RunFrames();
+    EXPECT_EQ(TuFsmEntity::fsm->ActiveStateName(), "Heard");
+}
+
+TEST_F(TutorialTest, ACardWaitsOutItsDelayAndPaysItsCreditOncePerTutorial)
+{
+    ShowScreens(R"(
+  Card:
+    active: false
+    MenuOptTutoAction: {}
+    TuaDelay: {waitTime: 2, chainToNext: true}
+    TuaAddCredit: {addCredit: [{_type: Point, _cost: 100}, {_type: CashPoint, _cost: 5}]}
+    TuaSetInstantFlag: {flagName: read, flagValue: 1})");
+    record.coins.SetValue(40);
+    record.gems.SetValue(9);
+    ASSERT_TRUE(Tutorials().CheckAndStartTutorial("first"));
+    RunFrames();
+
+    const int changesBefore = record.changes;
+    Named("Card").SetActive(true);
+    Tutorials().NextTutorial();
+    EXPECT_EQ(record.coins.Value(), 40);
+    RunFor(2.1f);
+    EXPECT_GT(record.changes, changesBefore);
+    // Coins fell short and were given in full; there were gems enough.
+    EXPECT_EQ(record.coins.Value(), 140);
+    EXPECT_EQ(record.gems.Value(), 9);
+    EXPECT_FALSE(Tutorials().TryGetFlag("read"));
+    Tutorials().NextTutorial();
+    EXPECT_EQ(Tutorials().GetFlag("read"), 1);
+
+    // Cut off and run again, from a poorer player: the credit was paid, and the record knows it.
+    TutorialEntity::tutorialAnchor->DestroyNow();
+    record.coins.SetValue(0);
+    ASSERT_TRUE(Tutorials().CheckAndStartTutorial("first"));
+    Named("Card").SetActive(false);
+    Named("Card").SetActive(true);
+    RunFor(2.1f);
+    EXPECT_EQ(record.coins.Value(), 0);
+}
+
+TEST_F(TutorialTest, APointerShowsOnlyOverAnElementThatIsThere)
+{
+    ShowScreens(R"(
+  Target: {active: false, Rect: {size: 40}, NamedUI: target}
+  Card:
+    active: false
+    MenuOptTutoAction: {}
+    TuaUIFollow: {followUIName: missing, moveTarget: $Card/Lost, chainToNext: true}
+    TuaUIFollow#2: {followUIName: target, moveTarget: $Card/Found}
+    children: {Lost: {Rect: {size: 10}}, Found: {Rect: {size: 10}}})");
+    Named("Target").SetActive(true);
+    ASSERT_TRUE(Tutorials().CheckAndStartTutorial("first"));
+    Named("Card").SetActive(true);
+    RunFrames();
+    EXPECT_FALSE(Named("Lost").IsActive());
+    EXPECT_TRUE(Named("Found").IsActive());
+    // The end of the run hides both.
+    Tutorials().NextTutorial();
+    EXPECT_FALSE(Named("Found").IsActive());
 }
 
 } // namespace
