@@ -278,6 +278,8 @@ ICONS = {
     "Switch": white(SIDESTEP, turn(SIDESTEP, 180, (64, 62))),
     "Tap": [(circle(64, 62, 48), "white"), (circle(64, 62, 30), "blue")],
     "Accent": [(STAR, "white"), (scale(STAR, 0.56, (64, 66)), "orange")],
+    "Grid": white(*(rect(x, y, x + 44, y + 44, 9) for x in (14, 70) for y in (12, 68))),
+    "Pages": white(rect(36, 12, 92, 112, 10), rect(4, 30, 26, 94, 7), rect(102, 30, 124, 94, 7)),
 }
 
 # The shop's packs, smallest first.
@@ -310,7 +312,36 @@ ALIASES = {
 }
 
 
+# The five places in the order of the maps: forest crag, desert canyon, glacier, volcano, tower at night.
+PLACE_COLORS = [("#8fe05a", "#3f9e3a"), ("#ffb35c", "#e0702b"), ("#bff0ff", "#62b8e8"),
+                ("#ff7a4a", "#c2301f"), ("#8d6ff0", "#3a2a8a")]
+
+
+def any_place():
+    """The background that stands for any place: the five places' colours in slanted bands behind a
+    thrown die, as large as the places' own pictures."""
+    width, height = 512, 288
+    drawing = Drawing(width, height)
+    frame = rect(0, 0, width, height)
+    band, slant = width / len(PLACE_COLORS), 120
+    for i, (top, bottom) in enumerate(PLACE_COLORS):
+        left = i * band - slant / 2 if i else -slant * 2
+        right = (i + 1) * band - slant / 2 + 1 if i < len(PLACE_COLORS) - 1 else width + slant
+        stripe = Polygon([(left, height), (left + slant, 0), (right + slant, 0), (right, height)])
+        drawing.fill(stripe & frame, top, bottom)
+    for x, y, size in ((60, 58, 22), (450, 70, 16), (420, 236, 24), (96, 230, 14)):
+        sparkle = star(x, y, size, size * 0.38, 4, radius=1)
+        drawing.outline(sparkle, 4, 2).solid(sparkle, "gold", 3)
+    die = turn(rect(186, 74, 326, 214, 30), -14, (256, 144))
+    drawing.fill(move(die.buffer(10), 0, 12), "night", alpha=0.3)
+    drawing.outline(die, 6, 6).solid(die, "white", 8)
+    for x, y in ((216, 104), (296, 104), (256, 144), (216, 184), (296, 184)):
+        drawing.fill(turn(circle(x, y, 13), -14, (256, 144)), "ink")
+    return drawing
+
+
 def draw_all():
+    any_place().save("Places/Any")
     drawings = {name: draw(layers) for name, layers in ICONS.items()}
     for name, drawing in drawings.items():
         drawing.save(f"Icons/{name}")

@@ -193,12 +193,14 @@ void PMControl::DisplayOnlineMatchStageInfo()
 {
     GameState& state = *GameState::Instance();
     const UserData& record = *UserData::Instance();
-    const int areaIndex = record._recentOnlineMatchIndex.Value();
-    state._currentArea = Area::onlineMatchList.at(areaIndex);
-    const GameType mode = state._gameType;
-    state._gameType = GameType::OnlineMatch;
+    Area& area = *Area::onlineMatchList.at(record._recentOnlineMatchIndex.Value());
+    // The goal of the duel on offer, which the climb state reckons from its current choice; the
+    // lobby's own choice is left as it was.
+    const Engine::Handle<Area> chosenArea = std::exchange(state._currentArea, &area);
+    const GameType chosenMode = std::exchange(state._gameType, GameType::OnlineMatch);
     const int goal = state.GetGoalStep();
-    state._gameType = mode;
+    state._currentArea = chosenArea;
+    state._gameType = chosenMode;
     const Cost& fee = PrefClimb::Instance()->_onlineMatchFee.at(UISelectOnlineMatch::FeeStep());
     const std::string text =
         Engine::Format("<size=70%>{0} :<sprite name=pC>{1}</size>\n\n",
@@ -206,9 +208,8 @@ void PMControl::DisplayOnlineMatchStageInfo()
                        LongExtension::ToFormatted(record._totalOnlineMatchEarnedCoin)) +
         Engine::Format("<size=70%>{0} :{1}</size>\n\n", Localization::Get("gameFee"),
                        fee.ToString(true, true)) +
-        Engine::Format("{0} : {1:n0}m\n", Localization::Get("height"),
-                       static_cast<float>(goal) * MetresPerStep);
-    ShowCaption(state._currentArea->_nameCode, -1, text);
+        HeightLine(goal, "\n");
+    ShowCaption(area._nameCode, -1, text);
 }
 
 void PMControl::EnterOnlineMatchSelect()

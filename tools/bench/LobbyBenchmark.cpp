@@ -1,4 +1,4 @@
-// The lobby's maps of areas, opened from the cards as a player would.
+// The lobby's maps of areas and of songs, opened from the cards as a player would.
 
 #include "engine/render/Display.h"
 #include "framework/ui/menu/MenuManager.h"
@@ -22,8 +22,10 @@ struct Map {
     const char* screen;
 };
 
-constexpr Map Maps[] = {
-    {"Speed", "menuSpeedArea"}, {"Match", "menuMatchArea"}, {"Infinity", "menuInfinityArea"}};
+constexpr Map Maps[] = {{"Speed", "menuSpeedArea"},
+                        {"Match", "menuMatchArea"},
+                        {"Infinity", "menuInfinityArea"},
+                        {"Rhythm", "menuSelectRhythm"}};
 
 /// The screen has been made and has begun to slide in.
 bool IsOpening(const char* screen)
@@ -64,7 +66,7 @@ void BenchMaps(Engine::ApplicationOptions options)
             game.Follow("home");
         }
     });
-    Report("Opening a map from its card, the slowest of three", slowestOpen, "ms", 200);
+    Report("Opening a map from its card, the slowest of four", slowestOpen, "ms", 200);
     timer.ReportFrames("on a map");
 }
 

@@ -43,5 +43,25 @@ TEST(ClimbContent, ThePlaceIsLetGoInTheLobbyAndReadAgainForTheNextClimbThere)
                          scenario);
 }
 
+TEST(ClimbContent, TheSongsMapReadsItsPlaceWhenShownAndTheLobbyLetsItGoAfterTheNextClimb)
+{
+    const DevTool::TemporaryFolder shots;
+    Engine::Handle<Engine::SceneObject> songsPlace;
+    const auto scenario = [&](DevTool::ScriptContext& game) {
+        // Looking for the place would read it, so it is looked for once the map has.
+        game.Follow("until screen menuLobby\n wait 0.6");
+        game.Follow("tap Rhythm\n until screen menuSelectRhythm 3\n wait 0.5");
+        songsPlace = Find<Engine::SceneObject>(PlacePart);
+        ASSERT_TRUE(songsPlace);
+
+        game.Follow("home\n autoplay perfect");
+        ClimbInTheForest(game, 0);
+        game.Follow("home\n wait 1");
+        EXPECT_FALSE(songsPlace);
+    };
+    DevTool::RunScenario({.outFolder = shots.Path()}, {.display = Engine::DisplayMode::Offscreen},
+                         scenario);
+}
+
 } // namespace
 } // namespace OrbPackage::Climbing

@@ -1,9 +1,11 @@
 #include "game/screens/lobby/maps/StageMaps.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/content/Content.h"
 #include "engine/content/TypeBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "framework/core/util/TransformExtension.h"
 #include "framework/ui/tabs/TabSelect.h"
 #include "game/model/areas/AreaMatch.h"
 #include "game/model/areas/AreaRhythm.h"
@@ -212,6 +214,24 @@ void RhythmStageObj::Describe(Engine::TypeBuilder<RhythmStageObj>& type)
     type.Field("_areaPos", &RhythmStageObj::_areaPos);
     type.Field("_spriteCover", &RhythmStageObj::_spriteCover);
     type.Field("_areaPosCache", &RhythmStageObj::_areaPosCache);
+    type.Field("_scenery", &RhythmStageObj::_scenery).Names("asset");
+    type.Field("_sceneryAnchor", &RhythmStageObj::_sceneryAnchor);
+}
+
+void RhythmStageObj::EnableArea()
+{
+    ShowScenery();
+    _anchor->SetActive(true);
+}
+
+void RhythmStageObj::ShowScenery()
+{
+    if (_scenery.empty() || !_sceneryAnchor || _sceneryAnchor->ChildCount() > 0)
+        return;
+    Engine::Content::OpenVisit();
+    const auto* place = Engine::Content::Load<Engine::SceneObject>(_scenery);
+    Engine::Content::CloseVisit();
+    TransformExtension::FillObject(_sceneryAnchor, place, false);
 }
 
 void RhythmStageObj::OnEnabled()

@@ -141,6 +141,10 @@ public:
 /// The songs' map: a marker for each song of the rhythm category that the lobby shows, with the
 /// song's cover, in a row that the menu camera follows. A locked song's marker shows its locked
 /// page; the markers neither drop nor fly away.
+///
+/// The markers stand in one of the places of the climbs, `_scenery`. The lobby holds no place of
+/// its own, so the map reads it when first shown, as the climbs do theirs: the lobby lets it go
+/// again on coming back from the next climb.
 class RhythmStageObj final : public Singleton<RhythmStageObj>, public ISelectionMap {
 public:
     static void Describe(Engine::TypeBuilder<RhythmStageObj>& type);
@@ -153,7 +157,7 @@ public:
     Engine::Vec3 CamStartPos() const override { return _areaPosCache.front(); }
     Engine::Vec3 CamEndPos() const override { return _areaPosCache.back(); }
 
-    void EnableArea() { _anchor->SetActive(true); }
+    void EnableArea();
     void DisableArea() { _anchor->SetActive(false); }
     void ActiveAvailableArea();
     void SelectMarkAppear(int selectIndex);
@@ -165,11 +169,15 @@ public:
 
 private:
     void OnEnabled() override;
+    void ShowScenery();
 
     Engine::Handle<Engine::SceneObject> _anchor;
     std::vector<Engine::Handle<Engine::SceneObject>> _areaPos;
     std::vector<Engine::Handle<Engine::SpriteRenderer>> _spriteCover;
     std::vector<Engine::Vec3> _areaPosCache;
+    /// The template of the place, and where a copy of it stands.
+    std::string _scenery;
+    Engine::Handle<Engine::SceneObject> _sceneryAnchor;
 };
 
 } // namespace OrbPackage::Climbing

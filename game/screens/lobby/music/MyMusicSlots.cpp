@@ -178,6 +178,37 @@ void UIMyMusicBgSelect::Describe(Engine::TypeBuilder<UIMyMusicBgSelect>& type)
     type.Method("OnScrollUpdate", &UIMyMusicBgSelect::OnScrollUpdate);
 }
 
+void ShowDeviceSongPanel(const MyMusicEntity& song, Engine::Image& favorite, Engine::Label& title,
+                         Engine::Label& length, Engine::Image& grade, Engine::Label& bestScore)
+{
+    ShowDeviceSong(song, favorite, title, length, grade);
+    bestScore.SetText(Engine::Format("{0:n0} pts", song._bestScore));
+}
+
+std::vector<Engine::Handle<AreaUnlockItem>> ShowOwnedBackgrounds(UIElementList& list,
+                                                                 const UIAreaSelectSlot* slot)
+{
+    std::vector<Engine::Handle<AreaUnlockItem>> owned;
+    for (Item* item : Item::areaUnlockList)
+        if (UserData::Instance()->IsItemUnlocked(item->id))
+            owned.push_back(item->As<AreaUnlockItem>());
+    list.UpdateList(slot, static_cast<int>(owned.size()),
+                    [&owned](int index, UIAreaSelectSlot* button) { button->Init(*owned[index]); });
+    return owned;
+}
+
+std::string RememberedBackgroundId(const MyMusicEntity& song)
+{
+    return song._recentBgId.empty() ? AreaUnlockItem::AnyBackgroundId : song._recentBgId;
+}
+
+void StartDeviceSong(const std::shared_ptr<MyMusicEntity>& song)
+{
+    Tools::SetMyMusicBG(song);
+    Tools::ReadMyMusic(song, &OnSongRead);
+    MenuManager::Instance()->OpenMenu(UIMyMusicSelect::ReadingCover);
+}
+
 void UIMyMusicBgSelect::OnEnabled()
 {
     _entity = GameState::Instance()->_currentMusicEntity;
@@ -185,8 +216,7 @@ void UIMyMusicBgSelect::OnEnabled()
         return;
     UpdateUI();
     UpdateAreaList();
-    const std::string remembered =
-        _entity->_recentBgId.empty() ? AreaUnlockItem::AnyBackgroundId : _entity->_recentBgId;
+    const std::string remembered = RememberedBackgroundId(*_entity);
     // A background no longer owned leaves the mark where it was.
     const auto found = std::ranges::find_if(
         _areaList, [&remembered](const auto& item) { return item->id == remembered; });
@@ -198,19 +228,12 @@ void UIMyMusicBgSelect::OnEnabled()
 
 void UIMyMusicBgSelect::UpdateUI()
 {
-    ShowDeviceSong(*_entity, *_iFavorite, *_tTitle, *_tLength, *_iPassGrade);
-    _tBestScore->SetText(Engine::Format("{0:n0} pts", _entity->_bestScore));
+    ShowDeviceSongPanel(*_entity, *_iFavorite, *_tTitle, *_tLength, *_iPassGrade, *_tBestScore);
 }
 
 void UIMyMusicBgSelect::UpdateAreaList()
 {
-    _areaList.clear();
-    for (Item* item : Item::areaUnlockList)
-        if (UserData::Instance()->IsItemUnlocked(item->id))
-            _areaList.push_back(item->As<AreaUnlockItem>());
-    _uiList.UpdateList(
-        _slotPrefab.Get(), static_cast<int>(_areaList.size()),
-        [this](int index, UIAreaSelectSlot* slot) { slot->Init(*_areaList[index]); });
+    _areaList = ShowOwnedBackgrounds(_uiList, _slotPrefab.Get());
 }
 
 void UIMyMusicBgSelect::UpdateSelect()
@@ -229,9 +252,7 @@ void UIMyMusicBgSelect::ScrollFocusToSelectedMusic()
 
 void UIMyMusicBgSelect::SelectBG(const AreaUnlockItem& item)
 {
-    const std::string& remembered =
-        _entity->_recentBgId.empty() ? AreaUnlockItem::AnyBackgroundId : _entity->_recentBgId;
-    if (remembered == item.id) {
+    if (RememberedBackgroundId(*_entity) == item.id) {
         OnButtonSelect();
         return;
     }
@@ -245,9 +266,7 @@ void UIMyMusicBgSelect::SelectBG(const AreaUnlockItem& item)
 
 void UIMyMusicBgSelect::OnButtonSelect()
 {
-    Tools::SetMyMusicBG(_entity);
-    Tools::ReadMyMusic(_entity, &OnSongRead);
-    MenuManager::Instance()->OpenMenu(UIMyMusicSelect::ReadingCover);
+    StartDeviceSong(_entity);
 }
 
 void UIMyMusicBgSelect::OnScrollUpdate()

@@ -93,4 +93,20 @@ void ShowDeviceSong(const MyMusicEntity& song, Engine::Image& favorite, Engine::
 /// Says in a dialog why a device song cannot be played, for a reader's result that is not "ready".
 void RefuseDeviceSong(int result);
 
+/// The song screens' panel: what a row shows, and the best score.
+void ShowDeviceSongPanel(const MyMusicEntity& song, Engine::Image& favorite, Engine::Label& title,
+                         Engine::Label& length, Engine::Image& grade, Engine::Label& bestScore);
+
+/// Fills `list` with a copy of `slot` for each area background that the player owns, in catalogue
+/// order, and returns them; the first stands for "any".
+std::vector<Engine::Handle<AreaUnlockItem>> ShowOwnedBackgrounds(UIElementList& list,
+                                                                 const UIAreaSelectSlot* slot);
+
+/// The background that a song's climb last had, "any" while it has none.
+std::string RememberedBackgroundId(const MyMusicEntity& song);
+
+/// Fixes the climb's background, and has the song read and analysed behind a cover; the climb
+/// begins once it is ready.
+void StartDeviceSong(const std::shared_ptr<MyMusicEntity>& song);
+
 } // namespace OrbPackage::Climbing

@@ -20,6 +20,7 @@
 #include "game/model/items/Item.h"
 #include "game/model/player/UserData.h"
 #include "game/play/rig/CharComp.h"
+#include "game/screens/PMControl.h"
 #include "game/screens/lobby/Choosing.h"
 
 namespace OrbPackage::Climbing {
@@ -42,6 +43,18 @@ Engine::Sprite* GradeSprite(const std::string& name)
 void ShowSprite(Engine::Image& image, Engine::Sprite* sprite)
 {
     image.SetSprite(sprite);
+}
+
+/// An opponent with a picture of its own shows it; the computer's rivals, who have none, show
+/// the climber that they race with.
+Engine::Sprite* RivalPicture(const AIPlayerInfo& rival)
+{
+    if (!rival._icon.empty())
+        return GameServiceManager::Instance()->GetProfileIcon(rival._icon);
+    const Item* character = Item::Find(rival._charId);
+    return character && character->_showcaseSpr
+               ? character->_showcaseSpr.Get()
+               : GameServiceManager::Instance()->GetProfileIcon("");
 }
 
 Engine::Tween Slide(Engine::SceneObject& anchor, Engine::Vec3 to, float seconds)
@@ -182,6 +195,7 @@ void UISelectOnlineMatch::UpdateArea()
     _btnAreaPrev->SetInteractable(_areaArrayIndex > 0);
     if (_btnStart)
         _btnStart->SetInteractable(hasArea);
+    ShowCaption();
 }
 
 void UISelectOnlineMatch::StepArea(int step)
@@ -215,6 +229,14 @@ void UISelectOnlineMatch::UpdateGameFee()
                                       balance._onlineMatchFee.at(fee).ToString(true, true)));
     _btnGameFeeNext->SetInteractable(fee < TopFeeStep());
     _btnGameFeePrev->SetInteractable(fee > 0);
+    ShowCaption();
+}
+
+void UISelectOnlineMatch::ShowCaption() const
+{
+    // The goal and the fee follow both choices.
+    if (!_availableAreaIndex.empty())
+        PMControl::DisplayOnlineMatchStageInfo();
 }
 
 void UISelectOnlineMatch::OnButtonGameFeeUp()
@@ -302,7 +324,7 @@ void UISelectOnlineMatch::CompleteConnecting()
     UIPlayerInfo& card = _playerInfo.at(1);
     ShowSprite(*card._iGrade, GradeSprite(Engine::Format("uGrd-{0:00}", rival._gradeNum)));
     card._tName->SetText(rival._nameCode);
-    ShowSprite(*card._iProfile, GameServiceManager::Instance()->GetProfileIcon(rival._icon));
+    ShowSprite(*card._iProfile, RivalPicture(rival));
 }
 
 void UISelectOnlineMatch::OnBackEvent()

@@ -73,6 +73,7 @@ private:
     /// A list may have changed the place or the fee while this screen lay beneath it.
     void OnChoiceChange(int);
     void StepArea(int step);
+    void ShowCaption() const;
     /// An opponent near the player's grade, in one of the wardrobe's characters.
     AIPlayerInfo ChooseRival() const;
 

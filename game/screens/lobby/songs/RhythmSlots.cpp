@@ -59,7 +59,6 @@ void RhythmAreaSlot::Describe(Engine::TypeBuilder<RhythmAreaSlot>& type)
     type.Base<LocalizedComponent>();
     type.Field("_masterSelector", &RhythmAreaSlot::_masterSelector);
     type.Field("_areaIndex", &RhythmAreaSlot::_areaIndex);
-    type.Field("_iPicture", &RhythmAreaSlot::_iPicture);
     type.Field("_tMusicName", &RhythmAreaSlot::_tMusicName);
     type.Field("_tBpm", &RhythmAreaSlot::_tBpm);
     type.Field("_tDiff", &RhythmAreaSlot::_tDiff);
@@ -81,7 +80,6 @@ void RhythmAreaSlot::UpdateUI()
     Owner().SetActive(true);
     _area = songs[_areaIndex];
     const UserData& record = *UserData::Instance();
-    _iPicture->SetSprite(_area->_showcaseSpr.Get());
     _tMusicName->SetText(Localization::Get(_area->_nameCode));
     _tBpm->SetText(Engine::Format("BPM {0}", _area->_bgmBpm));
     std::string stars = Localization::Get("diffuculty") + " ";

@@ -26,7 +26,6 @@ public:
 private:
     Engine::Handle<UIRhythmAreaSelect> _masterSelector;
     int _areaIndex = 0;
-    Engine::Handle<Engine::Image> _iPicture;
     Engine::Handle<Engine::Label> _tMusicName;
     Engine::Handle<Engine::Label> _tBpm;
     Engine::Handle<Engine::Label> _tDiff;

@@ -15,7 +15,9 @@
 #include "game/model/player/GameCoreState.h"
 #include "game/model/player/UserData.h"
 #include "game/play/cameras/CamUIControl.h"
+#include "game/screens/PMControl.h"
 #include "game/screens/lobby/Choosing.h"
+#include "game/screens/lobby/maps/AreaPickers.h"
 #include "game/screens/lobby/maps/StageMaps.h"
 #include "game/screens/lobby/songs/RhythmSlots.h"
 #include "game/screens/lobby/songs/UISelectRhythm.h"
@@ -58,7 +60,6 @@ void UIRhythmAreaSelect::Describe(Engine::TypeBuilder<UIRhythmAreaSelect>& type)
     type.Field("_categoryTab", &UIRhythmAreaSelect::_categoryTab);
     type.Field("_unlockCost", &UIRhythmAreaSelect::_unlockCost);
     type.Field("_uiOffset", &UIRhythmAreaSelect::_uiOffset);
-    type.Field("_slotSpacing", &UIRhythmAreaSelect::_slotSpacing);
     type.Field("_sideScale", &UIRhythmAreaSelect::_sideScale);
     type.Field("_panSpeed", &UIRhythmAreaSelect::_panSpeed);
     type.Field("_lerpSpeed", &UIRhythmAreaSelect::_lerpSpeed);
@@ -118,8 +119,7 @@ void UIRhythmAreaSelect::OnButtonCategory(int category)
         this, &UIRhythmAreaSelect::OnSelectIndexChange);
     Choosing::ChooseCategory(category);
     // The map shows the markers and covers of the category before the selection marks one.
-    if (RhythmStageObj* map = RhythmStageObj::Instance())
-        map->Refresh();
+    PMControl::RefeshRhythmStageObj();
     ShowCategory();
 }
 
@@ -273,12 +273,14 @@ void UIRhythmAreaSelect::UpdateStageSlotAnimState(float dist)
 
 void UIRhythmAreaSelect::OnLateUpdate(float, float, float, float)
 {
+    const RhythmStageObj* map = RhythmStageObj::Instance();
+    if (!map)
+        return;
     const float centre = _lerpPoint * static_cast<float>(SlotCount() - 1);
     for (const Engine::Handle<RhythmAreaSlot>& slot : _slots) {
+        PlaceOverWorldPoint(slot->Owner(), map->GetAreaPos(slot->AreaIndex()), _uiOffset);
         const float steps = static_cast<float>(slot->AreaIndex()) - centre;
         const float scale = Engine::Lerp(1.0f, _sideScale, std::min(std::abs(steps), 1.0f));
-        auto* rect = Engine::AnchoredRect::Of(slot->Owner());
-        rect->SetAnchoredPosition(Engine::Vec2{steps * _slotSpacing, 0} + _uiOffset);
         slot->Owner().SetLocalScale({scale, scale, 1});
     }
 }

@@ -19,8 +19,9 @@ class RhythmStageSlot;
 /// nearest song, which becomes the selection and plays its preview.
 ///
 /// The carousel's position `_lerpPoint` runs from 0 to 1 across the labels: label i sits at
-/// i / (label count - 1). Labels lie on a strip `_slotSpacing` canvas units apart, shrinking with
-/// their distance from the middle. There are at least two labels; those past the last song hide.
+/// i / (label count - 1). Each label is pinned, `_uiOffset` below, to its song's record on the
+/// songs' map, along which the menu camera pans; a label shrinks with its distance from the
+/// middle. There are at least two labels; those past the last song hide.
 class UIRhythmAreaSelect final : public UpdatableMonobehaviour, public Engine::DragHandler {
 public:
     static void Describe(Engine::TypeBuilder<UIRhythmAreaSelect>& type);
@@ -80,8 +81,7 @@ private:
     TabSelectValue _categoryTab;
     Engine::Handle<Engine::Label> _unlockCost;
     Engine::Vec2 _uiOffset;
-    /// Canvas units between neighbouring labels, and the scale of a label one step aside.
-    float _slotSpacing = 420;
+    /// The scale of a label one step aside.
     float _sideScale = 0.8f;
     /// The drag's gain, the smoothing rate of the pan, and the speed below which it snaps.
     float _panSpeed = 0.0005f;

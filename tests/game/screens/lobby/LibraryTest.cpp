@@ -2,6 +2,7 @@
 #include "game/screens/lobby/music/FolderScan.h"
 #include "game/screens/lobby/music/MyMusicSlots.h"
 #include "game/screens/lobby/music/MyMusicSort.h"
+#include "game/screens/lobby/music/UIMyMusicDetail.h"
 #include "game/screens/lobby/music/UIMyMusicSelect.h"
 #include "tests/support/ServicesTest.h"
 #include "tools/TemporaryFolder.h"
@@ -175,6 +176,37 @@ TEST_F(Library, TheBackgroundsMarkFollowsTheChoice)
     screen.SelectBG(*second->As<AreaUnlockItem>());
     EXPECT_EQ(screen.CurrentAreaIndex(), 1);
     EXPECT_EQ(Record()._myMusic.front()->_recentBgId, "myMusicArea-01");
+}
+
+TEST_F(Library, ThePagesOpenOnTheRememberedBackgroundAndThePageShownBecomesIt)
+{
+    Record().UnlockItem("myMusicArea-01");
+    auto& song = *Record()._myMusic.front();
+    song._recentBgId = "myMusicArea-01";
+    State()._currentMusicEntity = Record()._myMusic.front();
+    MenuManager::Instance()->OpenMenu("menuMyMusicDetail");
+    RunFor(0.6f);
+    auto& pages = *Engine::FindComponent<ScrollSnap>();
+    EXPECT_EQ(pages.CurrentPageNum(), 1);
+
+    GameCoreState::Instance()->_isUserDataChanged = false;
+    Engine::FindComponent<UIMyMusicDetail>()->OnButtonPrevPage();
+    RunFor(0.2f);
+    EXPECT_EQ(pages.CurrentPageNum(), 0);
+    EXPECT_EQ(song._recentBgId, AreaUnlockItem::AnyBackgroundId);
+    EXPECT_TRUE(GameCoreState::Instance()->_isUserDataChanged);
+
+    // Another song, which has had no background yet, opens on the first page, whatever page the
+    // screen was left on.
+    Engine::FindComponent<UIMyMusicDetail>()->OnButtonNextPage();
+    RunFor(0.2f);
+    MenuManager::Instance()->CloseMenu("menuMyMusicDetail");
+    RunFor(0.6f);
+    State()._currentMusicEntity = Record()._myMusic.back();
+    MenuManager::Instance()->OpenMenu("menuMyMusicDetail");
+    RunFor(0.6f);
+    EXPECT_TRUE(Record()._myMusic.back()->_recentBgId.empty());
+    EXPECT_EQ(pages.CurrentPageNum(), 0);
 }
 
 } // namespace
