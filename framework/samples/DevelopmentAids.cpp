@@ -3,8 +3,10 @@
 #include "engine/base/Log.h"
 #include "engine/content/TypeBuilder.h"
 #include "engine/input/Input.h"
+#include "engine/render/Environment.h"
 #include "engine/ui/AnchoredRect.h"
-#include "framework/ui/menu/MenuManager.h"
+#include "framework/services/localization/Localization.h"
+#include "framework/ui/dialogs/FileDialog.h"
 
 void LookCamera::Describe(Engine::TypeBuilder<LookCamera>& type)
 {
@@ -41,7 +43,8 @@ void SkyboxChanger::ChangeSkybox(int choice)
     if (choice < 0 || choice >= static_cast<int>(Skyboxes.size()))
         return;
     _dropdown = choice;
-    Engine::RenderSettings::Current().sky = Skyboxes[choice];
+    Engine::Environment* scene = Engine::Environment::Latest();
+    (scene ? *scene : Engine::RenderSettings::Current()).sky = Skyboxes[choice];
 }
 
 namespace OrbPackage {
@@ -58,7 +61,6 @@ void GUITestButton::Describe(Engine::TypeBuilder<GUITestButton>& type)
     type.Field("label", &GUITestButton::label);
     type.Field("button", &GUITestButton::button);
     type.Field("buttonText", &GUITestButton::buttonText);
-    type.Field("browser", &GUITestButton::browser).Names("screen");
     type.Method("OnButtonMosic", &GUITestButton::OnButtonMosic);
     type.Method("TestM", &GUITestButton::TestM);
     type.Method("OnNationalCode", &GUITestButton::OnNationalCode);
@@ -67,8 +69,9 @@ void GUITestButton::Describe(Engine::TypeBuilder<GUITestButton>& type)
 void GUITestButton::OnButtonMosic()
 {
     str = "open on";
-    if (MenuManager* manager = MenuManager::Instance())
-        manager->OpenMenu(browser);
+    FileDialog::Show({.title = Localization::Get("sampleBrowser"),
+                      .loadCaption = Localization::Get("sampleOpen")},
+                     [](const FileDialog::Answer&) {});
 }
 
 const GUITestButton::Profile* GUITestButton::FindUser(const std::vector<Profile>& profiles,

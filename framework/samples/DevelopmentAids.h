@@ -72,8 +72,6 @@ public:
     Engine::Handle<Engine::Label> label;
     Engine::Handle<Engine::Button> button;
     Engine::Handle<Engine::Label> buttonText;
-    /// The name of the file browser's screen.
-    std::string browser = "menuFileDialog";
 
 private:
     void OnFrame() override;

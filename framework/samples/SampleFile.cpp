@@ -17,6 +17,7 @@ constexpr bool UpdatesCache = false;
 
 void SampleMenuFile::Describe(Engine::TypeBuilder<SampleMenuFile>& type)
 {
+    type.State("data", &SampleMenuFile::data);
     type.Field("aText", &SampleMenuFile::aText);
     type.Field("bText", &SampleMenuFile::bText);
     type.Field("strText", &SampleMenuFile::strText);
