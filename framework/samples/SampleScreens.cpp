@@ -2,8 +2,6 @@
 
 #include "engine/content/TypeBuilder.h"
 #include "engine/scene/Scene.h"
-#include "framework/core/meta/Wallet.h"
-#include "framework/samples/SampleWallet.h"
 #include "framework/services/resources/AssetBundleManager.h"
 #include "framework/ui/flow/FsmEntity.h"
 #include "framework/ui/menu/MenuManager.h"
@@ -49,9 +47,9 @@ void SampleMenuMain::OnButtonModal()
                      .yesCaption = "Yes",
                      .noCaption = "No",
                      .subCaption = "Cancel",
-                     .yesCallback = [this] { CallbackYes(); },
-                     .noCallback = [this] { CallbackNo(); },
-                     .subCallback = [this] { CallbackSub(); }});
+                     .yesCallback = Engine::Guarded(this, [this] { CallbackYes(); }),
+                     .noCallback = Engine::Guarded(this, [this] { CallbackNo(); }),
+                     .subCallback = Engine::Guarded(this, [this] { CallbackSub(); })});
 }
 
 void SampleMenuOption::Describe(Engine::TypeBuilder<SampleMenuOption>& type)
@@ -88,14 +86,13 @@ void SampleMenuSub::OnButtonPrevScene()
 
 void SampleMenuBuyCredit::OnStarted()
 {
-    if (auto* demo = Engine::FindComponent<SampleMenuFlagWallet>())
-        _wallet = &demo->OwnWallet();
+    _wallet = Engine::FindComponent<SampleMenuFlagWallet>();
 }
 
 void SampleMenuBuyCredit::Pay(CostType type)
 {
     if (_wallet)
-        _wallet->AddCredit(type, ShopAmount);
+        _wallet->OwnWallet().AddCredit(type, ShopAmount);
     if (MenuManager* manager = MenuManager::Instance())
         manager->CloseMenu<SampleMenuBuyCredit>(Owner().Name());
 }

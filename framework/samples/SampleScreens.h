@@ -3,8 +3,8 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "framework/core/meta/Wallet.h"
 #include "framework/core/util/InitSceneFromPM.h"
+#include "framework/samples/SampleWallet.h"
 #include "framework/ui/dialogs/MenuCreditBuyModal.h"
 #include "framework/ui/dialogs/MenuModal.h"
 #include "framework/ui/menu/MenuImmediatly.h"
@@ -69,7 +69,8 @@ private:
     void MoveToPointShop() override { Pay(CostType::Point); }
     void Pay(CostType type);
 
-    Wallet* _wallet = nullptr;
+    /// The demo whose wallet the shops pay into.
+    Engine::Handle<SampleMenuFlagWallet> _wallet;
 };
 
 /// Started by the state machine's scene loading; answers 1 s later in engine time.
