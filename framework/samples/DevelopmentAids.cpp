@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/content/TypeBuilder.h"
 #include "engine/input/Input.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Environment.h"
 #include "engine/ui/AnchoredRect.h"
 #include "framework/services/localization/Localization.h"
@@ -15,6 +16,12 @@ void LookCamera::Describe(Engine::TypeBuilder<LookCamera>& type)
     type.Field("mouseSensitivityX", &LookCamera::mouseSensitivityX);
     type.Field("mouseSensitivityY", &LookCamera::mouseSensitivityY);
     type.State("rotY", &LookCamera::rotY);
+}
+
+void LookCamera::OnStarted()
+{
+    if (auto* body = Owner().Get<Engine::RigidBody>())
+        body->FreezeRotation(true);
 }
 
 void LookCamera::OnFrame()
@@ -49,12 +56,6 @@ void SkyboxChanger::ChangeSkybox(int choice)
 
 namespace OrbPackage {
 
-void GUITestButton::Profile::Describe(Engine::TypeBuilder<Profile>& type)
-{
-    type.Field("id", &Profile::id);
-    type.Field("name", &Profile::name);
-}
-
 void GUITestButton::Describe(Engine::TypeBuilder<GUITestButton>& type)
 {
     type.Field("str", &GUITestButton::str);
@@ -64,6 +65,7 @@ void GUITestButton::Describe(Engine::TypeBuilder<GUITestButton>& type)
     type.Method("OnButtonMosic", &GUITestButton::OnButtonMosic);
     type.Method("TestM", &GUITestButton::TestM);
     type.Method("OnNationalCode", &GUITestButton::OnNationalCode);
+    type.Method("LoadUsersAndDisplay", &GUITestButton::LoadUsersAndDisplay);
 }
 
 void GUITestButton::OnButtonMosic()
@@ -74,10 +76,16 @@ void GUITestButton::OnButtonMosic()
                      [](const FileDialog::Answer&) {});
 }
 
-const GUITestButton::Profile* GUITestButton::FindUser(const std::vector<Profile>& profiles,
-                                                      std::string_view id)
+void GUITestButton::LoadUsersAndDisplay(const std::string& leaderboard)
 {
-    const auto found = std::ranges::find(profiles, id, &Profile::id);
+    Engine::GameServices::Current().LoadBoard(leaderboard, BoardRows,
+                                              [](const std::optional<Engine::BoardPage>&) {});
+}
+
+const Engine::PlayerProfile*
+GUITestButton::FindUser(const std::vector<Engine::PlayerProfile>& profiles, std::string_view id)
+{
+    const auto found = std::ranges::find(profiles, id, &Engine::PlayerProfile::id);
     return found == profiles.end() ? nullptr : &*found;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/RenderSettings.h"
+#include "engine/services/GameServices.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "framework/core/meta/Flag.h"
@@ -9,7 +10,8 @@
 // overlay with a label and a button that it lays out every frame, a flag writer, and empty
 // placeholders that scenes name.
 
-/// Turns its object by a held finger's drag, and jumps high above the scene while U is held.
+/// Turns its object by a held finger's drag (the mouse's button is a finger), and jumps high above
+/// the scene while U is held. A rigid body beside it keeps its turn.
 class LookCamera final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<LookCamera>& type);
@@ -25,6 +27,7 @@ public:
     float rotY = 0;
 
 private:
+    void OnStarted() override;
     void OnFrame() override;
 };
 
@@ -55,18 +58,16 @@ public:
     static constexpr float LabelLeft = 20;
     static constexpr float Gap = 10;
 
-    /// Profiles that the game services gave back.
-    struct Profile {
-        static void Describe(Engine::TypeBuilder<Profile>& type);
-        std::string id;
-        std::string name;
-    };
+    static constexpr int BoardRows = 25;
 
     void OnButtonMosic();
     void TestM(const std::string& s) { str = "Test :" + s; }
     void OnNationalCode(const std::string& s) { str = "OnNationalCode :" + s; }
+    /// Asks the game services for the board's score holders; the answer is shown nowhere.
+    void LoadUsersAndDisplay(const std::string& leaderboard);
     /// The first profile with the id, or null.
-    static const Profile* FindUser(const std::vector<Profile>& profiles, std::string_view id);
+    static const Engine::PlayerProfile* FindUser(const std::vector<Engine::PlayerProfile>& profiles,
+                                                 std::string_view id);
 
     std::string str;
     Engine::Handle<Engine::Label> label;

@@ -22,8 +22,8 @@ void RegisterSamples()
     Register<SampleBundleSprites, SampleMenuABManagerSprite, SampleMenuABundleSprite,
              SampleMenuAudio, SampleMenuCostUI, SampleMenuFlagWallet, SampleMenuFile>();
     Register<SampleMenuModel, SampleMenuTab, SampleMenuText, SampleMenuToasterMsg>();
-    Register<LookCamera, SkyboxChanger, GUITestButton, GUITestButton::Profile, FlagTest,
-             DebugRecovery, DisableDebug, bTest, JumpTo0Scene, SafeArea>();
+    Register<LookCamera, SkyboxChanger, GUITestButton, FlagTest, DebugRecovery, DisableDebug, bTest,
+             JumpTo0Scene, SafeArea>();
 }
 
 std::filesystem::path ContentFolder()
