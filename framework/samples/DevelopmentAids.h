@@ -6,7 +6,7 @@
 #include "engine/ui/Label.h"
 #include "framework/core/meta/Flag.h"
 
-// Small helpers that developers drop into a sample scene: a free-look camera, a sky switcher, an
+// Small aids that developers drop into a sample scene: a free-look camera, a sky switcher, an
 // overlay with a label and a button that it lays out every frame, a flag writer, and empty
 // placeholders that scenes name.
 
