@@ -4,12 +4,13 @@ add_library(precompiled OBJECT ${CMAKE_BINARY_DIR}/Empty.cpp)
 target_link_libraries(precompiled PUBLIC crimp_public_libraries)
 target_precompile_headers(precompiled PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h)
 
-# crimp_add_layer(NAME FOLDERS folder... [ON lower-layer] [FLOAT_ONLY])
+# crimp_add_layer(NAME FOLDERS folder... [ON lower-layer] [EXCLUDE folder...] [FLOAT_ONLY])
 #
-# A static library of every source file in the folders. Its include path holds links to its own
-# folders and to those of the layers below and nothing else, so an include that points up fails.
+# A static library of every source file in the folders but those in EXCLUDE. Its include path
+# holds links to its own folders and to those of the layers below and nothing else, so an include
+# that points up fails.
 function(crimp_add_layer name)
-  cmake_parse_arguments(layer "FLOAT_ONLY" "ON" "FOLDERS" ${ARGN})
+  cmake_parse_arguments(layer "FLOAT_ONLY" "ON" "FOLDERS;EXCLUDE" ${ARGN})
   set(include_root ${CMAKE_BINARY_DIR}/include/${name})
   set(sources ${CMAKE_BINARY_DIR}/Empty.cpp)
   foreach(folder IN LISTS layer_FOLDERS)
@@ -21,6 +22,9 @@ function(crimp_add_layer name)
     file(CREATE_LINK ${target} ${include_root}/${folder} SYMBOLIC)
   endforeach()
   list(FILTER sources EXCLUDE REGEX "/Main\\.cpp$")
+  foreach(folder IN LISTS layer_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${folder}/")
+  endforeach()
 
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${include_root})

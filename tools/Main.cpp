@@ -50,12 +50,13 @@ int main(int argc, char** argv)
     std::string song;
     std::string benchmark;
     DevTool::EditorOptions editor;
+    bool samples = false;
 
     CLI::App commandLine("Crimp's development tool");
     commandLine.require_subcommand(1);
-    AddSubcommand(commandLine, "validate", "Check all content", options).callback([&] {
-        DevTool::Validate(options);
-    });
+    AddSubcommand(commandLine, "validate", "Check all content", options)
+        .callback([&] { DevTool::Validate(options, samples); })
+        ->add_flag("--samples", samples, "Check the framework's sample content too");
     AddSubcommand(commandLine, "bench", "Measure what has a budget", options)
         .callback([&] { DevTool::Bench(options, benchmark); })
         ->add_option("name", benchmark, "Only this benchmark");

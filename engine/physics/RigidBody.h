@@ -15,6 +15,8 @@ public:
 
     /// A kinematic body stands still and ignores forces.
     void SetKinematic(bool isKinematic);
+    /// A frozen body keeps its turn, whatever hits it.
+    void FreezeRotation(bool frozen) { _isRotationFrozen = frozen; }
 
     Vec3 Velocity() const { return _velocity; }
     void SetVelocity(Vec3 velocity) { _velocity = velocity; }

@@ -6,6 +6,7 @@
 #include "engine/base/Random.h"
 #include "engine/content/Content.h"
 #include "engine/services/Storage.h"
+#include "framework/samples/RegisterSamples.h"
 #include "tools/TemporaryFolder.h"
 #include "tools/editor/StageEditor.h"
 #include "tools/script/RegisterCommands.h"
@@ -61,6 +62,9 @@ public:
         const bool wasStarted = std::exchange(_isStarted, true);
         if (line.command == "stage" && line.arguments.size() == 1 && !wasStarted)
             return _game.Stage(line.arguments[0]);
+        if (line.command == "samples" && line.arguments.size() <= 1 && !wasStarted)
+            return StartSamples(line.arguments.empty() ? OrbPackage::Sample::FirstScene
+                                                       : line.arguments[0]);
         if (line.command == "editor" && !line.arguments.empty() && line.arguments.size() <= 2 &&
             !wasStarted)
             return OpenEditor(_game,
@@ -125,6 +129,14 @@ public:
     const std::filesystem::path& OutFolder() const override { return _script.outFolder; }
 
 private:
+    /// The framework's sample flow in place of the game's, from one of its scenes.
+    void StartSamples(const std::string& firstScene)
+    {
+        OrbPackage::Sample::RegisterSamples();
+        Engine::Content::AddRoot(OrbPackage::Sample::ContentFolder());
+        _game.Start(firstScene);
+    }
+
     static double DeadlineIn(float seconds)
     {
         constexpr double RoundingSlack = 1e-6;

@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "engine/base/Log.h"
 #include "engine/content/Content.h"
+#include "framework/samples/RegisterSamples.h"
 #include "game/editor/RegisterEditor.h"
 #include "tools/TemporaryFolder.h"
 #include "tools/validate/CatalogueRules.h"
@@ -48,12 +49,16 @@ void CheckNames(Problems& problems)
 
 } // namespace
 
-void Validate(Engine::ApplicationOptions options)
+void Validate(Engine::ApplicationOptions options, bool samples)
 {
     const TemporaryFolder data;
     options.dataFolder = data.Path();
     App::Game game(options);
     OrbPackage::Climbing::RegisterEditor();
+    if (samples) {
+        OrbPackage::Sample::RegisterSamples();
+        Engine::Content::AddRoot(OrbPackage::Sample::ContentFolder());
+    }
 
     Problems problems;
     LoadEveryFile(problems);

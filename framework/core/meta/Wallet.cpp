@@ -8,11 +8,13 @@ namespace OrbPackage {
 namespace {
 
 /// Null when nothing is lacking, or the scene shows no screens.
-MenuCreditBuyModal* OpenCreditDialog(CostType lacking)
+MenuCreditBuyModal* OpenCreditDialog(CostType lacking, const Engine::SceneObject* ownDialog)
 {
     MenuManager* manager = MenuManager::Instance();
     if (!manager || lacking == CostType::Free)
         return nullptr;
+    if (ownDialog)
+        return manager->OpenMenu<MenuCreditBuyModal>(ownDialog);
     const MenuCreditBuyModal* original = PrefOrbPackage::Instance()->notEnoughCreditModal;
     return original ? manager->OpenMenu<MenuCreditBuyModal>(&original->Owner()) : nullptr;
 }
@@ -73,7 +75,7 @@ CostType Wallet::GetLackCostType(const Costs& costs) const
 void Wallet::PopCreditShopModal(const Costs& costs) const
 {
     const CostType lacking = GetLackCostType(costs);
-    if (MenuCreditBuyModal* dialog = OpenCreditDialog(lacking))
+    if (MenuCreditBuyModal* dialog = OpenCreditDialog(lacking, _creditDialog))
         dialog->Init(lacking);
 }
 
@@ -81,7 +83,7 @@ void Wallet::PopCreditShopModal(std::function<void()> yesCallback, std::function
                                 const Costs& costs) const
 {
     const CostType lacking = GetLackCostType(costs);
-    if (MenuCreditBuyModal* dialog = OpenCreditDialog(lacking))
+    if (MenuCreditBuyModal* dialog = OpenCreditDialog(lacking, _creditDialog))
         dialog->Init(std::move(yesCallback), std::move(noCallback), lacking);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/SceneObject.h"
 #include "framework/core/Observable.h"
 #include "framework/core/meta/Cost.h"
 
@@ -16,12 +17,16 @@ public:
 };
 
 /// Pays prices from its owner's balances. Without an owner it does nothing and can pay nothing.
+/// A wallet that shows a "not enough" dialog of its own names its template; the others show the
+/// framework's settings' dialog.
 class Wallet {
 public:
     /// The player's wallet. Never null; the player record binds it with Init.
     static Wallet* Instance();
 
-    explicit Wallet(IWallet* owner = nullptr) : _wallet(owner) {}
+    explicit Wallet(IWallet* owner = nullptr, Engine::SceneObject* creditDialog = nullptr)
+        : _wallet(owner), _creditDialog(creditDialog)
+    {}
     void Init(IWallet* owner) { _wallet = owner; }
 
     /// Free and None always pass; NotAvailable and RewardAd never do.
@@ -37,7 +42,8 @@ public:
 
     /// The currency that falls short, gems before trophies before coins; Free when none does.
     CostType GetLackCostType(const Costs& costs) const;
-    /// Opens the "not enough" dialog for that currency.
+    /// Opens the "not enough" dialog for that currency: a copy of the wallet's own, or else of the
+    /// settings' one.
     void PopCreditShopModal(const Costs& costs) const;
     void PopCreditShopModal(std::function<void()> yesCallback, std::function<void()> noCallback,
                             const Costs& costs) const;
@@ -48,6 +54,7 @@ private:
     bool CanPay(const Cost& cost) const;
 
     Engine::Handle<IWallet> _wallet;
+    Engine::Handle<Engine::SceneObject> _creditDialog;
 };
 
 } // namespace OrbPackage
