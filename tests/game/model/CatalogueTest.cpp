@@ -74,16 +74,30 @@ TEST_F(Catalogue, ValidationNamesTheLineOfEveryFaultInTheTextTables)
                                  "yes,예,Yes\n"
                                  "zzShort,짧음\n"
                                  "zzLong,a,b,c\n"
+                                 "zzEmpty,,Empty\n"
+                                 "zzBlank,\"<size=50%> </size>\",Blank\n"
+                                 "zzValues,{1}/{0},{0} of {1}\n"
+                                 "zzValueLost,남음,{0} left\n"
+                                 "zzValueAdded,{0:N0}개,None\n"
+                                 "zzThai,타이,ไทย\n"
+                                 "zzKana,<color=#fff>かな</color>,Kana\n"
+                                 "zzHan,漢字,Han\n"
                                  "zzOpen,\"열림,Open\n"
                                  "zzLost,잃음,Lost\n");
     WriteContent("Local/Zy.csv", "KEY,english,korean\nzzTurned,Turned,뒤집힘\n");
     const auto problems = DevTool::FindCatalogueProblems();
     for (const char* fault :
          {"Zz.csv:3: .*'zzOnly'.*Zz.csv:2", "Zz.csv:4: .*'yes'.*Play.csv:2",
-          "Zz.csv:5: .*'zzShort' has 2 cells", "Zz.csv:6: .*'zzLong' has 4 cells",
-          "Zz.csv:7: .*never closed", "Zy.csv:1: .*other languages"})
+          "Zz.csv:5: .*'zzShort' has no text in english", "Zz.csv:6: .*'zzLong' has 4 cells",
+          "Zz.csv:7: .*'zzEmpty' has no text in korean", "Zz.csv:8: .*'zzBlank' shows nothing",
+          "Zz.csv:10: .*'zzValueLost' has the values \\[\\] where .* has \\[\"\\{0\\}\"\\]",
+          "Zz.csv:11: .*'zzValueAdded' has the values .*\\{0:N0\\}.* where .* has \\[\\]",
+          "Zz.csv:12: .*'zzThai'.*no font of english \\(Comfortaa\\) draws 'ไ' \\(U\\+0E44\\)",
+          "Zz.csv:14: .*'zzHan'.*no font of korean \\(Comfortaa, NanumSquareRound\\) draws '漢'",
+          "Zz.csv:15: .*never closed", "Zy.csv:1: .*other languages"})
         EXPECT_THAT(problems, testing::Contains(ContainsRegex(fault)));
-    EXPECT_EQ(problems.size(), 6u) << testing::PrintToString(problems);
+    // Reordered values, kana that the Korean font draws and a colour tag are all right.
+    EXPECT_EQ(problems.size(), 12u) << testing::PrintToString(problems);
 }
 
 TEST_F(Catalogue, SongsAreShelvedByCategoryAndOrder)
