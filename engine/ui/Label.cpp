@@ -1,6 +1,7 @@
 #include "engine/ui/Label.h"
 
 #include "engine/base/Clock.h"
+#include "engine/content/Content.h"
 #include "engine/render/TexturePages.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Painter.h"
@@ -39,6 +40,10 @@ void Label::OnFieldsWritten()
 
 void Label::Paint(Painter& painter) const
 {
+    if (Overflows() && _reportedOverflow != Text()) {
+        _reportedOverflow = Text();
+        Content::ReportMissing("room for the text", fmt::format("{}: {}", Owner().Path(), Text()));
+    }
     PaintText(painter, Tint());
     if (_caret && Repeat(Clock::RealTime(), 2 * CaretBlinkSeconds) < CaretBlinkSeconds)
         painter.AddPicture(CaretBounds(*_caret), TexturePages::Shared().White(), Tint());

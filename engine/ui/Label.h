@@ -6,6 +6,8 @@
 namespace Engine {
 
 /// Text on a canvas. See TextBlock for the text and its style, and Graphic for its colour.
+/// A text that is shown though it does not fit is reported as missing content is: there is no
+/// room for it.
 class Label final : public Graphic, public TextBlock {
 public:
     static void Describe(TypeBuilder<Label>& type);
@@ -30,6 +32,8 @@ private:
     void OnTextChanged() override { ReportNewPreferredSize(); }
 
     std::optional<int> _caret;
+    /// Each text is reported once.
+    mutable std::string _reportedOverflow;
 };
 
 } // namespace Engine

@@ -25,6 +25,19 @@ bool IsInsideKoreanWord(UChar32 before, UChar32 after)
     return (isHangul(before) && u_isalnum(after)) || (isHangul(after) && u_isgraph(before));
 }
 
+/// Japanese may break between any two kana, but a name in katakana reads badly when it is split.
+/// The middle dot between its words still lets it break.
+bool IsInsideKatakanaWord(UChar32 before, UChar32 after)
+{
+    constexpr UChar32 MiddleDot = 0x30FB;
+    const auto isKatakana = [](UChar32 c) {
+        const UBlockCode block = ublock_getCode(c);
+        return c != MiddleDot &&
+               (block == UBLOCK_KATAKANA || block == UBLOCK_KATAKANA_PHONETIC_EXTENSIONS);
+    };
+    return isKatakana(before) && isKatakana(after);
+}
+
 } // namespace
 
 std::vector<bool> FindLineBreaks(std::u32string_view text)
@@ -38,8 +51,9 @@ std::vector<bool> FindLineBreaks(std::u32string_view text)
     int offset = 0;
     for (std::size_t i = 1; i < text.size(); ++i) {
         offset += U16_LENGTH(characters[i - 1]);
-        breaks[i] =
-            breaker.isBoundary(offset) && !IsInsideKoreanWord(characters[i - 1], characters[i]);
+        breaks[i] = breaker.isBoundary(offset) &&
+                    !IsInsideKoreanWord(characters[i - 1], characters[i]) &&
+                    !IsInsideKatakanaWord(characters[i - 1], characters[i]);
     }
     return breaks;
 }

@@ -6,7 +6,7 @@
 namespace Engine {
 
 /// For each character, whether a new line may start with it. Thai is split by dictionary; Korean
-/// words are kept whole.
+/// words and runs of katakana are kept whole.
 std::vector<bool> FindLineBreaks(std::u32string_view text);
 
 } // namespace Engine

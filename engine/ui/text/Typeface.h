@@ -29,8 +29,14 @@ public:
     };
 
     /// The face that shows `character`: that of `family` (which may be empty), else the first of
-    /// the game's own families that has it, else any installed one. Throws without any font.
+    /// the selected language's families that has it, else of the game's other families, else any
+    /// installed one. Throws without any font.
     static Typeface& For(char32_t character, const std::string& family);
+    /// The installed face that best matches the family's bold weight.
+    static Typeface& OfFamily(const std::string& family);
+    /// The families that draw the selected language, first to last. Texts shaped from now on use
+    /// them.
+    static void SetLanguageFamilies(std::vector<std::string> families);
 
     Typeface(const std::string& file, int index);
     ~Typeface();

@@ -6,12 +6,13 @@ namespace Engine {
 namespace {
 
 /// Latin, Cyrillic and Vietnamese; Korean; Thai; Chinese and Japanese; then what is left.
-const std::array<std::string, 5> GameFamilies{"Comfortaa", "NanumSquareRound", "Noto Sans Thai",
-                                              "WenQuanYi Micro Hei", "Noto Sans"};
+const std::vector<std::string> GameFamilies{"Comfortaa", "NanumSquareRound", "Noto Sans Thai",
+                                            "WenQuanYi Micro Hei", "Noto Sans"};
 
 using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
 
 struct Catalogue {
+    std::vector<std::string> languageFamilies;
     std::map<std::pair<std::string, int>, Typeface> byFile;
     std::unordered_map<std::string, Typeface*> byFamily;
     std::unordered_map<char32_t, Typeface*> byCharacter;
@@ -41,7 +42,9 @@ Typeface& OpenBestMatch(const Pattern& pattern)
     return catalogue.byFile.try_emplace({file, index}, file, index).first->second;
 }
 
-Typeface& OfFamily(const std::string& family)
+} // namespace
+
+Typeface& Typeface::OfFamily(const std::string& family)
 {
     Typeface*& face = catalogue.byFamily[family];
     if (!face) {
@@ -53,11 +56,16 @@ Typeface& OfFamily(const std::string& family)
     return *face;
 }
 
+namespace {
+
 Typeface& Search(char32_t character)
 {
-    for (const std::string& family : GameFamilies) {
-        if (Typeface& face = OfFamily(family); face.Has(character))
-            return face;
+    const std::array<const std::vector<std::string>*, 2> chains{&catalogue.languageFamilies,
+                                                                &GameFamilies};
+    for (const auto* families : chains) {
+        for (const std::string& family : *families)
+            if (Typeface& face = Typeface::OfFamily(family); face.Has(character))
+                return face;
     }
     const Pattern pattern = BoldPattern();
     FcCharSet* wanted = FcCharSetCreate();
@@ -68,6 +76,14 @@ Typeface& Search(char32_t character)
 }
 
 } // namespace
+
+void Typeface::SetLanguageFamilies(std::vector<std::string> families)
+{
+    if (families == catalogue.languageFamilies)
+        return;
+    catalogue.languageFamilies = std::move(families);
+    catalogue.byCharacter.clear();
+}
 
 Typeface& Typeface::For(char32_t character, const std::string& family)
 {

@@ -5,7 +5,9 @@
 #include "engine/content/TypeBuilder.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Preferences.h"
+#include "engine/ui/text/Typeface.h"
 #include "framework/core/data/Pref.h"
+#include "framework/services/localization/Languages.h"
 
 #include <fmt/ranges.h>
 
@@ -265,6 +267,7 @@ void Localization::Announce(std::string_view name)
 {
     mLanguage = name;
     currentOption = GetLocalOption(mLanguage);
+    Engine::Typeface::SetLanguageFamilies(FontChainOf(mLanguage));
     Engine::Preferences::SetString(LanguagePreference, mLanguage);
     OnLocalize.Raise();
 }

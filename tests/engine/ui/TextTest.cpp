@@ -61,6 +61,8 @@ TEST_F(UiText, LinesBreakWhereEachScriptAllows)
     EXPECT_THAT(Wrap("up the wall\ngo", 4), ElementsAre("up the ", "wall\n", "go"));
     EXPECT_THAT(Wrap("정상까지 올라가세요", 7), ElementsAre("정상까지 ", "올라가세요"));
     EXPECT_THAT(Wrap("爬到山顶。", 4.2f), ElementsAre("爬到山", "顶。"));
+    EXPECT_THAT(Wrap("赤いガントレット", 6.5f), ElementsAre("赤い", "ガントレット"));
+    EXPECT_THAT(Wrap("マグマ・ラン", 5), ElementsAre("マグマ・", "ラン"));
     EXPECT_THAT(Wrap("เวลาหมด", 3), ElementsAre("เวลา", "หมด"));
     EXPECT_THAT(Wrap("ww", 0.1f), ElementsAre("w", "w"));
 }

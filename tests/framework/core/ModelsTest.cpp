@@ -178,13 +178,46 @@ ObjList:
 
 TEST(DefaultLanguage, FollowsTheDevice)
 {
-    const std::pair<const char*, std::string> cases[] = {
-        {"ko_KR.UTF-8", "korean"}, {"zh_CN.UTF-8", "chSimple"}, {"zh_TW", "chTraditional"},
-        {"zh", "english"},         {"uk_UA", "english"},        {"C", "english"}};
+    const std::pair<const char*, std::string> cases[] = {{"ko_KR.UTF-8", "korean"},
+                                                         {"zh_CN.UTF-8", "chSimple"},
+                                                         {"zh_SG", "chSimple"},
+                                                         {"zh_TW", "chTraditional"},
+                                                         {"zh_HK.UTF-8", "chTraditional"},
+                                                         {"pt_BR.UTF-8", "portuguese"},
+                                                         {"de_AT", "german"},
+                                                         {"vi_VN", "vietnamese"},
+                                                         {"th_TH.UTF-8", "thai"},
+                                                         {"tr_TR@euro", "turkish"},
+                                                         {"zh", "english"},
+                                                         {"uk_UA", "english"},
+                                                         {"en_GB", "english"},
+                                                         {"C", "english"}};
     for (const auto& [locale, language] : cases) {
         setenv("LC_ALL", locale, 1);
+        EXPECT_EQ(PrefBase::GetDefaultLanguage(), language) << locale;
+    }
+}
+
+TEST(DefaultLanguage, ComesFromTheFirstLocaleVariableThatIsSet)
+{
+    // Each row: LC_ALL, LC_MESSAGES, LANG; an empty one counts as not set.
+    constexpr std::array names{"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::array<std::optional<std::string>, 3> kept;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (const char* value = std::getenv(names[i]))
+            kept[i] = value;
+    const std::pair<std::array<const char*, 3>, std::string> cases[] = {
+        {{"ja_JP", "fr_FR", "de_DE"}, "japanese"},
+        {{"", "fr_FR.UTF-8", "de_DE"}, "french"},
+        {{"", "", "ru_RU.UTF-8"}, "russian"},
+        {{"", "", ""}, "english"}};
+    for (const auto& [variables, language] : cases) {
+        for (std::size_t i = 0; i < variables.size(); ++i)
+            setenv(names[i], variables[i], 1);
         EXPECT_EQ(PrefBase::GetDefaultLanguage(), language);
     }
+    for (std::size_t i = 0; i < names.size(); ++i)
+        kept[i] ? setenv(names[i], kept[i]->c_str(), 1) : unsetenv(names[i]);
 }
 
 } // namespace

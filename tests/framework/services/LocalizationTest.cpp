@@ -4,6 +4,7 @@
 #include "engine/services/Preferences.h"
 #include "engine/ui/Label.h"
 #include "framework/RegisterFramework.h"
+#include "framework/services/localization/Languages.h"
 #include "tests/support/EngineTest.h"
 
 namespace OrbPackage {
@@ -187,15 +188,18 @@ protected:
     GameTextsTest() { UseGameContent(); }
 };
 
-TEST_F(GameTextsTest, EveryKeyHasOneMeaningInBothLanguages)
+TEST_F(GameTextsTest, EveryKeyHasOneMeaningInEveryLanguageInTheColumnsOrder)
 {
     RegisterFramework();
-    std::map<std::string, Cells> rows{{"KEY", {"KEY", "korean", "english"}}};
+    Cells header{"KEY"};
+    for (const Language& language : Languages())
+        header.emplace_back(language.code);
+    std::map<std::string, Cells> rows{{"KEY", header}};
     for (const auto* table : Engine::Content::LoadFolder<Engine::TextAsset>("Local")) {
         ByteReader reader(table->text);
         while (const Cells* cells = reader.ReadCSV()) {
             SCOPED_TRACE(table->Name() + ": " + cells->front());
-            EXPECT_EQ(cells->size(), 3u);
+            EXPECT_EQ(cells->size(), header.size());
             EXPECT_THAT(*cells, testing::Each(testing::Ne("")));
             EXPECT_EQ(rows.try_emplace(cells->front(), *cells).first->second, *cells);
         }

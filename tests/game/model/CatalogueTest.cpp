@@ -1,4 +1,5 @@
 #include "engine/content/Content.h"
+#include "framework/services/localization/Languages.h"
 #include "game/model/areas/AreaRhythm.h"
 #include "game/play/rules/GameControl.h"
 #include "tests/support/ModelTest.h"
@@ -68,22 +69,51 @@ TEST_F(Catalogue, ValidationRefusesANewPlayersRecordMadeByHand)
 
 TEST_F(Catalogue, ValidationNamesTheLineOfEveryFaultInTheTextTables)
 {
-    WriteContent("Local/Zz.csv", "KEY,korean,english\n"
-                                 "zzOnly,하나,One\n"
-                                 "zzOnly,둘,Two\n"
-                                 "yes,예,Yes\n"
-                                 "zzShort,짧음\n"
-                                 "zzLong,a,b,c\n"
-                                 "zzOpen,\"열림,Open\n"
-                                 "zzLost,잃음,Lost\n");
+    // Rows name korean and english; the languages after them say "ok", or repeat an English text
+    // with values.
+    std::string table = "KEY";
+    for (const Language& language : Languages())
+        table += fmt::format(",{}", language.code);
+    table += "\n";
+    const std::array<std::array<const char*, 3>, 13> rows{{
+        {"zzOnly", "하나", "One"},
+        {"zzOnly", "둘", "Two"},
+        {"yes", "예", "Yes"},
+        {"zzShort", "짧음", nullptr},
+        {"zzLong", "a", "b"},
+        {"zzEmpty", "", "Empty"},
+        {"zzBlank", "\"<size=50%> </size>\"", "Blank"},
+        {"zzValues", "{1}/{0}", "{0} of {1}"},
+        {"zzValueLost", "남음", "{0} left"},
+        {"zzValueAdded", "{0:N0}개", "None"},
+        {"zzThai", "타이", "ไทย"},
+        {"zzKana", "<color=#fff>かな</color>", "Kana"},
+        {"zzHan", "漢字", "Han"},
+    }};
+    for (const auto& [key, korean, english] : rows) {
+        table += fmt::format("{},{}", key, korean);
+        const bool hasValues = english && std::string_view(english).find('{') != std::string::npos;
+        for (std::size_t i = 1; english && i < Languages().size(); ++i)
+            table += fmt::format(",{}", i == 1 || hasValues ? english : "ok");
+        table += std::string_view(key) == "zzLong" ? ",c\n" : "\n";
+    }
+    table += "zzOpen,\"열림,Open\nzzLost,잃음,Lost\n";
+    WriteContent("Local/Zz.csv", table);
     WriteContent("Local/Zy.csv", "KEY,english,korean\nzzTurned,Turned,뒤집힘\n");
     const auto problems = DevTool::FindCatalogueProblems();
     for (const char* fault :
          {"Zz.csv:3: .*'zzOnly'.*Zz.csv:2", "Zz.csv:4: .*'yes'.*Play.csv:2",
-          "Zz.csv:5: .*'zzShort' has 2 cells", "Zz.csv:6: .*'zzLong' has 4 cells",
-          "Zz.csv:7: .*never closed", "Zy.csv:1: .*other languages"})
+          "Zz.csv:5: .*'zzShort' has no text in english", "Zz.csv:6: .*'zzLong' has 17 cells",
+          "Zz.csv:7: .*'zzEmpty' has no text in korean", "Zz.csv:8: .*'zzBlank' shows nothing",
+          "Zz.csv:10: .*'zzValueLost' has the values \\[\\] where .* has \\[\"\\{0\\}\"\\]",
+          "Zz.csv:11: .*'zzValueAdded' has the values .*\\{0:N0\\}.* where .* has \\[\\]",
+          "Zz.csv:12: .*'zzThai'.*no font of english \\(Comfortaa\\) draws 'ไ' \\(U\\+0E44\\)",
+          "Zz.csv:14: .*'zzHan'.*no font of korean \\(Comfortaa, NanumSquareRound\\) draws '漢'",
+          "Zz.csv:15: .*never closed", "Zy.csv:1: .*other languages"})
         EXPECT_THAT(problems, testing::Contains(ContainsRegex(fault)));
-    EXPECT_EQ(problems.size(), 6u) << testing::PrintToString(problems);
+    // Reordered values, kana that the Korean font draws and a colour tag are all right; a short row
+    // is one problem for each language that it leaves out.
+    EXPECT_EQ(problems.size(), 11u + Languages().size() - 1) << testing::PrintToString(problems);
 }
 
 TEST_F(Catalogue, SongsAreShelvedByCategoryAndOrder)

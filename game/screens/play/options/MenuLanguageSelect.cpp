@@ -1,6 +1,8 @@
 #include "game/screens/play/options/MenuLanguageSelect.h"
 
 #include "engine/content/TypeBuilder.h"
+#include "engine/ui/Label.h"
+#include "framework/services/localization/Languages.h"
 #include "framework/services/localization/Localization.h"
 #include "game/model/player/PrefStandard.h"
 
@@ -24,8 +26,18 @@ void MenuLanguageSelect::Describe(Engine::TypeBuilder<MenuLanguageSelect>& type)
 void MenuLanguageSelect::OnCreated()
 {
     MenuWithTween::OnCreated();
+    // A language that the table has no column for could not be shown.
+    std::erase_if(lanEntity, [](const LanEntity& row) {
+        const bool isKnown = std::ranges::find(Localization::knownLanguages, row.lanCode) !=
+                             Localization::knownLanguages.end();
+        row.lanButton->Owner().SetActive(isKnown);
+        return !isKnown;
+    });
     for (LanEntity& row : lanEntity) {
         row.checkMark = row.lanButton->Owner().FindChild("iCheck");
+        if (const Language* language = FindLanguage(row.lanCode))
+            if (Engine::SceneObject* name = row.lanButton->Owner().FindChild("Name"))
+                name->Get<Engine::Label>()->SetText(std::string(language->ownName));
         row.lanButton->OnClick.Add(this, [this, code = row.lanCode] { OnButtonSelect(code); });
     }
 }

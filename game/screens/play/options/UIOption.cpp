@@ -4,6 +4,7 @@
 #include "engine/content/TypeBuilder.h"
 #include "engine/services/Device.h"
 #include "framework/services/audio/Audio.h"
+#include "framework/services/localization/Languages.h"
 #include "framework/services/localization/Localization.h"
 #include "framework/ui/flow/FsmEntity.h"
 #include "game/model/player/PrefStandard.h"
@@ -58,7 +59,9 @@ void UIOption::UpdateUI()
     const PrefStandard& settings = *PrefStandard::Instance();
     _oBgmCheck->SetActive(settings.volumeBGM > 0);
     _oEffectCheck->SetActive(settings.volumeEffect > 0);
-    _tLanguage->SetText(Localization::Get(Localization::language()));
+    const Language* language = FindLanguage(Localization::language());
+    _tLanguage->SetText(language ? std::string(language->ownName)
+                                 : Localization::Get(Localization::language()));
     _handSideState.Select(settings.handSide);
     _tSync->SetText(Engine::Format("{0:+0.00;-0.00;0}<size=75%> {1}</size>", settings.sync,
                                    Localization::Get("sec")));
