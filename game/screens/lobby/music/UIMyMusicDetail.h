@@ -7,7 +7,7 @@
 #include "framework/ui/lists/ScrollSnap.h"
 #include "framework/ui/lists/UIElementList.h"
 #include "game/model/areas/MyMusicEntity.h"
-#include "game/model/items/AreaUnlockItem.h"
+#include "game/model/items/Item.h"
 
 namespace OrbPackage::Climbing {
 
