@@ -116,8 +116,11 @@ public:
 
     void OnUpdate(float deltaTime, float, float, float) override;
     void OnLateUpdate(float, float, float, float) override;
-    void OnBeginDrag(const Engine::PointerEvent& pointer) override { _pan.Begin(pointer.position); }
-    void OnDrag(const Engine::PointerEvent& pointer) override { _pan.Drag(pointer.position); }
+    void OnBeginDrag(const Engine::PointerEvent& pointer) override
+    {
+        _pan.Begin(pointer.position.y);
+    }
+    void OnDrag(const Engine::PointerEvent& pointer) override { _pan.Drag(pointer.position.y); }
     void OnEndDrag(const Engine::PointerEvent&) override { _pan.End(); }
 
 protected:
