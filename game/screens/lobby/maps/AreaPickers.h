@@ -27,11 +27,12 @@ public:
     void OnButtonSelect();
 
 protected:
+    /// The name's field is "tName" on the Speed and Match cards and "_tName" on the Infinity one.
     template <class T>
-    static void DescribeFields(Engine::TypeBuilder<T>& type)
+    static void DescribeFields(Engine::TypeBuilder<T>& type, const char* nameField = "tName")
     {
         type.Field("_areaIndex", &AreaSlot::_areaIndex);
-        type.Field("tName", &AreaSlot::tName);
+        type.Field(nameField, &AreaSlot::tName);
         type.Field("_anchor", &AreaSlot::_anchor);
         type.Field("_selectedMark", &AreaSlot::_selectedMark);
         type.Method("OnButtonSelect", &AreaSlot::OnButtonSelect);
