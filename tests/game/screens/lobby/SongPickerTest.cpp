@@ -111,6 +111,24 @@ TEST_F(SongPicker, OnlyAnOpenStageOfAnUnlockedSongStarts)
     EXPECT_EQ(State()._stageNum, 0);
 }
 
+// As on the maps of areas: only the finger's movement pans, so one that rests holds the songs.
+TEST_F(SongPicker, AFingerThatRestsHoldsTheSongsStill)
+{
+    MenuManager::Instance()->OpenMenu("menuSelectRhythm");
+    RunFor(0.6f);
+    auto& picker = *Engine::FindComponent<UIRhythmAreaSelect>();
+    const int songs = static_cast<int>(Area::CurrentCategoryList().size());
+    ASSERT_GE(songs, 4);
+    picker.OnBeginDrag({.position = {600, 600}});
+    picker.OnDrag({.position = {500, 600}});
+    RunFor(1);
+    const int rested = State()._selectedRhythmAreaIndex.Value();
+    RunFor(3);
+
+    EXPECT_EQ(State()._selectedRhythmAreaIndex.Value(), rested);
+    EXPECT_LT(rested, songs - 1);
+}
+
 TEST_F(SongPicker, TheListStartsOnlyAnOpenStageOfAnUnlockedSong)
 {
     UIRhythmAreaSelect& picker = Open(2, {CostType::Point, 300});
