@@ -54,7 +54,7 @@ void RegisterMenus()
 {
     Register<MenuManager, MenuPanel, MenuCoverSceneLoad, MenuStartPage>();
     Register<MenuImmediatlyCommon, MenuWithAnimatorCommon, MenuWithTweenCommon, MenuTweenOpen>();
-    Register<MenuLink, MenuOptAudio, MenuOptFocusUI, TimeToCloseUpdatable, NamedUI>();
+    Register<MenuLink, MenuOptAudio, MenuOptFocusUI, TimeToCloseUpdatable, NamedUI, NamedButton>();
     Register<ModalNormal, PauseGame, ToasterMessage, ToasterMessageWithImageText, FileDialog>();
     Engine::Content::AddNameCheck("screen", &MenuManager::IsAuthored);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/content/TypeBuilder.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Pointers.h"
 #include "framework/services/audio/Audio.h"
 #include "framework/ui/menu/MenuManager.h"
@@ -117,6 +118,27 @@ void NamedUI::OnDisabled()
 {
     if (MenuManager* manager = MenuManager::Instance(); manager && !_persistObj)
         manager->DeregisterNamedUI(_uiName);
+}
+
+void NamedButton::Describe(Engine::TypeBuilder<NamedButton>& type)
+{
+    type.Shorthand("buttonName");
+    type.Field("buttonName", &NamedButton::_buttonName);
+}
+
+void NamedButton::OnEnabled()
+{
+    Engine::Button* button = Owner().Get<Engine::Button>();
+    if (MenuManager* manager = MenuManager::Instance(); manager && button)
+        manager->RegisterNamedButton(_buttonName, button);
+}
+
+void NamedButton::OnDisabled()
+{
+    // A later copy of the same name may hold it by now.
+    MenuManager* manager = MenuManager::Instance();
+    if (manager && manager->GetNamedButton(_buttonName) == Owner().Get<Engine::Button>())
+        manager->DeregisterNamedButton(_buttonName);
 }
 
 } // namespace OrbPackage

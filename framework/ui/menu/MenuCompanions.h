@@ -79,4 +79,17 @@ private:
     bool _onlyOne = false;
 };
 
+/// Makes the button on its object known to the menu manager by name while it is enabled, so that a
+/// tutorial step can press it for the player or lay a frame over it.
+class NamedButton final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<NamedButton>& type);
+
+private:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    std::string _buttonName;
+};
+
 } // namespace OrbPackage

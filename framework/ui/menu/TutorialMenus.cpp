@@ -189,12 +189,18 @@ Engine::SceneObject* TutorialMenuPanel::AttachPrefab(const Engine::SceneObject* 
     return Engine::Instantiate(original, &Owner());
 }
 
-Engine::Vec2 TutorialMenuPanel::CanvasSize() const
+Engine::Canvas& TutorialMenuPanel::UsedCanvas() const
 {
-    const Engine::Canvas* canvas =
-        usedCanvas ? usedCanvas.Get() : Owner().GetInParents<Engine::Canvas>();
+    Engine::Canvas* canvas = usedCanvas ? usedCanvas.Get() : Owner().GetInParents<Engine::Canvas>();
     ENGINE_ASSERT(canvas);
-    return canvas->Size();
+    return *canvas;
+}
+
+Engine::Vec2 TutorialMenuPanel::ScreenSize() const
+{
+    // Reading the size settles the canvas, and with it the scale.
+    const Engine::Vec2 size = CanvasSize();
+    return size * Engine::Vec2(UsedCanvas().Owner().LocalScale());
 }
 
 void TutorialCanvasSetup::Describe(Engine::TypeBuilder<TutorialCanvasSetup>& type)

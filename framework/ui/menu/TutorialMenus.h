@@ -74,11 +74,15 @@ public:
 
     Engine::AnchoredRect* Rect() const { return Engine::AnchoredRect::Around(&Owner()); }
     /// In canvas units.
-    Engine::Vec2 CanvasSize() const;
+    Engine::Vec2 CanvasSize() const { return UsedCanvas().Size(); }
+    /// The canvas size as its scale draws it.
+    Engine::Vec2 ScreenSize() const;
 
     const std::vector<Engine::Handle<Menu>>& Menus() const { return menuPool; }
 
 private:
+    Engine::Canvas& UsedCanvas() const;
+
     void OnEnabled() override { Register(); }
     void OnDisabled() override;
 

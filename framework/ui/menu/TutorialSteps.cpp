@@ -52,28 +52,53 @@ void MenuOptTutoAction::Describe(Engine::TypeBuilder<MenuOptTutoAction>& type)
     type.Field("disableOnEnd", &MenuOptTutoAction::disableOnEnd);
 }
 
+namespace {
+
+void AddOnce(std::vector<const Engine::SceneObject*>& list, const Engine::SceneObject& object)
+{
+    if (std::ranges::find(list, &object) == list.end())
+        list.push_back(&object);
+}
+
+bool IsLocalized(const Engine::SceneObject& object)
+{
+    return object.Get<LocalizedComponent>() != nullptr;
+}
+
+} // namespace
+
 void MenuOptTutoAction::CheckLocalizeOptCorrect(
     std::vector<const Engine::SceneObject*>& errorList) const
 {
-    const auto addOnce = [&](const Engine::SceneObject& object) {
-        if (std::ranges::find(errorList, &object) == errorList.end())
-            errorList.push_back(&object);
-    };
-    const auto isLocalized = [](const Engine::SceneObject& object) {
-        return object.Get<LocalizedComponent>() != nullptr;
-    };
     std::vector<const Engine::SceneObject*> written;
     for (const TuaQuillTextMessage* message : Owner().GetAll<TuaQuillTextMessage>()) {
         if (const Engine::Label* label = message->Text()) {
             written.push_back(&label->Owner());
-            if (isLocalized(label->Owner()))
-                addOnce(label->Owner());
+            if (IsLocalized(label->Owner()))
+                AddOnce(errorList, label->Owner());
         }
     }
+    CheckTextHasNoLocalize(errorList, written, Owner());
+}
+
+void MenuOptTutoAction::CheckTextHasNoLocalize(
+    std::vector<const Engine::SceneObject*>& errorList,
+    const std::vector<const Engine::SceneObject*>& localizeNoNeed, const Engine::SceneObject& trans)
+{
     for (const Engine::Label* label :
-         Owner().GetAllInChildren<Engine::Label>(Engine::Inactive::Include))
-        if (!isLocalized(label->Owner()) && std::ranges::count(written, &label->Owner()) == 0)
-            addOnce(label->Owner());
+         trans.GetAllInChildren<Engine::Label>(Engine::Inactive::Include))
+        if (!IsLocalized(label->Owner()) &&
+            std::ranges::count(localizeNoNeed, &label->Owner()) == 0)
+            AddOnce(errorList, label->Owner());
+}
+
+void MenuOptTutoAction::RemoveAllTutoAction()
+{
+    for (TutorialAction* action : Owner().GetAll<TutorialAction>())
+        action->Destroy();
+    _actions.clear();
+    disableOnStart.clear();
+    disableOnEnd.clear();
 }
 
 std::string MenuOptTutoAction::FindContentProblem() const

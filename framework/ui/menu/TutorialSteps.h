@@ -45,6 +45,14 @@ public:
     /// Adds to `errorList`, once each, the labels of this step's screen that no localiser fills and
     /// no step writes, and the labels that a step writes but a localiser would overwrite.
     void CheckLocalizeOptCorrect(std::vector<const Engine::SceneObject*>& errorList) const;
+    /// Adds to `errorList`, once each, the labels of `trans` and its subtree that no localiser
+    /// fills, leaving out those of `localizeNoNeed`.
+    static void
+    CheckTextHasNoLocalize(std::vector<const Engine::SceneObject*>& errorList,
+                           const std::vector<const Engine::SceneObject*>& localizeNoNeed,
+                           const Engine::SceneObject& trans);
+    /// An authoring aid: takes every step off this runner's object, and empties both lists.
+    void RemoveAllTutoAction();
     std::string FindContentProblem() const override;
 
     std::string endFsmCode = "NEXT";

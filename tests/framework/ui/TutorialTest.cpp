@@ -1,5 +1,6 @@
 #include "engine/content/Content.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "framework/core/meta/Flag.h"
 #include "framework/core/meta/Wallet.h"
 #include "framework/ui/flow/FsmEntity.h"
@@ -286,6 +287,71 @@ TEST_F(TutorialTest, APointerShowsOnlyOverAnElementThatIsThere)
     // The end of the run hides both.
     Tutorials().NextTutorial();
     EXPECT_FALSE(Named("Found").IsActive());
+}
+
+TEST_F(TutorialTest, ACardPressesANamedButtonWhileItIsThere)
+{
+    ShowScreens(R"(
+  Play: {active: false, Button: {}, NamedButton: play}
+  Card:
+    active: false
+    MenuOptTutoAction: {}
+    TuaClickNamedBtn: {btnName: play, chainToNext: true}
+    TuaClickNamedBtn#2: {btnName: missing})");
+    int clicks = 0;
+    Get<Engine::Button>("Play").OnClick.Add(canvas, [&] { ++clicks; });
+    Named("Play").SetActive(true);
+    ASSERT_TRUE(Tutorials().CheckAndStartTutorial("first"));
+    RunFrames();
+
+    // A name that nothing holds presses nothing, and the run goes on past it.
+    Named("Card").SetActive(true);
+    EXPECT_EQ(clicks, 1);
+    Tutorials().NextTutorial();
+    RunFrames();
+    EXPECT_EQ(Tutorials().TutorialStateName(), "first.Two");
+
+    // A button that is switched off is forgotten, and a card shown again presses nothing.
+    Named("Play").SetActive(false);
+    EXPECT_FALSE(manager->HasNamedButton("play"));
+    Named("Card").SetActive(false);
+    Named("Card").SetActive(true);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(TutorialTest, TheAuthoringAidsFindUnlocalisedLabelsAndClearARunner)
+{
+    ShowScreens(R"(
+  Layer:
+    TutorialMenuPanel: {}
+    children:
+      Card:
+        active: false
+        MenuOptTutoAction: {disableOnStart: [$Layer/Loose], disableOnEnd: [$Layer/Loose]}
+        TuaQuillTextMessage: {text: $Layer/Card/Written, textCode: ok}
+        TuaDelay: {waitTime: 1}
+        children: {Written: {Label: {}}}
+      Loose:
+        children:
+          Keyed: {Label: {}, Localize: ok}
+          Free: {Label: {}, children: {Deeper: {Label: {}}}})");
+    const Engine::SceneObject* free = &Named("Free");
+    const Engine::SceneObject* deeper = &Named("Deeper");
+    std::vector<const Engine::SceneObject*> errorList{free};
+    MenuOptTutoAction::CheckTextHasNoLocalize(errorList, {deeper}, Named("Layer"));
+    EXPECT_EQ(errorList, (std::vector<const Engine::SceneObject*>{free, &Named("Written")}));
+
+    auto& runner = Get<MenuOptTutoAction>("Card");
+    runner.RemoveAllTutoAction();
+    RunFrames();
+    EXPECT_TRUE(Named("Card").GetAll<TutorialAction>().empty());
+    EXPECT_TRUE(runner.disableOnStart.empty() && runner.disableOnEnd.empty());
+
+    // A tutorial layer on the main canvas measures the screen as the main layer does.
+    const auto& panel = Get<TutorialMenuPanel>("Layer");
+    EXPECT_EQ(panel.CanvasSize(), manager->mainMenuPanel->CanvasSize());
+    EXPECT_EQ(panel.ScreenSize(), manager->mainMenuPanel->ScreenSize());
+    EXPECT_LT(panel.ScreenSize().x, panel.CanvasSize().x);
 }
 
 } // namespace
