@@ -102,20 +102,17 @@ void AudioClip::Destroy()
     std::erase_if(RunTimeClips(), [this](const auto& clip) { return clip.get() == this; });
 }
 
+bool AudioClip::IsStreamed() const
+{
+    return _seconds > ShortSeconds;
+}
+
 std::shared_ptr<SoundBuffer> AudioClip::Buffer()
 {
-    std::shared_ptr<SoundBuffer> buffer = _buffer.lock();
-    const std::shared_ptr<AudioDevice> device = AudioDevice::Current();
-    if (buffer || !device)
-        return buffer;
-
-    using enum SoundBuffer::Decoding;
-    const bool isShort = _seconds <= ShortSeconds;
-    buffer = std::make_shared<SoundBuffer>(device, _file, isShort ? Now : InBackground);
-    _buffer = buffer;
-    if (isShort)
-        _keptBuffer = buffer;
-    return buffer;
+    if (!_buffer && !IsStreamed())
+        if (std::shared_ptr<AudioDevice> device = AudioDevice::Current())
+            _buffer = std::make_shared<SoundBuffer>(std::move(device), _file);
+    return _buffer;
 }
 
 } // namespace Engine

@@ -11,7 +11,7 @@ struct ContentFile;
 class SoundBuffer;
 
 /// A sound file of known length. It is decoded only when it is to be heard: a short one at once
-/// and for good, a long one on another thread and for as long as a source holds it.
+/// and for good, a long one a piece at a time, as each source plays it.
 /// Content makes clips of its ".ogg" and ".wav" files, and AudioClipLoad of any other file.
 class AudioClip final : public Asset {
 public:
@@ -32,13 +32,13 @@ public:
 private:
     friend class Voice;
 
-    /// Null while nothing is mixed.
+    bool IsStreamed() const;
+    /// The whole of a short clip; null while nothing is mixed, and for a streamed one.
     std::shared_ptr<SoundBuffer> Buffer();
 
     std::filesystem::path _file;
     double _seconds;
-    std::weak_ptr<SoundBuffer> _buffer;
-    std::shared_ptr<SoundBuffer> _keptBuffer;
+    std::shared_ptr<SoundBuffer> _buffer;
 };
 
 } // namespace Engine

@@ -1,6 +1,8 @@
 #include "engine/audio/Voice.h"
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/SoundBuffer.h"
+#include "engine/audio/SoundStream.h"
 #include "engine/base/Clock.h"
 
 #define AL_ALEXT_PROTOTYPES
@@ -13,10 +15,16 @@ namespace {
 constexpr double CorrectionShare = 0.1;
 /// A larger one means that the sound card started late or stalled.
 constexpr double JumpSeconds = 0.04;
+/// A stream made this much before the voice started is still used, and the difference closed.
+constexpr double StreamSlackSeconds = 0.02;
 
 } // namespace
 
-Voice::Voice(AudioClip& clip) : _clip(&clip), _length(clip.ExactLength()), _buffer(clip.Buffer()) {}
+Voice::Voice(AudioClip& clip) : _clip(&clip), _length(clip.ExactLength()), _buffer(clip.Buffer())
+{
+    // A song set early is decoded before it is played.
+    IsSoundReady();
+}
 
 Voice::~Voice()
 {
@@ -76,9 +84,18 @@ void Voice::Configure(float gain, float pitch, bool looping)
         if (HasEnded())
             _state = State::Stopped;
     }
+    const bool restreams = _stream && looping != _isLooping;
     _gain = gain;
     _pitch = pitch;
     _isLooping = looping;
+    if (restreams) {
+        // A stream decodes on past the end only when it loops.
+        StopMixing();
+        if (_state == State::Playing)
+            StartMixingWhenReady();
+        else
+            IsSoundReady();
+    }
     ApplySettings();
 }
 
@@ -88,8 +105,11 @@ void Voice::Update()
         Stop();
     else if (_state == State::Playing && _isWaitingForBuffer)
         StartMixingWhenReady();
-    else if (_source && IsPlaying())
+    else if (_source && IsPlaying()) {
+        if (_stream)
+            _stream->Feed(_source, true);
         FollowMixer();
+    }
 }
 
 double Voice::Position() const
@@ -114,29 +134,52 @@ void Voice::Anchor(double travelled)
 
 void Voice::StartMixingWhenReady()
 {
-    _isWaitingForBuffer = _buffer && !_buffer->IsReady();
-    if (_isWaitingForBuffer || !_buffer)
+    _isWaitingForBuffer = !IsSoundReady();
+    if (_isWaitingForBuffer)
         return;
     Anchor(_leastTravelled);
-    if (_buffer->Name() == 0 || HasEnded())
+    const bool hasSound = _stream ? !_stream->IsEmpty() : _buffer && _buffer->Name() != 0;
+    if (!hasSound || HasEnded())
         return;
 
     // When the mixer has no source left, the name stays 0 and the voice is silent.
     alGenSources(1, &_source);
     if (!_source)
         return;
-    alSourcei(_source, AL_BUFFER, _buffer->Name());
+    if (_stream)
+        _stream->Feed(_source, false);
+    else {
+        alSourcei(_source, AL_BUFFER, _buffer->Name());
+        alSourcef(_source, AL_SEC_OFFSET, Position());
+    }
     alSourcei(_source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
-    alSourcef(_source, AL_SEC_OFFSET, Position());
     ApplySettings();
     alSourcePlay(_source);
 }
 
+bool Voice::IsSoundReady()
+{
+    if (!_clip || !_clip->IsStreamed())
+        return true;
+    if (_stream && std::abs(_streamStart - Position()) > StreamSlackSeconds)
+        _stream.reset();
+    if (!_stream) {
+        const std::shared_ptr<AudioDevice> device = AudioDevice::Current();
+        if (!device)
+            return true;
+        _streamStart = Position();
+        _stream = std::make_unique<SoundStream>(device, _clip->File(), _streamStart, _isLooping);
+    }
+    return _stream->IsReady();
+}
+
 void Voice::StopMixing()
 {
+    // The source goes first, since it holds the stream's buffers.
     if (_source)
         alDeleteSources(1, &_source);
     _source = 0;
+    _stream.reset();
 }
 
 void Voice::ApplySettings() const
@@ -145,7 +188,7 @@ void Voice::ApplySettings() const
         return;
     alSourcef(_source, AL_GAIN, _gain);
     alSourcef(_source, AL_PITCH, _pitch);
-    alSourcei(_source, AL_LOOPING, _isLooping);
+    alSourcei(_source, AL_LOOPING, _isLooping && !_stream);
 }
 
 void Voice::FollowMixer()
@@ -159,7 +202,8 @@ void Voice::FollowMixer()
 
     const double shown = Travelled();
     const double expected = _anchorTravelled + (Clock::ExactRealTime() - _anchorTime) * _pitch;
-    const double heard = offsetAndLatency[0] - offsetAndLatency[1] * _pitch;
+    const double queueStart = _stream ? _stream->SecondsBeforeQueue() : 0;
+    const double heard = queueStart + offsetAndLatency[0] - offsetAndLatency[1] * _pitch;
     const double error = _isLooping ? std::remainder(heard - expected, _length) : heard - expected;
     _anchorTravelled += std::abs(error) > JumpSeconds ? error : error * CorrectionShare;
     _leastTravelled = shown;

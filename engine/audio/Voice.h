@@ -4,10 +4,13 @@
 
 namespace Engine {
 
+class SoundStream;
+
 /// One playing of a clip. Internal to the audio system.
 ///
 /// Its position runs with the real-time clock, which makes it smooth and needs no sound card.
-/// While it is being mixed, each update pulls that position towards what is really heard.
+/// While it is being mixed, each update pulls that position towards what is really heard. A short
+/// clip is mixed from its whole buffer, a long one from a stream that starts where the voice is.
 class Voice {
 public:
     explicit Voice(AudioClip& clip);
@@ -36,6 +39,8 @@ private:
     double Travelled() const;
     void Anchor(double travelled);
     void StartMixingWhenReady();
+    /// False while the sound is being decoded.
+    bool IsSoundReady();
     void StopMixing();
     void ApplySettings() const;
     void FollowMixer();
@@ -43,6 +48,9 @@ private:
     Handle<AudioClip> _clip;
     double _length;
     std::shared_ptr<SoundBuffer> _buffer;
+    std::unique_ptr<SoundStream> _stream;
+    /// Where the stream starts, in the clip.
+    double _streamStart = 0;
     /// The mixer's source; 0 while there is none.
     unsigned _source = 0;
 

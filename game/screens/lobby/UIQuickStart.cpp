@@ -145,11 +145,11 @@ void UIQuickStart::ButtonActQuickStart()
 void UIQuickStart::StartRecentStage(GameType mode, const char* event)
 {
     const int areaIndex = Choosing::RecentAreaIndex(mode);
-    const Area& area = *Area::ListOfMode(mode).at(areaIndex);
     // A locked area, or one without an open stage, is refused in every mode: an area that the
-    // list opened out of order can sit below the furthest one.
+    // list opened out of order can sit below the furthest one. So is one that the mode lacks.
     if (!Choosing::IsPlayable(mode, areaIndex))
         return;
+    const Area& area = *Area::ListOfMode(mode).at(areaIndex);
     Choosing::ChooseArea(mode, areaIndex);
     Choosing::ChooseStage(Choosing::RecentStageIndex(area));
     SendQuickStart(event);

@@ -70,6 +70,10 @@ TEST_F(FlowTest, QuickStartRefusesALockedAreaOrOneWithoutAnOpenStage)
         QuickStart(mode);
         EXPECT_EQ(LastEvent(), "nothing") << static_cast<int>(mode);
     }
+    // A record from a game with more areas names one that this mode lacks.
+    Record()._recentSpeedAreaIndex.SetValue(static_cast<int>(Area::speedList.size()));
+    QuickStart(GameType::Speed);
+    EXPECT_EQ(LastEvent(), "nothing");
     EXPECT_TRUE(Shows(Localization::Get("stillLocked")));
 }
 

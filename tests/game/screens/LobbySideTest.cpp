@@ -161,6 +161,22 @@ TEST_F(LobbySide, AClaimWaitsForTheNoticesOfTheOneBefore)
     EXPECT_FALSE(State()._focusedActionActived);
 }
 
+TEST_F(LobbySide, AMissionTabTurnsThePageOnlyWhileItsScreenIsOpen)
+{
+    ObservableInt& page = State()._menuVarSub._missionCategoy;
+    page.SetValue(0);
+    Open("menuMission");
+    UIMissionTop& tabs = *Engine::FindComponent<UIMissionTop>();
+    tabs.OnCategorySelect(1);
+    EXPECT_EQ(page.Value(), 1);
+    EXPECT_TRUE(Named("OncePage", "menuMission").IsActive());
+
+    // A tap that lands while the screen closes would turn the page of the screen behind it.
+    Screens().CloseMenu("menuMission");
+    tabs.OnCategorySelect(0);
+    EXPECT_EQ(page.Value(), 1);
+}
+
 TEST_F(LobbySide, TheAccountPanelFollowsEverySignInAndShowsASignOutAtOnce)
 {
     GameServiceManager& services = *GameServiceManager::Instance();

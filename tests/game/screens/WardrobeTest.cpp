@@ -1,4 +1,5 @@
 #include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
 #include "framework/core/Timer.h"
 #include "framework/core/UpdatableManager.h"
 #include "framework/core/data/ObjectDictionary.h"
@@ -153,6 +154,29 @@ TEST_F(Wardrobe, TheClimbersPageShowsATrainingRowForEachBoostOfTheWornClimber)
     Record().UnlockItem("ch02");
     PageOf<EquipCha>("Characters").OnSelectItem(1);
     EXPECT_EQ(shownRows(), 2);
+}
+
+TEST_F(Wardrobe, TheStatPanelShowsPowerAndOnlyTheStatsThatDifferFromTheBase)
+{
+    Open(CharacterPage);
+    const auto base = [](EffectType type) { return Balance().GetStandardStat(type); };
+    const EffectStruct stats{
+        .strength = base(EffectType::Strength),
+        .lengthOfStunTime = base(EffectType::LengthOfStunTime) - 0.25f,
+        .resistToShock = base(EffectType::ResistToShock),
+        .lengthOfFeverTime = base(EffectType::LengthOfFeverTime),
+        .ratioOfCoin = base(EffectType::RatioOfCoin) + 0.25f,
+        .ratioOfTrophy = base(EffectType::RatioOfTrophy),
+        .ratioOfScore = base(EffectType::RatioOfScore),
+        .itemSlot = base(EffectType::ItemSlot),
+    };
+    State()._selectedItemEffect = stats;
+    State()._OnSelectedItemChange.Raise();
+    const auto& lines =
+        *root->FindDescendant("Characters")->FindDescendant("Lines")->Get<Engine::Label>();
+    EXPECT_EQ(lines.Text(), "<sprite name=s0> Power 100\n"
+                            "<sprite name=s1> Stun time -0.25s\n"
+                            "<sprite name=s4> Coins+25%\n");
 }
 
 TEST_F(Wardrobe, TheQuickPickerCarriesTheHighlightedBoostUntilAnotherIsChosen)

@@ -106,7 +106,7 @@ float MatchAreaSlot::BonusPercent(int areaIndex) const
 
 void InfinityAreaSlot::Describe(Engine::TypeBuilder<InfinityAreaSlot>& type)
 {
-    DescribeFields(type);
+    DescribeFields(type, "_tName");
     type.Field("_tbestScore", &InfinityAreaSlot::_tbestScore);
 }
 

@@ -27,11 +27,12 @@ public:
     void OnButtonSelect();
 
 protected:
+    /// The name's field is "tName" on the Speed and Match cards and "_tName" on the Infinity one.
     template <class T>
-    static void DescribeFields(Engine::TypeBuilder<T>& type)
+    static void DescribeFields(Engine::TypeBuilder<T>& type, const char* nameField = "tName")
     {
         type.Field("_areaIndex", &AreaSlot::_areaIndex);
-        type.Field("tName", &AreaSlot::tName);
+        type.Field(nameField, &AreaSlot::tName);
         type.Field("_anchor", &AreaSlot::_anchor);
         type.Field("_selectedMark", &AreaSlot::_selectedMark);
         type.Method("OnButtonSelect", &AreaSlot::OnButtonSelect);
@@ -116,8 +117,11 @@ public:
 
     void OnUpdate(float deltaTime, float, float, float) override;
     void OnLateUpdate(float, float, float, float) override;
-    void OnBeginDrag(const Engine::PointerEvent& pointer) override { _pan.Begin(pointer.position); }
-    void OnDrag(const Engine::PointerEvent& pointer) override { _pan.Drag(pointer.position); }
+    void OnBeginDrag(const Engine::PointerEvent& pointer) override
+    {
+        _pan.Begin(pointer.position.y);
+    }
+    void OnDrag(const Engine::PointerEvent& pointer) override { _pan.Drag(pointer.position.y); }
     void OnEndDrag(const Engine::PointerEvent&) override { _pan.End(); }
 
 protected:

@@ -4,7 +4,6 @@
 #include "engine/content/TypeBuilder.h"
 #include "framework/core/meta/Mission.h"
 #include "framework/services/localization/Localization.h"
-#include "framework/ui/flow/FsmEntity.h"
 #include "game/model/Tools.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/economy/MissionExtension.h"
@@ -183,27 +182,15 @@ bool UIMissionBadge::CheckMissionExist() const
            (_onceMission && anyWaiting(MissionEntity::onceMission));
 }
 
-void UIMissionTop::Describe(Engine::TypeBuilder<UIMissionTop>& type)
+ObservableInt& UIMissionTop::Page() const
 {
-    type.Field("_stateTab", &UIMissionTop::_stateTab);
-    type.Method("OnCategorySelect", &UIMissionTop::OnCategorySelect);
-}
-
-void UIMissionTop::OnEnabled()
-{
-    GameState::Instance()->_menuVarSub._missionCategoy.Add(this, &UIMissionTop::UpdateCategoty);
+    return GameState::Instance()->_menuVarSub._missionCategoy;
 }
 
 void UIMissionTop::OnDisabled()
 {
-    GameState::Instance()->_menuVarSub._missionCategoy.RemoveAllOf(this);
+    PageTabs::OnDisabled();
     GameCoreState::SaveUserData();
-}
-
-void UIMissionTop::OnCategorySelect(int category)
-{
-    GameState::Instance()->_menuVarSub._missionCategoy.SetValue(category);
-    FsmEntity::SendEvent("SELECT");
 }
 
 } // namespace OrbPackage::Climbing

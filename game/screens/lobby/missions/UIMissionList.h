@@ -2,8 +2,8 @@
 
 #include "engine/ui/Label.h"
 #include "framework/core/meta/MissionEntity.h"
-#include "framework/ui/tabs/TabGroup.h"
 #include "framework/ui/tabs/TabSelect.h"
+#include "game/screens/play/rewards/RewardTabs.h"
 
 /// The pages of missions: a row for each mission with its progress, and a button that takes the
 /// reward of a completed one. A badge marks the lobby's button while a reward waits.
@@ -103,18 +103,10 @@ private:
 
 /// The tab bar of the two pages, which follows `_missionCategoy` and saves the claims when it
 /// closes.
-class UIMissionTop final : public Engine::Component {
-public:
-    static void Describe(Engine::TypeBuilder<UIMissionTop>& type);
-
-    void UpdateCategoty(int category) { _stateTab.Select(category); }
-    void OnCategorySelect(int category);
-
-private:
-    void OnEnabled() override;
+class UIMissionTop final : public PageTabs {
+protected:
+    ObservableInt& Page() const override;
     void OnDisabled() override;
-
-    TabGroupValue _stateTab;
 };
 
 } // namespace OrbPackage::Climbing

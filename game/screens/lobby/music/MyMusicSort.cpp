@@ -50,11 +50,18 @@ std::function<bool(const Song&, const Song&)> AscendingBy(MyMusicSortType type,
 
 } // namespace
 
+MyMusicSortType KnownSortType(int stored)
+{
+    const bool known = stored >= static_cast<int>(MyMusicSortType::Favorite) &&
+                       stored <= static_cast<int>(MyMusicSortType::Checked);
+    return known ? static_cast<MyMusicSortType>(stored) : MyMusicSortType::Favorite;
+}
+
 MyMusicEntity::List SortedLibrary(const MyMusicEntity::List& songs, int type, bool descending,
                                   std::string_view language)
 {
     const Engine::Text::Collator titles(LanguageTag(language));
-    const auto before = AscendingBy(static_cast<MyMusicSortType>(type), titles);
+    const auto before = AscendingBy(KnownSortType(type), titles);
     MyMusicEntity::List sorted = songs;
     if (descending)
         std::ranges::stable_sort(sorted,

@@ -172,7 +172,8 @@ void UIMyMusicSelect::UpdateSort()
 void UIMyMusicSelect::OnButtonSorted(int type)
 {
     UserData& record = *UserData::Instance();
-    if (type == record._recentMyMusicSortType.Value()) {
+    // The key shown as chosen, which for a stored number that is not known is Favorite.
+    if (KnownSortType(type) == KnownSortType(record._recentMyMusicSortType.Value())) {
         record._recentMyMusicSortOrder.SetValue(!record._recentMyMusicSortOrder.Value());
     } else {
         record._recentMyMusicSortType.SetValue(type);
@@ -188,7 +189,7 @@ void UIMyMusicSelect::UpdateUI()
     UpdateSelectMark(UserData::Instance()->_recentMyMusicId.Value());
 
     const UserData& record = *UserData::Instance();
-    const int type = record._recentMyMusicSortType.Value();
+    const int type = static_cast<int>(KnownSortType(record._recentMyMusicSortType.Value()));
     _sortStateTab.Select(type);
     if (type >= 0 && type < std::ssize(_sortStateTab.objList) && _sortStateTab.objList[type]) {
         // The arrow points down for a descending order.

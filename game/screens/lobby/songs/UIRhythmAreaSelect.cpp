@@ -134,8 +134,7 @@ void UIRhythmAreaSelect::ShowCategory()
     _snapTween.Kill();
     _isSnapMode = false;
     _isDragging = false;
-    _panSpeedLerp = 0;
-    _targetSpeedLerp = 0;
+    _pan.Stop();
     _lerpPoint = static_cast<float>(state._selectedRhythmAreaIndex.Value()) / lastSlot;
     _categoryTab.Select(state._selectedRhythmCategory.Value());
     // Called at once, which shows the song and starts its preview.
@@ -223,20 +222,19 @@ void UIRhythmAreaSelect::OnBeginDrag(const Engine::PointerEvent& event)
     _isDragging = true;
     _snapTween.Kill();
     _isSnapMode = false;
-    _prevDragPos = event.position;
+    _pan.Begin(event.position.x);
 }
 
 void UIRhythmAreaSelect::OnDrag(const Engine::PointerEvent& event)
 {
     _isDragging = true;
-    _targetSpeedLerp = _prevDragPos.x - event.position.x;
-    _prevDragPos = event.position;
+    _pan.Drag(event.position.x);
 }
 
 void UIRhythmAreaSelect::OnEndDrag(const Engine::PointerEvent&)
 {
     _isDragging = false;
-    _targetSpeedLerp = 0;
+    _pan.End();
 }
 
 int UIRhythmAreaSelect::NearestSlot() const
@@ -247,11 +245,12 @@ int UIRhythmAreaSelect::NearestSlot() const
 void UIRhythmAreaSelect::OnUpdate(float deltaTime, float, float, float)
 {
     if (!_isSnapMode) {
-        _panSpeedLerp = Engine::Lerp(_panSpeedLerp, _targetSpeedLerp, deltaTime * _lerpSpeed);
-        if (_panSpeedLerp != 0 && !_isDragging && std::abs(_panSpeedLerp) < _snapActiveSpeed)
+        // A finger that rests holds the songs still, as on the maps of areas.
+        const float speed = _pan.Step(deltaTime, _lerpSpeed);
+        if (speed != 0 && !_isDragging && std::abs(speed) < _snapActiveSpeed)
             MoveAnimTo(NearestSlot());
         else
-            _lerpPoint = std::clamp(_lerpPoint + _panSpeedLerp * _panSpeed, 0.0f, _lerpEndPoint);
+            _lerpPoint = std::clamp(_lerpPoint + speed * _panSpeed, 0.0f, _lerpEndPoint);
     }
 
     const int index = NearestSlot();
@@ -287,7 +286,7 @@ void UIRhythmAreaSelect::OnLateUpdate(float, float, float, float)
 
 void UIRhythmAreaSelect::MoveAnimTo(int index)
 {
-    _panSpeedLerp = 0;
+    _pan.Stop();
     _isSnapMode = true;
     _tweenTargetPoint = static_cast<float>(index) / static_cast<float>(SlotCount() - 1);
     _snapTween.Kill();

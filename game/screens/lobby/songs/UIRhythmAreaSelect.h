@@ -8,6 +8,7 @@
 #include "framework/core/UpdatableMonobehaviour.h"
 #include "framework/ui/tabs/TabSelect.h"
 #include "game/model/areas/AreaRhythm.h"
+#include "game/screens/lobby/DragPan.h"
 
 namespace OrbPackage::Climbing {
 
@@ -95,10 +96,8 @@ private:
     Engine::Handle<Engine::SceneObject> _oTripleAComplete;
     Engine::Handle<Engine::SceneObject> _oTripleSComplete;
 
-    Engine::Vec2 _prevDragPos;
     /// Pixels a frame of the drag, positive while the finger moves left.
-    float _panSpeedLerp = 0;
-    float _targetSpeedLerp = 0;
+    DragPan _pan;
     float _lerpPoint = 0;
     float _lerpEndPoint = 0;
     int _maxAreaNum = 0;

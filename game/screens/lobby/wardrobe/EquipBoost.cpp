@@ -292,7 +292,7 @@ void EquipBoost::BuyBoostTimerCost1()
 void EquipBoost::BuyBoostTimerCost2()
 {
     if (const Consumable* boost = Chosen(); boost && boost->_isTimerItem)
-        TimeBoost::BuyByWatching(*boost, this, [this] { Redraw(); });
+        TimeBoost::BuyByWatching(*boost, this, [this] { Redraw(); }, "outClick");
 }
 
 void EquipBoostSlot::Describe(Engine::TypeBuilder<EquipBoostSlot>& type)

@@ -50,14 +50,14 @@ bool BuyWithPrice(const Consumable& boost)
 }
 
 void BuyByWatching(const Consumable& boost, const Engine::Object* screen,
-                   std::function<void()> redraw)
+                   std::function<void()> redraw, const char* failSound)
 {
     const Engine::Handle<Consumable> bought{const_cast<Consumable*>(&boost)};
     const Engine::Handle<const Engine::Object> asker{screen};
-    RewardAds::ViewRewardAd([bought, asker, redraw = std::move(redraw)](bool isSuccess) {
+    RewardAds::ViewRewardAd([bought, asker, redraw = std::move(redraw), failSound](bool isSuccess) {
         if (!isSuccess) {
             if (ToasterMessage::Instance())
-                ToasterMessage::PopMessage(Localization::Get("failWatchAd"), nullptr, "clickOut");
+                ToasterMessage::PopMessage(Localization::Get("failWatchAd"), nullptr, failSound);
             return;
         }
         if (bought)

@@ -17,9 +17,10 @@ void Start(const Consumable& boost);
 /// nothing. Money short opens the "not enough" dialog.
 bool BuyWithPrice(const Consumable& boost);
 /// Starts the timer once the advertisement has been watched to its end, even when the screen
-/// that asked has closed meanwhile; `redraw` runs only while `screen` is alive.
+/// that asked has closed meanwhile; `redraw` runs only while `screen` is alive. An advertisement
+/// not watched to its end pops "failWatchAd" with the asking screen's `failSound`.
 void BuyByWatching(const Consumable& boost, const Engine::Object* screen,
-                   std::function<void()> redraw);
+                   std::function<void()> redraw, const char* failSound);
 /// "Lasts 1.5 hours", from "useDuration".
 std::string DurationText(const Consumable& boost);
 /// One line for each effect, with its icon.

@@ -187,7 +187,7 @@ void UITimeBoostBuy::BuyBoostTimerCost1()
 void UITimeBoostBuy::BuyBoostTimerCost2()
 {
     if (const Consumable* boost = Chosen())
-        TimeBoost::BuyByWatching(*boost, this, [this] { AddBoostTimer(); });
+        TimeBoost::BuyByWatching(*boost, this, [this] { AddBoostTimer(); }, "clickOut");
 }
 
 void UITimeBoostBuy::AddBoostTimer()

@@ -82,7 +82,7 @@ void UITrophyRewardSlot::UpdateUI()
         const auto* gift = item.As<TrophyGift>();
         _tName->SetText(gift ? gift->GetString() : Localization::Get(item._nameCode));
     }
-    _tCost->SetText(Engine::Format("<sprite name=pT>{0:N0}", item._trophyUnlockCost));
+    _tCost->SetText(Engine::Format("<sprite name=pT>{0:n0}", item._trophyUnlockCost));
 }
 
 void UITrophyRewardSlot::OnButtonGet()

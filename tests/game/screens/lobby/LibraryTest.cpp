@@ -154,6 +154,25 @@ TEST_F(Library, AFavouriteIsAChangeOfTheRecordAndTheSelectionFallsOnTheFirstSong
     EXPECT_TRUE(GameCoreState::Instance()->_isUserDataChanged);
 }
 
+TEST_F(Library, AStoredKeyThatIsNotKnownShowsAndActsAsTheFavourites)
+{
+    Record()._recentMyMusicSortType.SetValue(17);
+    Record()._recentMyMusicSortOrder.SetValue(false);
+    MenuManager::Instance()->OpenMenu("menuMyMusic");
+    RunFor(0.6f);
+    auto& library = *UIMyMusicSelect::Instance();
+    const auto chosen = [&library](const char* key) {
+        return library.Owner().FindDescendant(key)->FindChild("On")->IsActive();
+    };
+    EXPECT_TRUE(chosen("ByFavorite"));
+    EXPECT_FALSE(chosen("ByTitle"));
+
+    // The key shown as chosen turns round when it is pressed, as any chosen key does.
+    library.OnButtonSorted(static_cast<int>(MyMusicSortType::Favorite));
+    EXPECT_TRUE(Record()._recentMyMusicSortOrder.Value());
+    EXPECT_TRUE(chosen("ByFavorite"));
+}
+
 TEST_F(Library, APickImportsEachNewFileOnce)
 {
     Record()._myMusic.front()->_filePath = "/music/old.mp3";

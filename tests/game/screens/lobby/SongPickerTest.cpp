@@ -2,6 +2,7 @@
 #include "framework/services/ads/AdHandler.h"
 #include "framework/services/ads/RewardAds.h"
 #include "framework/services/localization/Localization.h"
+#include "framework/ui/dialogs/ModalNormal.h"
 #include "framework/ui/flow/FsmEntity.h"
 #include "framework/ui/menu/MenuManager.h"
 #include "game/model/areas/AreaRhythm.h"
@@ -67,6 +68,29 @@ TEST_F(SongPicker, AStageConfirmedTwiceIsPaidOnceAndKept)
     EXPECT_EQ(State()._stageNum, 2);
 }
 
+TEST_F(SongPicker, ASongConfirmedInTwoDialogsIsPaidOnce)
+{
+    Song()._unlockCost = {{CostType::Point, 300}};
+    std::erase(Record()._unlockedArea, "song01");
+    Record()._point.SetValue(1000);
+    MenuManager::Instance()->OpenMenu("menuSelectRhythm");
+    RunFor(0.6f);
+    UIRhythmAreaSelect& picker = *Engine::FindComponent<UIRhythmAreaSelect>();
+    GameCoreState::Instance()->_isUserDataChanged = false;
+
+    // A double tap opens the offer twice, and both are answered yes.
+    picker.OnButtonUnlockArea();
+    picker.OnButtonUnlockArea();
+    const std::vector<ModalNormal*> dialogs = Engine::FindComponents<ModalNormal>();
+    ASSERT_EQ(dialogs.size(), 2u);
+    for (ModalNormal* dialog : dialogs)
+        dialog->yesButton->Click();
+
+    EXPECT_EQ(Record()._point.Value(), 700);
+    EXPECT_TRUE(Record().IsAreaUnlocked("song01"));
+    EXPECT_TRUE(GameCoreState::Instance()->_isUserDataChanged);
+}
+
 TEST_F(SongPicker, OnlyAnOpenStageOfAnUnlockedSongStarts)
 {
     UIRhythmAreaSelect& picker = Open(2, {CostType::Point, 300});
@@ -85,6 +109,24 @@ TEST_F(SongPicker, OnlyAnOpenStageOfAnUnlockedSongStarts)
     picker.OnButtonStart();
     EXPECT_TRUE(WasStarted());
     EXPECT_EQ(State()._stageNum, 0);
+}
+
+// As on the maps of areas: only the finger's movement pans, so one that rests holds the songs.
+TEST_F(SongPicker, AFingerThatRestsHoldsTheSongsStill)
+{
+    MenuManager::Instance()->OpenMenu("menuSelectRhythm");
+    RunFor(0.6f);
+    auto& picker = *Engine::FindComponent<UIRhythmAreaSelect>();
+    const int songs = static_cast<int>(Area::CurrentCategoryList().size());
+    ASSERT_GE(songs, 4);
+    picker.OnBeginDrag({.position = {600, 600}});
+    picker.OnDrag({.position = {500, 600}});
+    RunFor(1);
+    const int rested = State()._selectedRhythmAreaIndex.Value();
+    RunFor(3);
+
+    EXPECT_EQ(State()._selectedRhythmAreaIndex.Value(), rested);
+    EXPECT_LT(rested, songs - 1);
 }
 
 TEST_F(SongPicker, TheListStartsOnlyAnOpenStageOfAnUnlockedSong)
