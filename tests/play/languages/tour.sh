@@ -1,11 +1,13 @@
 #!/bin/bash
-# Plays tour.play once in each language of the game, chosen as a device would choose it: by its
-# locale. The game must take the locale's language. Shots go to OUT/<locale>/.
-# Usage: tour.sh CRIMP-DEV OUT [LOCALE...]
+# Plays a tour of the screens (tour.play, or more.play for the rest) once in each language of the
+# game, chosen as a device would choose it: by its locale. The game must take the locale's language.
+# Shots go to OUT/<locale>/.
+# Usage: tour.sh CRIMP-DEV SCRIPT OUT [LOCALE...]
 set -u
 tool=$1
-out=$2
-shift 2
+script=$2
+out=$3
+shift 3
 declare -A languages=([ko_KR]=korean [en_US]=english [fr_FR]=french [de_DE]=german
     [id_ID]=indonesian [it_IT]=italian [ja_JP]=japanese [pt_BR]=portuguese [ru_RU]=russian
     [es_ES]=spanish [th_TH]=thai [tr_TR]=turkish [vi_VN]=vietnamese [zh_CN]=chSimple
@@ -15,7 +17,7 @@ locales=("$@")
 here=$(dirname "$0")
 failed=()
 for locale in "${locales[@]}"; do
-    log=$(env LC_ALL="$locale.UTF-8" "$tool" script "$here/tour.play" --seed 1 \
+    log=$(env LC_ALL="$locale.UTF-8" "$tool" script "$here/$script" --seed 1 \
         --out "$out/$locale" 2>&1)
     status=$?
     echo "$log"
