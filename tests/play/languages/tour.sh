@@ -1,5 +1,5 @@
 #!/bin/bash
-# Plays a tour of the screens (tour.play, or more.play for the rest) once in each language of the
+# Plays a tour of the screens (tour.play, more.play or dialogs.play) once in each language of the
 # game, chosen as a device would choose it: by its locale. The game must take the locale's language.
 # Shots go to OUT/<locale>/.
 # Usage: tour.sh CRIMP-DEV SCRIPT OUT [LOCALE...]
