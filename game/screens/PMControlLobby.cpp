@@ -9,7 +9,7 @@
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/PrefClimb.h"
 #include "game/model/player/UserData.h"
-#include "game/screens/lobby/UIStageInfoObj.h"
+#include "game/screens/lobby/UISelectGame.h"
 #include "game/screens/lobby/maps/StageMaps.h"
 #include "game/screens/lobby/online/OnlineLobby.h"
 #include "game/screens/lobby/wardrobe/UIChaShowcase.h"

@@ -11,8 +11,8 @@
 #include "game/model/climb/PrefClimb.h"
 #include "game/model/player/GameCoreState.h"
 #include "game/model/player/PlayerState.h"
-#include "game/screens/PrefLinks.h"
 #include "game/screens/play/display/MenuTip.h"
+#include "game/screens/play/options/UIOption.h"
 
 namespace OrbPackage::Climbing {
 

@@ -27,10 +27,11 @@ void ChooseSong(const AreaRhythm& song)
 {
     ChooseCategory(song._categoryCode);
     const int index = IndexIn(Area::CurrentCategoryList(), song);
-    GameState::Instance()->_selectedRhythmAreaIndex.SetValue(index);
+    GameState& state = *GameState::Instance();
+    state._selectedRhythmAreaIndex.SetValue(index);
     UserData::Instance()->SetRecentRhythmAreaIndex(index);
-    GameState::Instance()->_currentArea = Area::CurrentCategoryList().at(index).Get();
-    GameState::Instance()->_gameType = GameType::Rhythm;
+    state._currentArea = Area::CurrentCategoryList().at(index).Get();
+    state._gameType = GameType::Rhythm;
 }
 
 void ChooseMode(GameType mode)

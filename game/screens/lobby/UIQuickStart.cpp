@@ -54,8 +54,9 @@ void OnDeviceSongRead(int result)
 
 void SendQuickStart(const char* event)
 {
-    GameState::Instance()->_useQuickStageSelect = true;
-    GameState::Instance()->_useQuickGameTypeSelect = true;
+    GameState& state = *GameState::Instance();
+    state._useQuickStageSelect = true;
+    state._useQuickGameTypeSelect = true;
     FsmEntity::SendEvent(event);
 }
 

@@ -14,8 +14,8 @@
 #include "game/model/areas/AreaRhythm.h"
 #include "game/model/player/PrefStandard.h"
 #include "game/play/PlayEvents.h"
+#include "game/screens/play/display/ClimbDisplay.h"
 #include "game/screens/play/display/MenuTip.h"
-#include "game/screens/play/display/UIRhythmBtnEnable.h"
 #include "tests/support/ModelTest.h"
 
 #include <gmock/gmock.h>

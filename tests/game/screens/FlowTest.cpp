@@ -1,8 +1,8 @@
 #include "framework/services/localization/Localization.h"
 #include "framework/ui/flow/FsmEntity.h"
 #include "game/screens/PMControl.h"
-#include "game/screens/PrefLinks.h"
 #include "game/screens/lobby/UIQuickStart.h"
+#include "game/screens/play/options/UIOption.h"
 #include "tests/support/ServicesTest.h"
 
 namespace OrbPackage::Climbing {

@@ -6,8 +6,7 @@
 #include "framework/ui/menu/MenuManager.h"
 #include "game/screens/lobby/missions/UIMissionList.h"
 #include "game/screens/lobby/sidebar/SideBar.h"
-#include "game/screens/lobby/sidebar/UIGameServices.h"
-#include "game/screens/play/notices/RewardNotices.h"
+#include "game/screens/play/notices/Notice.h"
 #include "tests/support/ServicesTest.h"
 
 namespace OrbPackage::Climbing {

@@ -8,11 +8,11 @@
 #include "framework/ui/menu/MenuManager.h"
 #include "game/model/Tools.h"
 #include "game/model/areas/AreaRhythm.h"
-#include "game/screens/PrefLinks.h"
 #include "game/screens/lobby/Choosing.h"
 #include "game/screens/play/notices/Notice.h"
+#include "game/screens/play/options/UIOption.h"
+#include "game/screens/play/results/ScorePanels.h"
 #include "game/screens/play/results/UIGameResultNext.h"
-#include "game/screens/play/results/UIGameResultRank.h"
 #include "tests/support/ServicesTest.h"
 
 #include <regex>

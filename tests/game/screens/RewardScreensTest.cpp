@@ -8,7 +8,7 @@
 #include "framework/ui/menu/MenuManager.h"
 #include "game/model/items/Item.h"
 #include "game/model/player/UserData.h"
-#include "game/screens/play/notices/RewardNotices.h"
+#include "game/screens/play/notices/Notice.h"
 #include "game/screens/play/rewards/DailyDraw.h"
 #include "game/screens/play/rewards/UIRewardAds.h"
 #include "game/screens/play/rewards/UITrophyReward.h"

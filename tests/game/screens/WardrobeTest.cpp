@@ -9,7 +9,6 @@
 #include "game/model/player/GameCoreState.h"
 #include "game/screens/lobby/wardrobe/EquipBoost.h"
 #include "game/screens/lobby/wardrobe/EquipScreen.h"
-#include "game/screens/lobby/wardrobe/EquipmentTabs.h"
 #include "game/screens/lobby/wardrobe/Pickers.h"
 #include "tests/support/ModelTest.h"
 

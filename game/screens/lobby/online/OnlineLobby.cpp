@@ -277,17 +277,16 @@ void UISelectOnlineMatch::OnButtonStart()
                 _connectingStart = true;
                 GameState& state = *GameState::Instance();
                 state._currentArea = Area::onlineMatchList.at(areaIndex);
-                state.SetDuelOpponent(ChooseRival());
+                state.SetDuelOpponent(ChooseRival(state._aiPlayer.front()));
             },
     };
     if (entry.Make() == Purchase::Result::Paid)
         FsmEntity::SendEvent("SELECT");
 }
 
-AIPlayerInfo UISelectOnlineMatch::ChooseRival() const
+AIPlayerInfo UISelectOnlineMatch::ChooseRival(AIPlayerInfo rival) const
 {
     Engine::Random& random = Engine::Random::Shared();
-    AIPlayerInfo rival = GameState::Instance()->_aiPlayer.front();
     if (!_rivalNames.empty())
         rival._nameCode = _rivalNames[random.Range(0, static_cast<int>(_rivalNames.size()))];
     std::vector<std::string> characters;

@@ -74,8 +74,8 @@ private:
     void OnChoiceChange(int);
     void StepArea(int step);
     void ShowCaption() const;
-    /// An opponent near the player's grade, in one of the wardrobe's characters.
-    AIPlayerInfo ChooseRival() const;
+    /// `rival` made an opponent near the player's grade, in one of the wardrobe's characters.
+    AIPlayerInfo ChooseRival(AIPlayerInfo rival) const;
 
     Engine::Handle<Engine::Label> _tAreaName;
     Engine::Handle<Engine::SceneObject> _aGameFee;

@@ -22,7 +22,6 @@
 #include "game/screens/lobby/songs/RhythmSlots.h"
 #include "game/screens/lobby/songs/UISelectRhythm.h"
 #include "game/screens/play/notices/Notice.h"
-#include "game/screens/play/notices/UnlockNotices.h"
 
 namespace OrbPackage::Climbing {
 
@@ -100,7 +99,7 @@ void UIRhythmAreaSelect::OnCreated()
 
 void UIRhythmAreaSelect::DoOnEnable()
 {
-    ShowCategory();
+    ShowCategory(*GameState::Instance());
 }
 
 void UIRhythmAreaSelect::DoOnDisable()
@@ -113,19 +112,18 @@ void UIRhythmAreaSelect::DoOnDisable()
 
 void UIRhythmAreaSelect::OnButtonCategory(int category)
 {
-    if (category == GameState::Instance()->_selectedRhythmCategory.Value())
+    GameState& state = *GameState::Instance();
+    if (category == state._selectedRhythmCategory.Value())
         return;
-    GameState::Instance()->_selectedRhythmAreaIndex.Remove(
-        this, &UIRhythmAreaSelect::OnSelectIndexChange);
+    state._selectedRhythmAreaIndex.Remove(this, &UIRhythmAreaSelect::OnSelectIndexChange);
     Choosing::ChooseCategory(category);
     // The map shows the markers and covers of the category before the selection marks one.
     PMControl::RefeshRhythmStageObj();
-    ShowCategory();
+    ShowCategory(state);
 }
 
-void UIRhythmAreaSelect::ShowCategory()
+void UIRhythmAreaSelect::ShowCategory(GameState& state)
 {
-    GameState& state = *GameState::Instance();
     const int songCount = static_cast<int>(Area::CurrentCategoryList().size());
     const float lastSlot = static_cast<float>(SlotCount() - 1);
     state._selectedRhythmAreaIndex.SetValue(UserData::Instance()->RecentRhythmAreaIndex());

@@ -12,6 +12,8 @@
 
 namespace OrbPackage::Climbing {
 
+class GameState;
+
 class RhythmAreaSlot;
 class RhythmStageSlot;
 
@@ -65,7 +67,7 @@ private:
     void DoOnEnable() override;
     void DoOnDisable() override;
 
-    void ShowCategory();
+    void ShowCategory(GameState& state);
     /// The song's marker on the 3D map, which also shows the locked songs' pages.
     void MarkOnMap(int index) const;
     void PlayPreview(const AreaRhythm& song) const;

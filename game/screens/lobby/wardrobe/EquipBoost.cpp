@@ -15,7 +15,7 @@
 #include "game/model/player/GameCoreState.h"
 #include "game/model/player/PlayerState.h"
 #include "game/model/player/UserData.h"
-#include "game/screens/lobby/wardrobe/TimeBoost.h"
+#include "game/screens/lobby/wardrobe/TimeBoostShop.h"
 
 #include <cmath>
 
@@ -91,11 +91,12 @@ int EquipBoost::SlotCount()
 
 void EquipBoost::OnEnabled()
 {
-    if (!GameState::Instance())
+    GameState* state = GameState::Instance();
+    if (!state)
         return;
-    GameState::Instance()->_selectedItemType = ItemType::Consumable;
-    FocusEquippedBoost();
-    RepositionSelectMark(GameState::Instance()->_selectedItemIndex.Value());
+    state->_selectedItemType = ItemType::Consumable;
+    FocusEquippedBoost(*state);
+    RepositionSelectMark(state->_selectedItemIndex.Value());
     Redraw();
     Timer::OnCompleteTimer.Add(this, &EquipBoost::OnTimerComplete);
     Localization::OnLocalize.Add(this, &EquipBoost::OnLocalize);
@@ -115,9 +116,8 @@ Consumable* EquipBoost::Chosen() const
     return BoostAt(GameState::Instance()->_selectedItemIndex.Value());
 }
 
-void EquipBoost::FocusEquippedBoost()
+void EquipBoost::FocusEquippedBoost(GameState& game)
 {
-    GameState& game = *GameState::Instance();
     game._selectedItemIndex.SetValue(0);
     if (_isShopMode)
         return;

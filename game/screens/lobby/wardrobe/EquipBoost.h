@@ -5,9 +5,11 @@
 #include "framework/ui/tabs/TabSelect.h"
 #include "game/model/items/Item.h"
 #include "game/screens/lobby/wardrobe/EquipItemSlot.h"
-#include "game/screens/play/ready/UIItemEquipSlot.h"
+#include "game/screens/play/ready/UIGameReady.h"
 
 namespace OrbPackage::Climbing {
+
+class GameState;
 
 /// The wardrobe's page of boosts, one card for each consumable of the catalogue in its order.
 /// A plain boost is bought and carried into the next climb in one of the climber's boost slots
@@ -25,7 +27,7 @@ public:
     static constexpr int FirstTimerId = 50;
     static constexpr int LastTimerId = 59;
 
-    void FocusEquippedBoost();
+    void FocusEquippedBoost(GameState& game);
     void RepositionSelectMark(int index);
     void UpdateUI();
     void OnLocalize() { UpdateUI(); }

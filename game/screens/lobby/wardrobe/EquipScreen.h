@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/scene/Component.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "framework/core/util/Range.h"
+#include "framework/ui/tabs/TabGroup.h"
 #include "framework/ui/tabs/TabSelect.h"
 #include "game/model/items/Item.h"
 #include "game/screens/lobby/wardrobe/EquipItemSlot.h"
@@ -129,6 +132,50 @@ private:
     int WornIndex() const override;
     void OnOpened() override;
     static void Wear(const Item& item);
+};
+
+/// The pages of the wardrobe, as `GameState::_menuVarSub._equipmentCategory` numbers them.
+enum EquipmentPage { CharacterPage = 0, GlovePage = 1, AccessoryPage = 2, BoostPage = 3 };
+
+/// A tab bar of the wardrobe. It shows the chosen page, and saves what was bought or worn when the
+/// wardrobe closes.
+class EquipmentTabs : public Engine::Component {
+public:
+    using DescribedRoot = EquipmentTabs;
+    static void Describe(Engine::TypeBuilder<EquipmentTabs>& type);
+
+    /// Opens the wardrobe at a page, from anywhere in the lobby.
+    static void OpenEquipment(int category);
+
+    void OnCategorySelect(int category);
+    void UpdateCategoty(int category) { _stateTab.Select(category); }
+
+private:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    TabGroupValue _stateTab;
+};
+
+/// The wardrobe's own bar, and a further one for its header.
+class UIEquipmentTab final : public EquipmentTabs {};
+class UIEquipmentTop final : public EquipmentTabs {};
+
+/// The stats of the outfit being looked at, one line for each stat that differs from the standard
+/// climber (power always). Redrawn whenever the wardrobe's choice changes.
+class EquipPlayerInfo final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<EquipPlayerInfo>& type);
+
+    void UpdateUI();
+
+private:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    Engine::Handle<Engine::Label> _tEffect;
+    /// Training is for the worn character only.
+    Engine::Handle<Engine::SceneObject> _oTrainingBtn;
 };
 
 } // namespace OrbPackage::Climbing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Object.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
 #include "framework/core/TimerEntity.h"
@@ -7,10 +8,11 @@
 #include "framework/ui/menu/MenuWithTween.h"
 #include "game/model/items/Item.h"
 
+#include <functional>
+
 // The lobby's time boosts: a shop of them, whose first use of each is free, and a badge that lists
 // those running with their time left. Both copy a boost's timer when they redraw, and count down
 // from the copy.
-
 namespace OrbPackage::Climbing {
 
 class UITimeBoostBuy;
@@ -114,5 +116,28 @@ private:
     Engine::Handle<Engine::AnchoredRect> _anchor;
     std::vector<BadgeBoostSlot> _slots;
 };
+
+// What the boost screen and the time-boost shop share about a time boost: its persistent timer,
+// identified by `_timerId`, runs `_activeDuration` seconds of wall-clock time from its purchase,
+// also while the game is closed, and its effects count in every climb meanwhile.
+namespace TimeBoost {
+
+bool IsRunning(const Consumable& boost);
+/// Starts the timer, unless it runs already. `started` runs once it has.
+void Start(const Consumable& boost);
+/// Pays the first price and starts the timer, unless it runs already: a second confirmation pays
+/// nothing. Money short opens the "not enough" dialog.
+bool BuyWithPrice(const Consumable& boost);
+/// Starts the timer once the advertisement has been watched to its end, even when the screen
+/// that asked has closed meanwhile; `redraw` runs only while `screen` is alive. An advertisement
+/// not watched to its end pops "failWatchAd" with the asking screen's `failSound`.
+void BuyByWatching(const Consumable& boost, const Engine::Object* screen,
+                   std::function<void()> redraw, const char* failSound);
+/// "Lasts 1.5 hours", from "useDuration".
+std::string DurationText(const Consumable& boost);
+/// One line for each effect, with its icon.
+std::string EffectLines(const Item& boost);
+
+} // namespace TimeBoost
 
 } // namespace OrbPackage::Climbing

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "engine/anim/Animator.h"
+#include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/core/UpdatableMonobehaviour.h"
 #include "framework/ui/tabs/TabSelect.h"
+#include "game/model/JudgeType.h"
+#include "game/screens/play/ready/UIGameControl.h"
 
 namespace OrbPackage::Climbing {
 
@@ -24,8 +28,8 @@ public:
 
 protected:
     /// Enabled and disabled in a game: overrides call these.
-    virtual void Attach();
-    virtual void Detach();
+    virtual void Attach(GameState& game);
+    virtual void Detach(GameState& game);
 
     virtual void UpdateScore(int score) = 0;
     virtual void UpdateCombo(int combo);
@@ -74,6 +78,118 @@ private:
     /// The layer that carries the mark.
     int _gaugeMaxDisplayTime = 0;
     bool _hasStarted = false;
+};
+
+/// The display of the column modes. The switch button appears when it is first needed.
+class UIGameState final : public ClimbDisplay {
+public:
+    static void Describe(Engine::TypeBuilder<UIGameState>& type);
+
+    void OnUpdate(float deltaTime, float smoothDeltaTime, float currentTime,
+                  float currentRealTime) override;
+
+private:
+    void Attach(GameState& game) override;
+    void Detach(GameState& game) override;
+    void UpdateScore(int score) override;
+    bool IsWholeStrength(float fraction) const override { return fraction == 0; }
+    int MarkLayerAt(float pow) const override { return static_cast<int>(pow); }
+
+    void PlaceButtons();
+    void UpdateFeverCombo(int combo);
+    void OnFirstSwitchHolderAppear() { _oBtnSwitch->SetActive(true); }
+
+    Engine::Handle<Engine::Label> _tOnlineMatchTotalEarnCoin;
+    Engine::Handle<Engine::Image> _iFeverCombo;
+    /// The stage of fever at which that gauge is full.
+    int _feverComboMaxStep = 0;
+    Engine::Handle<Engine::SceneObject> _aBtnLeft;
+    Engine::Handle<Engine::SceneObject> _aBtnRight;
+    Engine::Handle<Engine::SceneObject> _oBtnClimb;
+    Engine::Handle<Engine::SceneObject> _oBtnSwitch;
+    /// Shows where the switch button will appear.
+    Engine::Handle<Engine::SceneObject> _oSwitchSocket;
+
+    int _fullFeverCombo = 0;
+};
+
+/// Locks and unlocks the button of one of a song's lanes.
+class UIRhythmBtnEnable final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<UIRhythmBtnEnable>& type);
+
+    void SetInteractable(bool interactable);
+
+private:
+    Engine::Handle<Engine::SceneObject> _effect;
+    Engine::Handle<Engine::Group> _canvasGroup;
+    Engine::Handle<ClimbKeys> _key;
+};
+
+/// The display of the songs. A lane's button stays locked until its tip has been shown.
+class UIRhythmGameState final : public ClimbDisplay {
+public:
+    static void Describe(Engine::TypeBuilder<UIRhythmGameState>& type);
+
+private:
+    void Attach(GameState& game) override;
+    void Detach(GameState& game) override;
+    void UpdateScore(int score) override;
+    void UpdateCombo(int combo) override;
+    bool IsWholeStrength(float fraction) const override;
+    int MarkLayerAt(float pow) const override;
+    /// The song plays from the climb's start, but its climbing begins at the first beat.
+    float ClockStartTime(const GameState& game, float now) override;
+
+    void OnTipActive(int tipNum);
+
+    Engine::Handle<Engine::SceneObject> _aScoreMulty;
+    Engine::Handle<Engine::Label> _tScoreMulty;
+    Engine::Handle<Engine::SceneObject> _aLeft;
+    Engine::Handle<Engine::SceneObject> _aRight;
+    Engine::Handle<Engine::SceneObject> _aBtnClimb;
+    Engine::Handle<Engine::SceneObject> _aBtnAction;
+    Engine::Handle<UIRhythmBtnEnable> _btnRhythm1;
+    Engine::Handle<UIRhythmBtnEnable> _btnRhythm2;
+    /// Engine time of the first beat; 0 before it.
+    float _firstBeatTime = 0;
+};
+
+/// Fills its gauges as the player's fever combo nears one stage of fever.
+class UIFeverCombo final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<UIFeverCombo>& type);
+
+private:
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnFeverComboChange(int combo);
+
+    std::vector<Engine::Handle<Engine::Image>> _gauge;
+    int _maxFeverStep = 0;
+    float _maxFeverCombo = 0;
+};
+
+/// Pops up the judgement of each of the player's steps.
+class UIJudgeMessge final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<UIJudgeMessge>& type);
+
+    /// The one that is enabled, or null.
+    static UIJudgeMessge* Instance() { return _instance; }
+
+    void Judge(JudgeType judge);
+
+private:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    static inline Engine::Handle<UIJudgeMessge> _instance;
+
+    /// In the order of JudgeType.
+    std::vector<Engine::Handle<Engine::Sprite>> _judge;
+    Engine::Handle<Engine::Animator> _aJudge;
+    Engine::Handle<Engine::Image> _iJudge;
 };
 
 } // namespace OrbPackage::Climbing

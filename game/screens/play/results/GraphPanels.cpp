@@ -9,10 +9,12 @@
 #include "game/model/items/Item.h"
 #include "game/model/player/PlayerState.h"
 #include "game/screens/play/results/ResultPage.h"
+#include "game/screens/play/results/ScorePanels.h"
 
 #include <algorithm>
 
 namespace OrbPackage::Climbing {
+
 namespace {
 
 /// A bar keeps a stub at a height of 0, which is all that it has when nobody climbed.
@@ -64,7 +66,7 @@ void GraphPanel::OnEnabled()
 {
     const GameState* game = GameState::Instance();
     if (game && game->_gameType == _mode)
-        UpdateUI();
+        UpdateUI(*game);
 }
 
 void UIResultInfinity::Describe(Engine::TypeBuilder<UIResultInfinity>& type)
@@ -76,13 +78,13 @@ void UIResultInfinity::Describe(Engine::TypeBuilder<UIResultInfinity>& type)
     type.Field("_oBestCaption", &UIResultInfinity::_oBestCaption);
 }
 
-void UIResultInfinity::UpdateUI()
+void UIResultInfinity::UpdateUI(const GameState& game)
 {
     constexpr float LeastTopMetres = 1000;
     constexpr float BelowBestY = -52;
     constexpr float AloneY = -29;
 
-    const float best = GameState::Instance()->_oldStageRecord._bestHeigh;
+    const float best = game._oldStageRecord._bestHeigh;
     const float now = HeightOf(0);
     const float top = std::max({LeastTopMetres, best, now});
     const bool hasBest = best != 0;
@@ -105,9 +107,8 @@ void UIResultMatch::Describe(Engine::TypeBuilder<UIResultMatch>& type)
     type.Field("_tOutcome", &UIResultMatch::_tOutcome);
 }
 
-void UIResultMatch::UpdateUI()
+void UIResultMatch::UpdateUI(const GameState& game)
 {
-    const GameState& game = *GameState::Instance();
     _tOutcome->SetText(RaceOutcome(game));
     const int climbers = game._playerNumber;
     float top = 0;
@@ -131,9 +132,8 @@ void UIResultOnlineMatch::Describe(Engine::TypeBuilder<UIResultOnlineMatch>& typ
     type.Field("_winState", &UIResultOnlineMatch::_winState);
 }
 
-void UIResultOnlineMatch::UpdateUI()
+void UIResultOnlineMatch::UpdateUI(const GameState& game)
 {
-    const GameState& game = *GameState::Instance();
     _iProfile.at(0)->SetSprite(FaceOf(0));
     _iProfile.at(1)->SetSprite(FaceOf(1));
     _tPlayerName.at(1)->SetText(game._aiPlayer.at(0)._nameCode);
@@ -146,12 +146,146 @@ void UIResultRhythm::Describe(Engine::TypeBuilder<UIResultRhythm>& type)
     type.Field("_stageTab", &UIResultRhythm::_stageTab);
 }
 
-void UIResultRhythm::UpdateUI()
+void UIResultRhythm::UpdateUI(const GameState& game)
 {
-    const bool isClear = GameState::Instance()->_stageIsClear;
+    const bool isClear = game._stageIsClear;
     _stageTab.Select(isClear ? 0 : 1);
     if (isClear)
-        ResultPage::ShowGrade(*_iGrade);
+        ResultPage::ShowGrade(*_iGrade, game.GetCurrentRhythmGrade());
+}
+
+namespace {
+
+constexpr int GoldLevel = SpeedStage::MedalCount;
+constexpr int BonusPercentForALevel = 5;
+/// A climb this much slower than bronze leaves the gauge empty.
+constexpr float SecondsPastBronze = 20;
+
+float SecondsFor(const std::vector<float>& times, int level)
+{
+    return level == 0 ? times.at(SpeedStage::Bronze) + SecondsPastBronze
+                      : times.at(GoldLevel - level);
+}
+
+} // namespace
+
+void UIResultSpeed::Describe(Engine::TypeBuilder<UIResultSpeed>& type)
+{
+    type.Field("_stateTab", &UIResultSpeed::_stateTab);
+    type.Field("_tMedalTime", &UIResultSpeed::_tMedalTime);
+    type.Field("_timeGauge", &UIResultSpeed::_timeGauge);
+    type.Field("_aPoint", &UIResultSpeed::_aPoint);
+    type.Field("_medalAnim", &UIResultSpeed::_medalAnim);
+    type.Field("_oBonusMark", &UIResultSpeed::_oBonusMark);
+    type.Field("_tBonus", &UIResultSpeed::_tBonus);
+}
+
+void UIResultSpeed::UpdateUI(const GameState& game)
+{
+    const bool hasFallen = PlayerState::Main->_isRetired;
+    _stateTab.Select(hasFallen ? 1 : 0);
+    if (hasFallen)
+        return;
+
+    const std::vector<float>& times = game._speedStage._goalTime;
+    for (std::size_t i = 0; i < _tMedalTime.size(); ++i)
+        _tMedalTime[i]->SetText(
+            Engine::Format("{0:0.##}{1}", times.at(i), Localization::Get("sec")));
+
+    const int level = GoldLevel - UIGameResult::MedalForTime(game);
+    HighlightMedal(level);
+    _timeGauge->SetLocalScale({GaugeLength(times, game.ClimbSeconds(), level), 1, 1});
+    _oBonusMark->SetActive(level > 0);
+    if (level > 0)
+        _tBonus->SetText(Engine::Format("+{0}%", level * BonusPercentForALevel));
+}
+
+void UIResultSpeed::HighlightMedal(int level)
+{
+    for (const auto& animator : _medalAnim) {
+        animator->SetEnabled(false);
+        animator->SetTarget().SetLocalScale(Engine::Vec3(1));
+    }
+    if (level > 0)
+        _medalAnim.at(level - 1)->SetEnabled(true);
+}
+
+float UIResultSpeed::GaugeLength(const std::vector<float>& goalTimes, float seconds,
+                                 int level) const
+{
+    if (level == GoldLevel)
+        return 1;
+    const float lag = Engine::InverseLerp(SecondsFor(goalTimes, level + 1),
+                                          SecondsFor(goalTimes, level), seconds);
+    return Engine::Lerp(ShareOfMark(level + 1), ShareOfMark(level), lag);
+}
+
+float UIResultSpeed::ShareOfMark(int level) const
+{
+    return Engine::InverseLerp(_aPoint.front()->Position().x, _aPoint.back()->Position().x,
+                               _aPoint.at(level)->Position().x);
+}
+
+namespace {
+
+enum Mood { Defeat, Even, Triumph };
+
+const char* VerdictKey(const GameState& game)
+{
+    switch (game._gameType) {
+    case GameType::Infinity:
+        return "resultOver";
+    case GameType::Match:
+    case GameType::OnlineMatch:
+        return game._stageIsClear ? "resultWon" : "resultLost";
+    default:
+        if (game._stageIsClear)
+            return "resultClear";
+        if (game._gameType == GameType::Speed && !game._mainPlayerRetire)
+            return "resultTimeUp";
+        return PlayerState::Main->_power.Value() <= 0 ? "resultNoPower" : "resultFailed";
+    }
+}
+
+/// A first attempt beats nothing.
+bool BeatsRecord(const GameState& game)
+{
+    const StageRecord& old = game._oldStageRecord;
+    const PlayerState& player = *PlayerState::Main;
+    switch (game._gameType) {
+    case GameType::Speed:
+        return game._stageIsClear && game.ClimbSeconds() < old._bestTime;
+    case GameType::Infinity:
+        return old._bestHeigh > 0 && player._climbHeigh.Value() > old._bestHeigh;
+    case GameType::Rhythm:
+        return game._stageIsClear && old._isClear && player._score.Value() > old._bestScore;
+    default:
+        return false;
+    }
+}
+
+Mood MoodOf(const GameState& game)
+{
+    if (game._stageIsClear || BeatsRecord(game))
+        return Triumph;
+    return game._gameType == GameType::Infinity ? Even : Defeat;
+}
+
+} // namespace
+
+void UIResultVerdict::Describe(Engine::TypeBuilder<UIResultVerdict>& type)
+{
+    type.Field("_tVerdict", &UIResultVerdict::_tVerdict);
+    type.Field("_moodTab", &UIResultVerdict::_moodTab);
+    type.Field("_oNewRecord", &UIResultVerdict::_oNewRecord);
+}
+
+void UIResultVerdict::OnEnabled()
+{
+    const GameState& game = *GameState::Instance();
+    _tVerdict->SetText(Localization::Get(VerdictKey(game)));
+    _moodTab.Select(MoodOf(game));
+    _oNewRecord->SetActive(BeatsRecord(game));
 }
 
 } // namespace OrbPackage::Climbing

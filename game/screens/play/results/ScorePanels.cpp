@@ -2,16 +2,18 @@
 
 #include "engine/base/Format.h"
 #include "engine/content/TypeBuilder.h"
+#include "framework/services/account/GameServiceManager.h"
 #include "framework/services/localization/Localization.h"
 #include "framework/ui/flow/FsmEntity.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/Height.h"
 #include "game/model/player/PlayerState.h"
-#include "game/screens/play/results/NextStage.h"
+#include "game/screens/play/results/UIGameResultNext.h"
 
 #include <algorithm>
 
 namespace OrbPackage::Climbing {
+
 namespace {
 
 template <class... Values>
@@ -42,9 +44,13 @@ void ScorePanel::Describe(Engine::TypeBuilder<ScorePanel>& type)
     type.Method("OnButtonExit", &ScorePanel::OnButtonExit);
 }
 
-void ScorePanel::UpdateUI()
+void ScorePanel::OnEnabled()
 {
-    const GameState& game = *GameState::Instance();
+    UpdateUI(*GameState::Instance());
+}
+
+void ScorePanel::UpdateUI(const GameState& game)
+{
     const PlayerState& player = *PlayerState::Main;
     _stateTab.Select(game._stageIsClear ? 1 : 0);
     Write(_tStageNum, "{0}", game._stageNum + 1);
@@ -57,12 +63,12 @@ void ScorePanel::UpdateUI()
     Write(_tMiss, "{0}", player._judgeMiss.Value());
     Write(_tRewardCoin, "+{0:n0}", game._gainedCoin);
     if (_oNextBtn)
-        _oNextBtn->SetActive(game._stageIsClear && IsNextStageOpen());
+        _oNextBtn->SetActive(game._stageIsClear && IsNextStageOpen(game));
 }
 
 void ScorePanel::OnButtonNext()
 {
-    if (ChooseNextStage())
+    if (ChooseNextStage(*GameState::Instance()))
         FsmEntity::SendEvent("RELOAD");
 }
 
@@ -82,9 +88,8 @@ void UIGameResult::Describe(Engine::TypeBuilder<UIGameResult>& type)
     type.Field("_medalSpr", &UIGameResult::_medalSpr);
 }
 
-int UIGameResult::MedalForTime()
+int UIGameResult::MedalForTime(const GameState& game)
 {
-    const GameState& game = *GameState::Instance();
     int medal = SpeedStage::Gold;
     while (medal < SpeedStage::MedalCount &&
            game.ClimbSeconds() > game._speedStage._goalTime.at(medal))
@@ -92,21 +97,20 @@ int UIGameResult::MedalForTime()
     return medal;
 }
 
-void UIGameResult::UpdateUI()
+void UIGameResult::UpdateUI(const GameState& game)
 {
-    ScorePanel::UpdateUI();
-    const GameState& game = *GameState::Instance();
+    ScorePanel::UpdateUI(game);
     Write(_tTime, "{0:0.00}{1}", game.ClimbSeconds(), Localization::Get("sec"));
     if (game._gameType == GameType::Speed)
-        ShowMedal();
+        ShowMedal(game);
     else
         Write(_tStageNum, "");
 }
 
-void UIGameResult::ShowMedal()
+void UIGameResult::ShowMedal(const GameState& game)
 {
-    const int medal = MedalForTime();
-    const bool hasMedal = GameState::Instance()->_stageIsClear && medal < SpeedStage::MedalCount;
+    const int medal = MedalForTime(game);
+    const bool hasMedal = game._stageIsClear && medal < SpeedStage::MedalCount;
     _iMedal->Owner().SetActive(hasMedal);
     if (hasMedal)
         _iMedal->SetSprite(_medalSpr.at(medal));
@@ -117,11 +121,10 @@ void UIGameResultStd::Describe(Engine::TypeBuilder<UIGameResultStd>& type)
     type.Field("_oBtnScoreDouble", &UIGameResultStd::_oBtnScoreDouble);
 }
 
-void UIGameResultStd::UpdateUI()
+void UIGameResultStd::UpdateUI(const GameState& game)
 {
     constexpr int InfinityState = 2;
 
-    const GameState& game = *GameState::Instance();
     const PlayerState& player = *PlayerState::Main;
     const int clearState = game._stageIsClear ? 1 : 0;
     _stateTab.Select(game._gameType == GameType::Infinity ? InfinityState : clearState);
@@ -132,6 +135,73 @@ void UIGameResultStd::UpdateUI()
     const float fraction = game.ClimbSeconds() - static_cast<float>(seconds);
     Write(_tTime, "{0}<size=75%>.{1:00} {2} </size>", seconds,
           std::min(Engine::FloorToInt(fraction * 100), 99), Localization::Get("sec"));
+}
+
+void UIGameRecord::Describe(Engine::TypeBuilder<UIGameRecord>& type)
+{
+    type.Field("rankText", &UIGameRecord::rankText);
+    type.Field("nameText", &UIGameRecord::nameText);
+    type.Field("scoreText", &UIGameRecord::scoreText);
+}
+
+void UIGameRecord::InitRecord(int rank, const std::string& name, std::int64_t score)
+{
+    rankText->SetText(rank == 0 ? "" : std::to_string(rank));
+    nameText->SetText(name);
+    scoreText->SetText(score == 0 ? "" : std::to_string(score));
+}
+
+void UIGameResultRank::Describe(Engine::TypeBuilder<UIGameResultRank>& type)
+{
+    type.Field("_records", &UIGameResultRank::_records);
+    type.Field("_mark", &UIGameResultRank::_mark);
+    type.Method("OnButtonShowLeaderboard", &UIGameResultRank::OnButtonShowLeaderboard);
+}
+
+std::vector<RankData> UIGameResultRank::Excerpt(const std::vector<RankData>& board, int myRank,
+                                                int rowCount)
+{
+    constexpr int TopRows = 100;
+    const int end =
+        std::min({std::max(myRank, rowCount), TopRows + 1, static_cast<int>(board.size())});
+    std::vector<RankData> rows;
+    for (int i = std::max(end - rowCount, 0); i < end; ++i) {
+        rows.push_back(board[i]);
+        if (i < TopRows)
+            rows.back()._rank = i + 1;
+    }
+    return rows;
+}
+
+void UIGameResultRank::OnEnabled()
+{
+    _rankData = GameServiceManager::Instance()->GetLeaderboardRankData(
+        GameState::GetLeaderboardID(), _myRank);
+    UpdateUI();
+}
+
+void UIGameResultRank::UpdateUI()
+{
+    ClearUI();
+    const std::vector<RankData> rows =
+        Excerpt(_rankData, _myRank, static_cast<int>(_records.size()));
+    _mark->SetActive(std::ranges::any_of(rows, &RankData::_isPlayer));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        _records[i]->InitRecord(rows[i]._rank, rows[i]._name, rows[i]._score);
+        if (rows[i]._isPlayer)
+            _mark->SetPosition(_records[i]->Owner().Position());
+    }
+}
+
+void UIGameResultRank::ClearUI()
+{
+    for (const auto& row : _records)
+        row->InitRecord(0, "", 0);
+}
+
+void UIGameResultRank::OnButtonShowLeaderboard()
+{
+    GameServiceManager::Instance()->ShowLeaderboardUI(GameState::GetLeaderboardID());
 }
 
 } // namespace OrbPackage::Climbing

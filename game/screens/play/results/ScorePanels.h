@@ -3,9 +3,12 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "framework/services/account/RankData.h"
 #include "framework/ui/tabs/TabSelect.h"
 
 namespace OrbPackage::Climbing {
+
+class GameState;
 
 /// The figures of the climb that has ended, filled in when the panel is enabled. A screen gives it
 /// only the labels that it has room for.
@@ -14,7 +17,7 @@ public:
     using DescribedRoot = ScorePanel;
     static void Describe(Engine::TypeBuilder<ScorePanel>& type);
 
-    virtual void UpdateUI();
+    virtual void UpdateUI(const GameState& game);
     /// Does nothing unless the next stage is open.
     void OnButtonNext();
     void OnButtonRetry();
@@ -29,7 +32,7 @@ protected:
     Engine::Handle<Engine::Label> _tTime;
 
 private:
-    void OnEnabled() override { UpdateUI(); }
+    void OnEnabled() override;
 
     Engine::Handle<Engine::Label> _tMaxCombo;
     Engine::Handle<Engine::Label> _tPerfect;
@@ -45,12 +48,12 @@ public:
     static void Describe(Engine::TypeBuilder<UIGameResult>& type);
 
     /// A SpeedStage::Medal; MedalCount when the climb's time earns none.
-    static int MedalForTime();
+    static int MedalForTime(const GameState& game);
 
-    void UpdateUI() override;
+    void UpdateUI(const GameState& game) override;
 
 private:
-    void ShowMedal();
+    void ShowMedal(const GameState& game);
 
     Engine::Handle<Engine::Image> _iMedal;
     /// Gold, silver, bronze.
@@ -67,10 +70,46 @@ class UIGameResultStd final : public ScorePanel {
 public:
     static void Describe(Engine::TypeBuilder<UIGameResultStd>& type);
 
-    void UpdateUI() override;
+    void UpdateUI(const GameState& game) override;
 
 private:
     Engine::Handle<Engine::SceneObject> _oBtnScoreDouble;
+};
+
+/// One row of the ranks. A rank or a score of 0 is left blank.
+class UIGameRecord final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<UIGameRecord>& type);
+
+    void InitRecord(int rank, const std::string& name, std::int64_t score);
+
+    Engine::Handle<Engine::Label> rankText;
+    Engine::Handle<Engine::Label> nameText;
+    Engine::Handle<Engine::Label> scoreText;
+};
+
+/// The few rows of the leaderboard that end with the player's, or else its top.
+class UIGameResultRank final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<UIGameResultRank>& type);
+
+    /// `board` is best first: its top hundred and then, if that lies below them, the player's row.
+    /// `myRank` is 0 for a player without one.
+    static std::vector<RankData> Excerpt(const std::vector<RankData>& board, int myRank,
+                                         int rowCount);
+
+    void UpdateUI();
+    void ClearUI();
+    void OnButtonShowLeaderboard();
+
+private:
+    void OnEnabled() override;
+
+    std::vector<Engine::Handle<UIGameRecord>> _records;
+    /// Lies behind the player's row.
+    Engine::Handle<Engine::SceneObject> _mark;
+    std::vector<RankData> _rankData;
+    int _myRank = 0;
 };
 
 } // namespace OrbPackage::Climbing

@@ -13,8 +13,7 @@
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/PrefClimb.h"
 #include "game/model/player/GameCoreState.h"
-#include "game/screens/play/notices/TripleRewardNotice.h"
-#include "game/screens/play/notices/UnlockNotices.h"
+#include "game/screens/play/notices/Notice.h"
 
 namespace OrbPackage::Climbing {
 namespace {
@@ -69,7 +68,7 @@ void UIGameResultDetail::OnEnabled()
     GameState* game = GameState::Instance();
     if (!game)
         return;
-    UpdateUI();
+    UpdateUI(*game);
     if (!std::exchange(_isAlreadyOpened, true))
         StartSequence(CountUp());
     TakeUnlocks();
@@ -84,18 +83,17 @@ void UIGameResultDetail::OnDisabled()
         game->_coinDoubleBonusCount.RemoveAllOf(this);
 }
 
-void UIGameResultDetail::UpdateUI()
+void UIGameResultDetail::UpdateUI(const GameState& game)
 {
-    _gameDetailTab.Select(LayoutOf(GameState::Instance()->_gameType));
-    ShowTitle();
-    ShowAreaBonus();
+    _gameDetailTab.Select(LayoutOf(game._gameType));
+    ShowTitle(game);
+    ShowAreaBonus(game);
     ShowJudgements();
-    ShowGains();
+    ShowGains(game);
 }
 
-void UIGameResultDetail::ShowTitle()
+void UIGameResultDetail::ShowTitle(const GameState& game)
 {
-    const GameState& game = *GameState::Instance();
     switch (game._gameType) {
     case GameType::Speed:
     case GameType::Match:
@@ -116,9 +114,8 @@ void UIGameResultDetail::ShowTitle()
     }
 }
 
-void UIGameResultDetail::ShowAreaBonus()
+void UIGameResultDetail::ShowAreaBonus(const GameState& game)
 {
-    const GameState& game = *GameState::Instance();
     _bonusTab.Select(NoTab);
     if (game._gameType == GameType::Match && game._gainedTrophy > 0) {
         const float bonus = game.CurrentArea<AreaMatch>()._bonusTrophyPercent;
@@ -131,9 +128,8 @@ void UIGameResultDetail::ShowAreaBonus()
     }
 }
 
-void UIGameResultDetail::ShowGains()
+void UIGameResultDetail::ShowGains(const GameState& game)
 {
-    const GameState& game = *GameState::Instance();
     _tCoin->SetText(Engine::Format("+{0:n0}", game._gainedCoin));
     _tTrophy->SetText(Engine::Format("+{0:n0}", game._gainedTrophy));
     _aNoReward->SetActive(game._gainedCoin == 0 && game._gainedTrophy == 0);
@@ -154,9 +150,9 @@ Engine::Sequence UIGameResultDetail::CountUp()
     co_await Engine::Seconds(SecondsBeforeCount);
     const GameState& game = *GameState::Instance();
     if (game._gainedCoin > 0)
-        CountCoinsUp(_aCoin->Position());
+        CountCoinsUp(_aCoin->Position(), game._gainedCoin);
     if (game._gainedTrophy > 0)
-        CountTrophiesUp(_aTrophy->Position());
+        CountTrophiesUp(_aTrophy->Position(), game._gainedTrophy);
     if (game._gainedCoin > 0 || game._gainedTrophy > 0)
         co_await Engine::Seconds(CountSeconds);
     Tools::CheckAndDisplayUnlockItem(newUnlockList, Then(&UIGameResultDetail::CheckFirstClear));
@@ -227,7 +223,7 @@ void UIGameResultDetail::ActionCoinDouble(bool isSuccess)
     Wallet::Instance()->AddCredit(CostType::Point, bonus);
     game._gainedCoin += bonus;
     GameCoreState::MarkChanged();
-    ShowGains();
+    ShowGains(game);
 }
 
 void UIGameResultDetail::OnButtonNext()

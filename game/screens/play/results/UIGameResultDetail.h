@@ -7,13 +7,15 @@
 
 namespace OrbPackage::Climbing {
 
+class GameState;
+
 /// The result page of every mode but MyMusic. The first time that it opens it counts the gains up,
 /// and then walks the chain of notices. It sits on its screen's object.
 class UIGameResultDetail final : public ResultPage, public IMenuManagerEventHandler {
 public:
     static void Describe(Engine::TypeBuilder<UIGameResultDetail>& type);
 
-    void UpdateUI();
+    void UpdateUI(const GameState& game);
     void UpdateCoinDoubleBtn(int count);
     /// Offers an advertisement, after which the player holds three times the climb's coins.
     void OnButtonCoinDouble();
@@ -32,9 +34,9 @@ private:
     void OnEnabled() override;
     void OnDisabled() override;
 
-    void ShowTitle();
-    void ShowAreaBonus();
-    void ShowGains();
+    void ShowTitle(const GameState& game);
+    void ShowAreaBonus(const GameState& game);
+    void ShowGains(const GameState& game);
     Engine::Sequence CountUp();
     std::function<void()> Then(void (UIGameResultDetail::*link)());
 

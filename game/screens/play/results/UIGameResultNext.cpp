@@ -3,11 +3,12 @@
 #include "engine/content/TypeBuilder.h"
 #include "framework/services/ads/RewardAds.h"
 #include "framework/ui/flow/FsmEntity.h"
+#include "game/model/areas/AreaRhythm.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/player/UserData.h"
-#include "game/screens/play/results/NextStage.h"
 
 namespace OrbPackage::Climbing {
+
 namespace {
 
 /// The first three are the values of GameState::GetNextStageStepType.
@@ -28,14 +29,13 @@ void UIGameResultNext::Describe(Engine::TypeBuilder<UIGameResultNext>& type)
 void UIGameResultNext::OnEnabled()
 {
     _isLeaving = false;
-    UpdateUI();
+    UpdateUI(*GameState::Instance());
 }
 
 /// After a failure the main button tries again, even when the way on was open before. A duel
 /// cannot be repeated from here, since its fee is paid in the lobby.
-void UIGameResultNext::UpdateUI()
+void UIGameResultNext::UpdateUI(const GameState& game)
 {
-    const GameState& game = *GameState::Instance();
     const int step = game._stageIsClear ? game.GetNextStageStepType() : TryAgain;
     _btnState.Select(game._gameType == GameType::OnlineMatch ? Finish : step);
     _btnRetry->SetActive(step != TryAgain);
@@ -43,9 +43,9 @@ void UIGameResultNext::UpdateUI()
 
 void UIGameResultNext::OnButtonNext()
 {
-    if (_isLeaving || !ChooseNextStage())
+    GameState& game = *GameState::Instance();
+    if (_isLeaving || !ChooseNextStage(game))
         return;
-    const GameState& game = *GameState::Instance();
     if (game._gameType == GameType::Rhythm)
         UserData::Instance()->_areaRecord.at(game._currentArea->id)._recentSelectedStage =
             game._stageNum;
@@ -87,6 +87,45 @@ void UIGameResultNext::LeaveWith(const char* event)
         return;
     FsmEntity::SendEvent(event);
     RewardAds::ShowInterstitial();
+}
+
+namespace {
+
+std::ptrdiff_t StageCount(const GameState& game)
+{
+    switch (game._gameType) {
+    case GameType::Speed:
+        return std::ssize(game.CurrentArea<AreaSpeed>()._stage);
+    case GameType::Match:
+        return std::ssize(game.CurrentArea<AreaMatch>()._stage);
+    case GameType::Rhythm:
+        return std::ssize(game.CurrentArea<AreaRhythm>()._rhythmStage);
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+bool IsNextStageOpen(const GameState& game)
+{
+    const int next = game._stageNum + 1;
+    return next < StageCount(game) &&
+           UserData::Instance()->GetStageRecord(game._currentArea->id, next)._isOpened;
+}
+
+bool ChooseNextStage(GameState& game)
+{
+    if (!IsNextStageOpen(game))
+        return false;
+    const int next = ++game._stageNum;
+    if (game._gameType == GameType::Speed)
+        game._speedStage = game.CurrentArea<AreaSpeed>()._stage[next];
+    else if (game._gameType == GameType::Match)
+        game._matchStage = game.CurrentArea<AreaMatch>()._stage[next];
+    else
+        game._rhythmStage = game.CurrentArea<AreaRhythm>()._rhythmStage[next];
+    return true;
 }
 
 } // namespace OrbPackage::Climbing

@@ -6,13 +6,15 @@
 
 namespace OrbPackage::Climbing {
 
+class GameState;
+
 /// The buttons that lead on from the results. Only the first press counts, since the page stays
 /// on screen while the next scene loads.
 class UIGameResultNext final : public Engine::Component, public IMenuManagerEventHandler {
 public:
     static void Describe(Engine::TypeBuilder<UIGameResultNext>& type);
 
-    void UpdateUI();
+    void UpdateUI(const GameState& game);
     void OnButtonNext();
     void OnButtonNextArea();
     void OnButtonRetry();
@@ -30,5 +32,10 @@ private:
     Engine::Handle<Engine::SceneObject> _btnRetry;
     bool _isLeaving = false;
 };
+
+/// Whether the climb's area has a stage after this one, and it is open.
+bool IsNextStageOpen(const GameState& game);
+/// Makes that stage the one to climb. False, changing nothing, when there is none or it is closed.
+bool ChooseNextStage(GameState& game);
 
 } // namespace OrbPackage::Climbing

@@ -18,7 +18,6 @@
 #include "game/model/player/GameCoreState.h"
 #include "game/model/player/UserData.h"
 #include "game/screens/play/notices/Notice.h"
-#include "game/screens/play/notices/RewardNotices.h"
 
 #include <cmath>
 

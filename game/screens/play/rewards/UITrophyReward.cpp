@@ -9,7 +9,6 @@
 #include "game/model/player/GameCoreState.h"
 #include "game/model/player/UserData.h"
 #include "game/screens/play/notices/Notice.h"
-#include "game/screens/play/notices/RewardNotices.h"
 
 namespace OrbPackage::Climbing {
 namespace {

@@ -1,8 +1,16 @@
 #pragma once
 
+#include "engine/scene/Component.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "framework/core/Singleton.h"
 #include "framework/core/meta/Cost.h"
 #include "framework/ui/animators/NumberAnim.h"
+#include "framework/ui/dialogs/MenuCreditBuyModal.h"
+#include "framework/ui/menu/MenuWithAnimator.h"
+#include "framework/ui/tabs/TabGroup.h"
+#include "framework/ui/tabs/TabSelect.h"
+#include "game/model/items/Item.h"
 
 namespace OrbPackage::Climbing {
 
@@ -38,6 +46,101 @@ private:
     NumberAnimQuill _tCashPoint;
     NumberAnimQuill _tPoint;
     NumberAnimQuill _tPoint2;
+};
+
+/// The values of `GameState::_menuVarSub._creditCatrgoy`. Gems are not sold: their page tells how
+/// to earn them.
+enum ShopPage { GemPage = 0, CoinPage = 1 };
+
+/// A tab bar of the shop. It shows the chosen page, and saves the purchases when the shop closes.
+class ShopTabs : public Engine::Component {
+public:
+    using DescribedRoot = ShopTabs;
+    static void Describe(Engine::TypeBuilder<ShopTabs>& type);
+
+    void OnCategorySelect(int category);
+    void UpdateCategoty(int category) { _stateTab.Select(category); }
+
+private:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    TabGroupValue _stateTab;
+};
+
+/// The shop's own bar, by which others can tell that the shop is showing.
+class UICreditTab final : public Singleton<UICreditTab, ShopTabs> {};
+/// A further bar, for the shop's header.
+class UICreditTop final : public ShopTabs {};
+
+/// The shop's page of coin packs, which are paid for with gems.
+class UICreditCoin final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<UICreditCoin>& type);
+
+    /// Asks whether to buy the pack.
+    void OnButtonBuyItem(int index);
+    /// Buys the pack that was offered last.
+    void ActionBuyCoin();
+
+private:
+    void OnEnabled() override;
+
+    // One of each for every pack.
+    std::vector<Engine::Handle<Engine::SceneObject>> _btnPos;
+    std::vector<Engine::Handle<Engine::Label>> _tGood;
+    std::vector<Engine::Handle<Engine::Label>> _tCost;
+
+    int _select = 0;
+    /// Gems.
+    int _cost = 0;
+    /// Coins.
+    int _good = 0;
+};
+
+/// Hands out trophies for nothing. It is for developers: no screen of the game has it.
+class UICreditRhythm final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<UICreditRhythm>& type);
+
+    void OnButtonBuyItem(int index);
+};
+
+/// Says which currency falls short. The shop is in the lobby, so only there does it offer the way.
+class ModalBuyCredit final : public MenuCreditBuyModal, public IMenuManagerEventHandler {
+public:
+    static void Describe(Engine::TypeBuilder<ModalBuyCredit>& type);
+
+    void Init(CostType costType) override;
+    void Init(std::function<void()> yesCallback, std::function<void()> noCallback,
+              CostType costType) override;
+    void OnBackEvent() override { OnButtonCancel(); }
+
+private:
+    void MoveToCashPointShop() override { MoveToShop(GemPage); }
+    void MoveToPointShop() override { MoveToShop(CoinPage); }
+
+    void MoveToShop(ShopPage page);
+    void ShowCurrency();
+
+    /// Gems, coins, trophies.
+    TabSelectValue _stateTab;
+    Engine::Handle<Engine::SceneObject> _noButton;
+    Engine::Handle<Engine::SceneObject> _shopButton;
+    Engine::Handle<Engine::Label> _tShop;
+};
+
+/// Shows the glove or accessory that has just been bought.
+class ModalPurchasedItem final : public MenuWithAnimator<ModalPurchasedItem> {
+public:
+    static void Describe(Engine::TypeBuilder<ModalPurchasedItem>& type);
+
+    void Init(const Item& item);
+    void OnButtonClose() { CloseMenu(); }
+
+private:
+    Engine::Handle<Engine::Image> _icon;
+    Engine::Handle<Engine::Label> _tMsg;
 };
 
 } // namespace OrbPackage::Climbing

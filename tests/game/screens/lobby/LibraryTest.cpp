@@ -1,7 +1,6 @@
 #include "framework/ui/menu/MenuManager.h"
 #include "game/screens/lobby/music/FolderScan.h"
 #include "game/screens/lobby/music/MyMusicSlots.h"
-#include "game/screens/lobby/music/MyMusicSort.h"
 #include "game/screens/lobby/music/UIMyMusicDetail.h"
 #include "game/screens/lobby/music/UIMyMusicSelect.h"
 #include "tests/support/ServicesTest.h"

@@ -1,7 +1,0 @@
-#pragma once
-
-namespace OrbPackage::Climbing {
-
-void RegisterMaps();
-
-} // namespace OrbPackage::Climbing

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace OrbPackage::Climbing {
-
-/// The wardrobe's screens and their parts.
-void RegisterWardrobe();
-
-} // namespace OrbPackage::Climbing

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace OrbPackage::Climbing {
-
-/// The ready panels and the climbing buttons.
-void RegisterReady();
-
-} // namespace OrbPackage::Climbing
