@@ -52,9 +52,8 @@ void OnDeviceSongRead(int result)
     Choosing::Refuse("mmErrorFile", result == Tools::SongRefused ? "mmDesc" : "mmErrorFile2");
 }
 
-void SendQuickStart(const char* event)
+void SendQuickStart(GameState& state, const char* event)
 {
-    GameState& state = *GameState::Instance();
     state._useQuickStageSelect = true;
     state._useQuickGameTypeSelect = true;
     FsmEntity::SendEvent(event);
@@ -125,25 +124,26 @@ void UIQuickStart::ButtonActStart()
 void UIQuickStart::ButtonActQuickStart()
 {
     const GameType mode = UserData::Instance()->_recentSelectedGameType;
-    GameState::Instance()->_gameType = mode;
+    GameState& state = *GameState::Instance();
+    state._gameType = mode;
     switch (mode) {
     case GameType::Speed:
-        return StartRecentStage(mode, "RELOAD_SPEED");
+        return StartRecentStage(state, mode, "RELOAD_SPEED");
     case GameType::Match:
-        return StartRecentStage(mode, "RELOAD_MATCH");
+        return StartRecentStage(state, mode, "RELOAD_MATCH");
     case GameType::Infinity:
-        return StartRecentStage(mode, "RELOAD_INFINITY");
+        return StartRecentStage(state, mode, "RELOAD_INFINITY");
     case GameType::Rhythm:
-        return StartRecentStage(mode, "RELOAD_RHYTHM");
+        return StartRecentStage(state, mode, "RELOAD_RHYTHM");
     case GameType::MyMusic:
-        return StartRecentDeviceSong();
+        return StartRecentDeviceSong(state);
     case GameType::OnlineMatch:
         if (Choosing::CheckOnlineEntry())
-            SendQuickStart("RE_ONLINE_MATCH_GAME");
+            SendQuickStart(state, "RE_ONLINE_MATCH_GAME");
     }
 }
 
-void UIQuickStart::StartRecentStage(GameType mode, const char* event)
+void UIQuickStart::StartRecentStage(GameState& state, GameType mode, const char* event)
 {
     const int areaIndex = Choosing::RecentAreaIndex(mode);
     // A locked area, or one without an open stage, is refused in every mode: an area that the
@@ -153,10 +153,10 @@ void UIQuickStart::StartRecentStage(GameType mode, const char* event)
     const Area& area = *Area::ListOfMode(mode).at(areaIndex);
     Choosing::ChooseArea(mode, areaIndex);
     Choosing::ChooseStage(Choosing::RecentStageIndex(area));
-    SendQuickStart(event);
+    SendQuickStart(state, event);
 }
 
-void UIQuickStart::StartRecentDeviceSong()
+void UIQuickStart::StartRecentDeviceSong(GameState& state)
 {
     const auto song = RecentDeviceSong();
     if (!song) {
@@ -164,7 +164,7 @@ void UIQuickStart::StartRecentDeviceSong()
         return;
     }
     MenuManager::Instance()->OpenMenu(ReadingScreen);
-    GameState::Instance()->_currentMusicEntity = song;
+    state._currentMusicEntity = song;
     Tools::SetMyMusicBG(song);
     Tools::ReadMyMusic(song, &OnDeviceSongRead);
 }

@@ -6,6 +6,8 @@
 
 namespace OrbPackage::Climbing {
 
+class GameState;
+
 /// Starts the recent choice of the recent mode without passing through the pickers. It can also
 /// show the recent song, when it is given a label and a badge.
 class UIQuickStart final : public Engine::Component {
@@ -29,8 +31,8 @@ private:
     void OnEnabled() override;
     void OnDisabled() override;
 
-    void StartRecentStage(GameType mode, const char* event);
-    void StartRecentDeviceSong();
+    void StartRecentStage(GameState& state, GameType mode, const char* event);
+    void StartRecentDeviceSong(GameState& state);
 
     Engine::Handle<Engine::Label> _tLastSelectedMode;
     Engine::Handle<Engine::Image> _iTypeBadge;

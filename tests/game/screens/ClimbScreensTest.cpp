@@ -402,8 +402,9 @@ TEST_F(ClimbScreens, ASongOffersItsFirstClearRewardUntilItHasAGrade)
     AreaRhythm& song = *Area::rhythmList.front();
     State()._gameType = GameType::Rhythm;
     State()._currentArea = &song;
-    State()._rhythmStage.emplace()._gradeReward.resize(GradeS);
-    State()._rhythmStage->_firstClearReward = {CostType::CashPoint, 5};
+    RhythmStage& stage = State()._rhythmStage.emplace();
+    stage._gradeReward.resize(GradeS);
+    stage._firstClearReward = {CostType::CashPoint, 5};
     Open("menuReadyRhythm");
     EXPECT_TRUE(Named("FirstClear").IsActive());
 

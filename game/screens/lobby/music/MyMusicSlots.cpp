@@ -15,6 +15,8 @@
 #include "game/screens/lobby/Choosing.h"
 #include "game/screens/lobby/music/UIMyMusicSelect.h"
 
+#include <cassert>
+
 namespace OrbPackage::Climbing {
 
 namespace {
@@ -35,10 +37,11 @@ bool IsSelected(const MyMusicEntity& song)
 
 void OnPreviewRead(int result)
 {
-    if (result == Tools::SongReady)
-        Audio::PlayBgm(GameState::Instance()->_myMusicStage->_musicClip.Get(), PreviewFadeSeconds);
-    else
-        RefuseDeviceSong(result);
+    if (result != Tools::SongReady)
+        return RefuseDeviceSong(result);
+    const GameState& game = *GameState::Instance();
+    assert(game._myMusicStage && "a song that has been read has its stage");
+    Audio::PlayBgm(game._myMusicStage->_musicClip.Get(), PreviewFadeSeconds);
 }
 
 /// The reader calls back on the persistent Tools, also after the lobby has gone.

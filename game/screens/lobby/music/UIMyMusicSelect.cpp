@@ -16,6 +16,7 @@
 #include "game/screens/lobby/music/MyMusicSlots.h"
 
 #include <algorithm>
+#include <cassert>
 #include <functional>
 #include <map>
 
@@ -312,11 +313,14 @@ Engine::Sequence UIMyMusicSelect::ShowLoadDialogCoroutine(Path path)
     for (const FolderScan::Folder& folder : _folders)
         request.quickLinks.push_back({folder.name, folder.path});
     auto answer = std::make_shared<std::optional<FileDialog::Answer>>();
-    FileDialog::Show(std::move(request), [answer](FileDialog::Answer given) { *answer = given; });
+    FileDialog::Show(std::move(request),
+                     [answer](const FileDialog::Answer& given) { *answer = given; });
     co_await Engine::Until([answer] { return answer->has_value(); });
+    const std::optional<FileDialog::Answer>& reply = *answer;
+    assert(reply.has_value());
 
-    const std::vector<Path> picked = FilesToImport((*answer)->paths);
-    if (!(*answer)->success) {
+    const std::vector<Path> picked = FilesToImport(reply->paths);
+    if (!reply->success) {
         _blockBackProc = false;
         co_return;
     }

@@ -16,6 +16,8 @@
 #include "game/model/player/GameCoreState.h"
 #include "game/model/player/UserData.h"
 
+#include <cassert>
+
 namespace OrbPackage::Climbing {
 
 namespace {
@@ -207,7 +209,8 @@ void UIGameReadyRhythm::Describe(Engine::TypeBuilder<UIGameReadyRhythm>& type)
 void UIGameReadyRhythm::Show(const GameState& game)
 {
     UIGameReady::Show(game);
-    const RhythmStage& stage = game._rhythmStage.value();
+    assert(game._rhythmStage && "a song's climb has chosen its stage");
+    const RhythmStage& stage = *game._rhythmStage;
     _tReward->SetText(
         Engine::Format("<size=70%><sprite name=pC></size>{0:N0}", stage._defaultReward._cost));
     for (std::size_t i = 0; i < _tGradeReward.size(); ++i)

@@ -15,6 +15,8 @@
 #include "game/model/player/GameCoreState.h"
 #include "game/screens/play/notices/Notice.h"
 
+#include <cassert>
+
 namespace OrbPackage::Climbing {
 namespace {
 
@@ -166,10 +168,13 @@ std::function<void()> UIGameResultDetail::Then(void (UIGameResultDetail::*link)(
 void UIGameResultDetail::CheckFirstClear()
 {
     const GameState& game = *GameState::Instance();
-    if (!game._firstClear || game._rhythmStage->_firstClearReward._type == CostType::Free)
+    if (!game._firstClear)
         return CheckAndDisplayTripleAReward();
-    Notice::Show<ModalReward>("modalReward", game._rhythmStage->_firstClearReward,
-                              Localization::Get("firstClearReward"),
+    assert(game._rhythmStage && "only a song's stage is cleared for the first time");
+    const Cost& reward = game._rhythmStage->_firstClearReward;
+    if (reward._type == CostType::Free)
+        return CheckAndDisplayTripleAReward();
+    Notice::Show<ModalReward>("modalReward", reward, Localization::Get("firstClearReward"),
                               Then(&UIGameResultDetail::CheckAndDisplayTripleAReward));
 }
 
