@@ -11,6 +11,16 @@ namespace OrbPackage::Climbing {
 
 namespace {
 
+/// Calls a verb with the climb's state, which the machines do not pass: the verbs that need it
+/// are given it here.
+template <auto Verb>
+struct WithState;
+
+template <class Result, class State, class... Args, Result (*Verb)(State&, Args...)>
+struct WithState<Verb> {
+    static Result Call(Args... args) { return Verb(*GameState::Instance(), args...); }
+};
+
 template <void (GameState::*Step)()>
 void StageStep()
 {
@@ -52,31 +62,32 @@ const char* EventAfterClimb(const GameState& state)
 void PMControl::Describe(Engine::TypeBuilder<PMControl>& type)
 {
     DescribeStageSteps(type);
-    type.Method("MenuVarSubCategory", &PMControl::MenuVarSubCategory);
-    type.Method("MenuVarSubEquipCategory", &PMControl::MenuVarSubEquipCategory);
-    type.Method("MenuVarSubMissionCategory", &PMControl::MenuVarSubMissionCategory);
-    type.Method("MenuVarSubCreditCategory", &PMControl::MenuVarSubCreditCategory);
-    type.Method("MenuVarSubRewardCategory", &PMControl::MenuVarSubRewardCategory);
-    type.Method("CategoryGift", &PMControl::CategoryGift);
+    type.Method("MenuVarSubCategory", &WithState<&PMControl::MenuVarSubCategory>::Call);
+    type.Method("MenuVarSubEquipCategory", &WithState<&PMControl::MenuVarSubEquipCategory>::Call);
+    type.Method("MenuVarSubMissionCategory",
+                &WithState<&PMControl::MenuVarSubMissionCategory>::Call);
+    type.Method("MenuVarSubCreditCategory", &WithState<&PMControl::MenuVarSubCreditCategory>::Call);
+    type.Method("MenuVarSubRewardCategory", &WithState<&PMControl::MenuVarSubRewardCategory>::Call);
+    type.Method("CategoryGift", &WithState<&PMControl::CategoryGift>::Call);
     type.Method("RecentSelectedGameType", &PMControl::RecentSelectedGameType);
-    type.Method("SetGameTypeToRecentType", &PMControl::SetGameTypeToRecentType);
-    type.Method("SetGameType", &PMControl::SetGameType);
-    type.Method("ReturnToRecentGameType", &PMControl::ReturnToRecentGameType);
-    type.Method("ReturnToNextArea", &PMControl::ReturnToNextArea);
-    type.Method("BackToMainOrSelectGame", &PMControl::BackToMainOrSelectGame);
-    type.Method("GameStandby", &PMControl::GameStandby);
-    type.Method("GameReady", &PMControl::GameReady);
-    type.Method("SnapPlayerFinalStat", &PMControl::SnapPlayerFinalStat);
-    type.Method("StageElevatorInfinity", &PMControl::StageElevatorInfinity);
-    type.Method("GameStart", &PMControl::GameStart);
+    type.Method("SetGameTypeToRecentType", &WithState<&PMControl::SetGameTypeToRecentType>::Call);
+    type.Method("SetGameType", &WithState<&PMControl::SetGameType>::Call);
+    type.Method("ReturnToRecentGameType", &WithState<&PMControl::ReturnToRecentGameType>::Call);
+    type.Method("ReturnToNextArea", &WithState<&PMControl::ReturnToNextArea>::Call);
+    type.Method("BackToMainOrSelectGame", &WithState<&PMControl::BackToMainOrSelectGame>::Call);
+    type.Method("GameStandby", &WithState<&PMControl::GameStandby>::Call);
+    type.Method("GameReady", &WithState<&PMControl::GameReady>::Call);
+    type.Method("SnapPlayerFinalStat", &WithState<&PMControl::SnapPlayerFinalStat>::Call);
+    type.Method("StageElevatorInfinity", &WithState<&PMControl::StageElevatorInfinity>::Call);
+    type.Method("GameStart", &WithState<&PMControl::GameStart>::Call);
     type.Method("MatchAIStart", &PMControl::MatchAIStart);
-    type.Method("StageIsPlayingFalse", &PMControl::StageIsPlayingFalse);
-    type.Method("StageRetry", &PMControl::StageRetry);
-    type.Method("GameEnd", &PMControl::GameEnd);
+    type.Method("StageIsPlayingFalse", &WithState<&PMControl::StageIsPlayingFalse>::Call);
+    type.Method("StageRetry", &WithState<&PMControl::StageRetry>::Call);
+    type.Method("GameEnd", &WithState<&PMControl::GameEnd>::Call);
     type.Method("GameMusicStop", &PMControl::GameMusicStop);
     type.Method("RhythmBgmFadeIn", &PMControl::RhythmBgmFadeIn);
     type.Method("RhythmBgmFadeOut", &PMControl::RhythmBgmFadeOut);
-    type.Method("CheckAndRemoveBoost", &PMControl::CheckAndRemoveBoost);
+    type.Method("CheckAndRemoveBoost", &WithState<&PMControl::CheckAndRemoveBoost>::Call);
     type.Method("SaveUserData", &PMControl::SaveUserData);
     type.Method("TellSaveProblems", &PMControl::TellSaveProblems);
     type.Method("UpdatePlayerState", &PMControl::UpdatePlayerState);
@@ -90,9 +101,9 @@ void PMControl::Describe(Engine::TypeBuilder<PMControl>& type)
     type.Method("CamSwitchToGame", &PMControl::CamSwitchToGame);
     type.Method("EnableUIObjCamera", &PMControl::EnableUIObjCamera);
     type.Method("DisableUIObjCamera", &PMControl::DisableUIObjCamera);
-    type.Method("EnterEquipShop", &PMControl::EnterEquipShop);
-    type.Method("ExitEquipShop", &PMControl::ExitEquipShop);
-    type.Method("UICamToPos", &PMControl::UICamToPos);
+    type.Method("EnterEquipShop", &WithState<&PMControl::EnterEquipShop>::Call);
+    type.Method("ExitEquipShop", &WithState<&PMControl::ExitEquipShop>::Call);
+    type.Method("UICamToPos", &WithState<&PMControl::UICamToPos>::Call);
     type.Method("SetupForSpeedArea", &PMControl::SetupForSpeedArea);
     type.Method("SetupForSpeedStage", &PMControl::SetupForSpeedStage);
     type.Method("SetupForMatchArea", &PMControl::SetupForMatchArea);
@@ -101,10 +112,11 @@ void PMControl::Describe(Engine::TypeBuilder<PMControl>& type)
     type.Method("SetupForRhythmArea", &PMControl::SetupForRhythmArea);
     type.Method("SetupForMyMusic", &PMControl::SetupForMyMusic);
     type.Method("RefeshRhythmStageObj", &PMControl::RefeshRhythmStageObj);
-    type.Method("DisplaySpeedStageInfo", &PMControl::DisplaySpeedStageInfo);
-    type.Method("DisplayMatchStageInfo", &PMControl::DisplayMatchStageInfo);
-    type.Method("DisplayInfinityAreaInfo", &PMControl::DisplayInfinityAreaInfo);
-    type.Method("DisplayOnlineMatchStageInfo", &PMControl::DisplayOnlineMatchStageInfo);
+    type.Method("DisplaySpeedStageInfo", &WithState<&PMControl::DisplaySpeedStageInfo>::Call);
+    type.Method("DisplayMatchStageInfo", &WithState<&PMControl::DisplayMatchStageInfo>::Call);
+    type.Method("DisplayInfinityAreaInfo", &WithState<&PMControl::DisplayInfinityAreaInfo>::Call);
+    type.Method("DisplayOnlineMatchStageInfo",
+                &WithState<&PMControl::DisplayOnlineMatchStageInfo>::Call);
     type.Method("EnterOnlineMatchSelect", &PMControl::EnterOnlineMatchSelect);
     type.Method("ExitOnlineMatchSelect", &PMControl::ExitOnlineMatchSelect);
     type.Method("StartOnlineMatchConnecting", &PMControl::StartOnlineMatchConnecting);
@@ -118,34 +130,34 @@ void PMControl::OnCreated()
     PlayEvents::OnTipDue.Add(&CheckAndOpenTip);
 }
 
-int PMControl::MenuVarSubCategory()
+int PMControl::MenuVarSubCategory(const GameState& state)
 {
-    return GameState::Instance()->_menuVarSub._category.Value();
+    return state._menuVarSub._category.Value();
 }
 
-int PMControl::MenuVarSubEquipCategory()
+int PMControl::MenuVarSubEquipCategory(const GameState& state)
 {
-    return GameState::Instance()->_menuVarSub._equipmentCategory.Value();
+    return state._menuVarSub._equipmentCategory.Value();
 }
 
-int PMControl::MenuVarSubMissionCategory()
+int PMControl::MenuVarSubMissionCategory(const GameState& state)
 {
-    return GameState::Instance()->_menuVarSub._missionCategoy.Value();
+    return state._menuVarSub._missionCategoy.Value();
 }
 
-int PMControl::MenuVarSubCreditCategory()
+int PMControl::MenuVarSubCreditCategory(const GameState& state)
 {
-    return GameState::Instance()->_menuVarSub._creditCatrgoy.Value();
+    return state._menuVarSub._creditCatrgoy.Value();
 }
 
-int PMControl::MenuVarSubRewardCategory()
+int PMControl::MenuVarSubRewardCategory(const GameState& state)
 {
-    return GameState::Instance()->_menuVarSub._rewardCategoty.Value();
+    return state._menuVarSub._rewardCategoty.Value();
 }
 
-int PMControl::CategoryGift()
+int PMControl::CategoryGift(const GameState& state)
 {
-    return GameState::Instance()->_giftCategory.Value();
+    return state._giftCategory.Value();
 }
 
 int PMControl::RecentSelectedGameType()
@@ -153,30 +165,27 @@ int PMControl::RecentSelectedGameType()
     return static_cast<int>(UserData::Instance()->_recentSelectedGameType);
 }
 
-void PMControl::SetGameTypeToRecentType()
+void PMControl::SetGameTypeToRecentType(GameState& state)
 {
-    GameState& state = *GameState::Instance();
     state._useQuickGameTypeSelect = true;
     state._useQuickStageSelect = false;
     state._gameType = UserData::Instance()->_recentSelectedGameType;
 }
 
-void PMControl::SetGameType(GameType gameType)
+void PMControl::SetGameType(GameState& state, GameType gameType)
 {
-    GameState::Instance()->_gameType = gameType;
+    state._gameType = gameType;
 }
 
-void PMControl::ReturnToRecentGameType()
+void PMControl::ReturnToRecentGameType(GameState& state)
 {
-    GameState& state = *GameState::Instance();
     FsmEntity::SendEvent(EventAfterClimb(state));
     ParticleToPos::_enableParticleSound = true;
     state._useQuickStageSelect = false;
 }
 
-void PMControl::ReturnToNextArea()
+void PMControl::ReturnToNextArea(GameState& state)
 {
-    GameState& state = *GameState::Instance();
     state._useQuickStageSelect = false;
     if (state._gameType == GameType::Match)
         FsmEntity::SendEvent("RE_MATCH_AREA");
@@ -184,9 +193,9 @@ void PMControl::ReturnToNextArea()
         FsmEntity::SendEvent("RE_SPEED_AREA");
 }
 
-void PMControl::BackToMainOrSelectGame()
+void PMControl::BackToMainOrSelectGame(const GameState& state)
 {
-    FsmEntity::SendEvent(GameState::Instance()->_useQuickGameTypeSelect ? "RETURN" : "BACK");
+    FsmEntity::SendEvent(state._useQuickGameTypeSelect ? "RETURN" : "BACK");
 }
 
 } // namespace OrbPackage::Climbing

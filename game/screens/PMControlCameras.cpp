@@ -42,9 +42,8 @@ void PMControl::DisableUIObjCamera()
     CamUIControl::Instance()->DisableCamera();
 }
 
-void PMControl::EnterEquipShop()
+void PMControl::EnterEquipShop(GameState& state)
 {
-    GameState& state = *GameState::Instance();
     state._usePreviewItem.SetValue(true);
     state.SnapEffectStructOfEquippedItem();
     state._selectedItemEffect = state._equippedItemEffect;
@@ -52,9 +51,9 @@ void PMControl::EnterEquipShop()
         CamSwitchToUI();
 }
 
-void PMControl::ExitEquipShop()
+void PMControl::ExitEquipShop(GameState& state)
 {
-    GameState::Instance()->_usePreviewItem.SetValue(false);
+    state._usePreviewItem.SetValue(false);
     if (!GameState::IsInGameScene())
         return;
     Tools::ReplacePlayerChar();
@@ -62,7 +61,7 @@ void PMControl::ExitEquipShop()
     CamSwitchToGame();
 }
 
-void PMControl::UICamToPos(const std::string& pos)
+void PMControl::UICamToPos(const GameState& state, const std::string& pos)
 {
     static const std::map<std::string, void (CamUIControl::*)()> fixedPlaces = {
         {"stageSelect", &CamUIControl::MoveToStageSelect},
@@ -90,8 +89,7 @@ void PMControl::UICamToPos(const std::string& pos)
     else if (pos == "infinityAreaSelect")
         camera.MoveToInfinityAreaSlot(record._recentInfinityAreaIndex.Value(), MapMoveSeconds);
     else if (pos == "rhythmAreaSelect")
-        camera.MoveToRhythmAreaSlot(GameState::Instance()->_selectedRhythmAreaIndex.Value(),
-                                    MapMoveSeconds);
+        camera.MoveToRhythmAreaSlot(state._selectedRhythmAreaIndex.Value(), MapMoveSeconds);
 }
 
 } // namespace OrbPackage::Climbing

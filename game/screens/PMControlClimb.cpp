@@ -50,30 +50,28 @@ void ResumeClimb()
 
 } // namespace
 
-void PMControl::GameStandby()
+void PMControl::GameStandby(GameState& state)
 {
     SnippetState::Instance()->Reset();
-    GameState::Instance()->Standby();
+    state.Standby();
 }
 
-void PMControl::GameReady()
+void PMControl::GameReady(GameState& state)
 {
-    GameState& state = *GameState::Instance();
     state.GameReady();
     Tools::ReplacePlayerChar();
     if (state._gameType == GameType::Match || state._gameType == GameType::OnlineMatch)
         ReplaceRivals();
 }
 
-void PMControl::SnapPlayerFinalStat()
+void PMControl::SnapPlayerFinalStat(const GameState& state)
 {
-    for (int i = 0; i < GameState::Instance()->_playerNumber; ++i)
+    for (int i = 0; i < state._playerNumber; ++i)
         PlayerState::list.at(i)->SnapEffectStructOfFinalStat();
 }
 
-void PMControl::StageElevatorInfinity()
+void PMControl::StageElevatorInfinity(GameState& state)
 {
-    GameState& state = *GameState::Instance();
     if (!state._isElevator)
         return;
     const PrefClimb& balance = *PrefClimb::Instance();
@@ -87,9 +85,9 @@ void PMControl::StageElevatorInfinity()
     state._isElevator = false;
 }
 
-void PMControl::GameStart()
+void PMControl::GameStart(GameState& state)
 {
-    GameState::Instance()->GameStart();
+    state.GameStart();
 }
 
 void PMControl::MatchAIStart()
@@ -98,14 +96,14 @@ void PMControl::MatchAIStart()
         rival->StartAI();
 }
 
-void PMControl::StageIsPlayingFalse()
+void PMControl::StageIsPlayingFalse(GameState& state)
 {
-    GameState::Instance()->_isPlaying.SetValue(false);
+    state._isPlaying.SetValue(false);
 }
 
-void PMControl::StageRetry()
+void PMControl::StageRetry(const GameState& state)
 {
-    if (GameState::Instance()->_isRetryGame) {
+    if (state._isRetryGame) {
         SendGameOver();
         return;
     }
@@ -130,9 +128,8 @@ void PMControl::ButtonActRetry()
     FsmEntity::SendEvent("RETRY");
 }
 
-void PMControl::GameEnd()
+void PMControl::GameEnd(GameState& state)
 {
-    GameState& state = *GameState::Instance();
     if (state._gameType == GameType::MyMusic)
         state.GameEndMyMusic();
     else

@@ -144,9 +144,8 @@ void PMControl::RefeshRhythmStageObj()
         songs->Refresh();
 }
 
-void PMControl::DisplaySpeedStageInfo()
+void PMControl::DisplaySpeedStageInfo(const GameState& state)
 {
-    const GameState& state = *GameState::Instance();
     const SpeedStage& stage = state._speedStage;
     std::string text = HeightLine(stage._goalHeight, "\n\n");
     for (int medal = SpeedStage::Gold; medal <= SpeedStage::Bronze; ++medal)
@@ -160,9 +159,8 @@ void PMControl::DisplaySpeedStageInfo()
     ShowCaption(area._nameCode, state._stageNum, text);
 }
 
-void PMControl::DisplayMatchStageInfo()
+void PMControl::DisplayMatchStageInfo(const GameState& state)
 {
-    const GameState& state = *GameState::Instance();
     const MatchStage& stage = state._matchStage;
     std::string text = HeightLine(stage._goalHeight, "\n\n");
     text +=
@@ -173,9 +171,8 @@ void PMControl::DisplayMatchStageInfo()
     ShowCaption(area._nameCode, state._stageNum, text);
 }
 
-void PMControl::DisplayInfinityAreaInfo()
+void PMControl::DisplayInfinityAreaInfo(GameState& state)
 {
-    GameState& state = *GameState::Instance();
     const Area& area = *state._currentArea;
     const StageRecord record = UserData::Instance()->GetStageRecord(area.id, 0);
     std::string text = Localization::Get("notYetPlayed");
@@ -189,9 +186,8 @@ void PMControl::DisplayInfinityAreaInfo()
     state._isElevator = false;
 }
 
-void PMControl::DisplayOnlineMatchStageInfo()
+void PMControl::DisplayOnlineMatchStageInfo(GameState& state)
 {
-    GameState& state = *GameState::Instance();
     const UserData& record = *UserData::Instance();
     Area& area = *Area::onlineMatchList.at(record._recentOnlineMatchIndex.Value());
     // The goal of the duel on offer, which the climb state reckons from its current choice; the

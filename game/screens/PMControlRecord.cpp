@@ -58,12 +58,12 @@ void SendNext()
 
 } // namespace
 
-void PMControl::CheckAndRemoveBoost()
+void PMControl::CheckAndRemoveBoost(const GameState& state)
 {
     const auto carried = std::exchange(PlayerState::Main->_consumable, {});
     if (carried.empty())
         return;
-    if (!GameState::Instance()->_isPlaying.Value())
+    if (!state._isPlaying.Value())
         for (const Consumable* boost : carried)
             UserData::Instance()->AppendToInventory(boost->id, 1);
     GameCoreState::MarkChanged();

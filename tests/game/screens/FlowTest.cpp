@@ -99,7 +99,7 @@ TEST_F(FlowTest, OnlyASongChosenFromItsListLeadsBackToTheList)
     for (const auto& [mode, wasQuick, event] : cases) {
         State()._gameType = mode;
         State()._useQuickStageSelect = wasQuick;
-        PMControl::ReturnToRecentGameType();
+        PMControl::ReturnToRecentGameType(State());
         EXPECT_EQ(LastEvent(), event);
         EXPECT_FALSE(State()._useQuickStageSelect);
     }
@@ -113,7 +113,7 @@ TEST_F(FlowTest, BoostsComeBackAndAreSavedUnlessTheClimbIsRunning)
         Player().UseConsumableItem(boost, false);
         State()._isPlaying.SetValue(isPlaying);
         PMControl::SaveUserData();
-        PMControl::CheckAndRemoveBoost();
+        PMControl::CheckAndRemoveBoost(State());
         EXPECT_TRUE(Player()._consumable.empty());
     }
 

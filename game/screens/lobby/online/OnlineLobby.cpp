@@ -236,7 +236,7 @@ void UISelectOnlineMatch::ShowCaption() const
 {
     // The goal and the fee follow both choices.
     if (!_availableAreaIndex.empty())
-        PMControl::DisplayOnlineMatchStageInfo();
+        PMControl::DisplayOnlineMatchStageInfo(*GameState::Instance());
 }
 
 void UISelectOnlineMatch::OnButtonGameFeeUp()

@@ -13,11 +13,6 @@ namespace OrbPackage::Climbing {
 
 namespace {
 
-GameState& Game()
-{
-    return *GameState::Instance();
-}
-
 bool IsPaidByWatching(const Item& item)
 {
     return !item.cost.empty() && item.cost[0]._type == CostType::RewardAd;
@@ -61,11 +56,12 @@ void EquipAcc::RepositionSelectMark(int index)
 
 void EquipAcc::OnSelectItem(int index)
 {
-    Game()._selectedItemIndex.SetValue(index);
+    GameState& game = *GameState::Instance();
+    game._selectedItemIndex.SetValue(index);
     RepositionSelectMark(index);
     UpdateUI();
-    Game().SnapEffectStructOfSelectedItem();
-    Game()._OnSelectedItemChange.Raise();
+    game.SnapEffectStructOfSelectedItem();
+    game._OnSelectedItemChange.Raise();
 }
 
 void EquipAcc::Wear(const Item& item)
@@ -84,13 +80,14 @@ void EquipAcc::OnButtonEquip()
     Wear(*item);
     UpdateUI();
     RefreshSlots();
-    Game().SnapEffectStructOfEquippedItem();
+    GameState::Instance()->SnapEffectStructOfEquippedItem();
     RaiseSelectedIndex();
     GameCoreState::MarkChanged();
 }
 
 void EquipAcc::OnButtonUnequip()
 {
+    GameState& game = *GameState::Instance();
     const Item* item = Chosen();
     if (!item)
         return;
@@ -98,11 +95,11 @@ void EquipAcc::OnButtonUnequip()
     UpdateUI();
     RefreshSlots();
     // The showcase shows the set as worn, without the chosen one.
-    Game()._disableItemPreview = true;
-    Game()._OnSelectedItemChange.Raise();
+    game._disableItemPreview = true;
+    game._OnSelectedItemChange.Raise();
     RaiseSelectedIndex();
-    Game()._disableItemPreview = false;
-    Game().SnapEffectStructOfEquippedItem();
+    game._disableItemPreview = false;
+    game.SnapEffectStructOfEquippedItem();
     GameCoreState::MarkChanged();
 }
 

@@ -23,11 +23,6 @@ namespace OrbPackage::Climbing {
 
 namespace {
 
-GameState& Game()
-{
-    return *GameState::Instance();
-}
-
 int IndexOf(const Item::List& list, std::string_view id)
 {
     const auto found =
@@ -68,13 +63,14 @@ void EquipScreen::Describe(Engine::TypeBuilder<EquipScreen>& type)
 
 void EquipScreen::OnEnabled()
 {
-    if (!GameState::Instance())
+    GameState* state = GameState::Instance();
+    if (!state)
         return;
     // A list shorter than its view does not scroll at all.
     const float hidden =
         _scrollContents->Size().y - _scrollRect->Owner().Get<Engine::AnchoredRect>()->Size().y;
     _clamp = {0, std::max(0.0f, hidden)};
-    GameState& game = Game();
+    GameState& game = *state;
     game._selectedItemType = Kind();
     game._selectedItemIndex.SetValue(WornIndex());
     FocusEquippedItem(game._selectedItemIndex.Value());
@@ -88,12 +84,13 @@ void EquipScreen::OnEnabled()
 
 void EquipScreen::OnDisabled()
 {
-    if (!GameState::Instance())
+    GameState* game = GameState::Instance();
+    if (!game)
         return;
     // A tab bar may open the next page before it closes this one: the choice is then the new
     // page's, and an index of this page's list would be read in the other's.
-    if (Game()._selectedItemType == Kind())
-        Game()._selectedItemIndex.SetValue(WornIndex());
+    if (game->_selectedItemType == Kind())
+        game->_selectedItemIndex.SetValue(WornIndex());
     OnClosed();
 }
 
@@ -105,7 +102,7 @@ Item* EquipScreen::ItemAt(int index) const
 
 Item* EquipScreen::Chosen() const
 {
-    return ItemAt(Game()._selectedItemIndex.Value());
+    return ItemAt(GameState::Instance()->_selectedItemIndex.Value());
 }
 
 EquipScreen::State EquipScreen::StateOf(const Item& item) const
@@ -157,7 +154,8 @@ void EquipScreen::RefreshSlots()
 
 void EquipScreen::RaiseSelectedIndex()
 {
-    Game()._selectedItemIndex.SetValue(Game()._selectedItemIndex.Value());
+    GameState& game = *GameState::Instance();
+    game._selectedItemIndex.SetValue(game._selectedItemIndex.Value());
 }
 
 void EquipScreen::ConfirmPurchase(std::function<void()> buy) const
@@ -197,7 +195,7 @@ void EquipScreen::BuyChosen(std::string_view analyticsKind, const Costs& price,
         return;
     UpdateUI();
     RefreshSlots();
-    Game().SnapEffectStructOfEquippedItem();
+    GameState::Instance()->SnapEffectStructOfEquippedItem();
     ShowPurchased(*item);
     Engine::Analytics::Current().Log("ITEM", analyticsKind, item->id);
 }
@@ -224,13 +222,14 @@ std::string EquipCha::LockedPriceText(const Item& item) const
 
 void EquipCha::OnSelectItem(int index)
 {
-    Game()._selectedItemIndex.SetValue(index);
+    GameState& game = *GameState::Instance();
+    game._selectedItemIndex.SetValue(index);
     RepositionSelectMark(index);
     UpdateUI();
-    Game().SnapEffectStructOfSelectedItem();
+    game.SnapEffectStructOfSelectedItem();
     if (StateOf(*Chosen()) != Locked)
         OnButtonEquip();
-    Game()._OnSelectedItemChange.Raise();
+    game._OnSelectedItemChange.Raise();
 }
 
 void EquipCha::OnButtonEquip()
@@ -241,7 +240,7 @@ void EquipCha::OnButtonEquip()
     UserData::Instance()->_character.SetValue(item->id);
     UpdateUI();
     RefreshSlots();
-    Game().SnapEffectStructOfEquippedItem();
+    GameState::Instance()->SnapEffectStructOfEquippedItem();
     PlayerState::Main->UseCharacter(item->id);
     GameCoreState::MarkChanged();
 }
@@ -271,11 +270,12 @@ int EquipGlove::WornIndex() const
 
 void EquipGlove::OnSelectItem(int index)
 {
-    Game()._selectedItemIndex.SetValue(index);
+    GameState& game = *GameState::Instance();
+    game._selectedItemIndex.SetValue(index);
     RepositionSelectMark(index);
     UpdateUI();
-    Game().SnapEffectStructOfSelectedItem();
-    Game()._OnSelectedItemChange.Raise();
+    game.SnapEffectStructOfSelectedItem();
+    game._OnSelectedItemChange.Raise();
     if (StateOf(*Chosen()) != Locked)
         OnButtonEquip();
 }
@@ -288,7 +288,7 @@ void EquipGlove::OnButtonEquip()
     UserData::Instance()->_glove.SetValue(item->id);
     UpdateUI();
     RefreshSlots();
-    Game().SnapEffectStructOfEquippedItem();
+    GameState::Instance()->SnapEffectStructOfEquippedItem();
     PlayerState::Main->UseGlove(item->id);
     GameCoreState::MarkChanged();
 }
