@@ -316,20 +316,18 @@ void EquipGlove::OnClosed()
 
 void EquipmentTabs::Describe(Engine::TypeBuilder<EquipmentTabs>& type)
 {
-    type.Base<Component>();
-    type.Field("_stateTab", &EquipmentTabs::_stateTab);
-    type.Method("OnCategorySelect", &EquipmentTabs::OnCategorySelect);
+    type.Base<PageTabs>();
     type.Method("OpenEquipment", &EquipmentTabs::OpenEquipment);
 }
 
-void EquipmentTabs::OnEnabled()
+ObservableInt& EquipmentTabs::Page() const
 {
-    GameState::Instance()->_menuVarSub._equipmentCategory.Add(this, &EquipmentTabs::UpdateCategoty);
+    return GameState::Instance()->_menuVarSub._equipmentCategory;
 }
 
 void EquipmentTabs::OnDisabled()
 {
-    GameState::Instance()->_menuVarSub._equipmentCategory.RemoveAllOf(this);
+    PageTabs::OnDisabled();
     GameCoreState::SaveUserData();
 }
 
@@ -337,14 +335,6 @@ void EquipmentTabs::OpenEquipment(int category)
 {
     GameState::Instance()->_menuVarSub._equipmentCategory.SetValue(category);
     FsmEntity::SendEvent("EQUIPMENT");
-}
-
-void EquipmentTabs::OnCategorySelect(int category)
-{
-    if (!Menu::IsOpenAround(Owner()))
-        return;
-    GameState::Instance()->_menuVarSub._equipmentCategory.SetValue(category);
-    FsmEntity::SendEvent("SELECT");
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "framework/ui/tabs/TabSelect.h"
 #include "game/model/items/Item.h"
 #include "game/screens/lobby/wardrobe/EquipItemSlot.h"
+#include "game/screens/play/rewards/RewardTabs.h"
 
 namespace OrbPackage::Climbing {
 
@@ -139,7 +140,7 @@ enum EquipmentPage { CharacterPage = 0, GlovePage = 1, AccessoryPage = 2, BoostP
 
 /// A tab bar of the wardrobe. It shows the chosen page, and saves what was bought or worn when the
 /// wardrobe closes.
-class EquipmentTabs : public Engine::Component {
+class EquipmentTabs : public PageTabs {
 public:
     using DescribedRoot = EquipmentTabs;
     static void Describe(Engine::TypeBuilder<EquipmentTabs>& type);
@@ -147,14 +148,9 @@ public:
     /// Opens the wardrobe at a page, from anywhere in the lobby.
     static void OpenEquipment(int category);
 
-    void OnCategorySelect(int category);
-    void UpdateCategoty(int category) { _stateTab.Select(category); }
-
-private:
-    void OnEnabled() override;
+protected:
+    ObservableInt& Page() const override;
     void OnDisabled() override;
-
-    TabGroupValue _stateTab;
 };
 
 /// The wardrobe's own bar, and a further one for its header.

@@ -91,28 +91,18 @@ void UICredit::OnButtonGotoShopPage(int page)
 
 void ShopTabs::Describe(Engine::TypeBuilder<ShopTabs>& type)
 {
-    type.Base<Component>();
-    type.Field("_stateTab", &ShopTabs::_stateTab);
-    type.Method("OnCategorySelect", &ShopTabs::OnCategorySelect);
+    type.Base<PageTabs>();
 }
 
-void ShopTabs::OnEnabled()
+ObservableInt& ShopTabs::Page() const
 {
-    GameState::Instance()->_menuVarSub._creditCatrgoy.Add(this, &ShopTabs::UpdateCategoty);
+    return GameState::Instance()->_menuVarSub._creditCatrgoy;
 }
 
 void ShopTabs::OnDisabled()
 {
-    GameState::Instance()->_menuVarSub._creditCatrgoy.RemoveAllOf(this);
+    PageTabs::OnDisabled();
     GameCoreState::SaveUserData();
-}
-
-void ShopTabs::OnCategorySelect(int category)
-{
-    if (!Menu::IsOpenAround(Owner()))
-        return;
-    GameState::Instance()->_menuVarSub._creditCatrgoy.SetValue(category);
-    FsmEntity::SendEvent("SELECT");
 }
 
 namespace {

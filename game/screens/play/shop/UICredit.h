@@ -11,6 +11,7 @@
 #include "framework/ui/tabs/TabGroup.h"
 #include "framework/ui/tabs/TabSelect.h"
 #include "game/model/items/Item.h"
+#include "game/screens/play/rewards/RewardTabs.h"
 
 namespace OrbPackage::Climbing {
 
@@ -53,19 +54,14 @@ private:
 enum ShopPage { GemPage = 0, CoinPage = 1 };
 
 /// A tab bar of the shop. It shows the chosen page, and saves the purchases when the shop closes.
-class ShopTabs : public Engine::Component {
+class ShopTabs : public PageTabs {
 public:
     using DescribedRoot = ShopTabs;
     static void Describe(Engine::TypeBuilder<ShopTabs>& type);
 
-    void OnCategorySelect(int category);
-    void UpdateCategoty(int category) { _stateTab.Select(category); }
-
-private:
-    void OnEnabled() override;
+protected:
+    ObservableInt& Page() const override;
     void OnDisabled() override;
-
-    TabGroupValue _stateTab;
 };
 
 /// The shop's own bar, by which others can tell that the shop is showing.
