@@ -1,4 +1,4 @@
-#include "engine/content/ContentStore.h"
+#include "engine/content/Content.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/ScopedValue.h"

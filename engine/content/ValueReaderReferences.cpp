@@ -4,7 +4,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Text.h"
-#include "engine/content/ContentStore.h"
+#include "engine/content/Content.h"
 #include "engine/content/MethodCall.h"
 #include "engine/scene/Component.h"
 

@@ -1,7 +1,7 @@
 #include "engine/scene/LifeCycle.h"
 
 #include "engine/scene/Scene.h"
-#include "engine/scene/Sequences.h"
+#include "engine/scene/Sequence.h"
 
 #include <array>
 #include <bit>

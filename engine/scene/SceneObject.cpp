@@ -2,6 +2,7 @@
 
 #include "engine/base/Text.h"
 #include "engine/content/TypeBuilder.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/LifeCycle.h"
 #include "engine/scene/Scene.h"
 
@@ -221,6 +222,24 @@ void SceneObject::ReportParentChanged()
     for (Component* component : GetAllInChildren<Component>(Inactive::Include))
         if (component->_isCreated)
             component->OnParentChanged();
+}
+
+void Component::Describe(TypeBuilder<Component>& type)
+{
+    type.State("enabled", &Component::_isEnabled);
+    type.Setter("enabled", &Component::SetEnabled);
+    type.Method("SetEnabled", &Component::SetEnabled);
+}
+
+void Component::SetEnabled(bool enabled)
+{
+    if (std::exchange(_isEnabled, enabled) != enabled && _isCreated)
+        LifeCycle::Refresh(*this);
+}
+
+void Component::Destroy()
+{
+    LifeCycle::Destroy(*this);
 }
 
 } // namespace Engine

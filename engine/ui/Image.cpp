@@ -2,7 +2,7 @@
 
 #include "engine/content/TypeBuilder.h"
 #include "engine/render/TexturePages.h"
-#include "engine/ui/Painter.h"
+#include "engine/ui/Graphic.h"
 
 namespace Engine {
 namespace {

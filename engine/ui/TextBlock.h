@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/Anchor.h"
+#include "engine/ui/AnchoredRect.h"
 #include "engine/ui/text/TextStyle.h"
 
 #include <memory>

@@ -4,8 +4,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/AnchoredRect.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Pointers.h"
-#include "engine/ui/PressTrigger.h"
 
 namespace OrbPackage::Climbing {
 namespace {

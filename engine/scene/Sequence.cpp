@@ -1,4 +1,4 @@
-#include "engine/scene/Sequences.h"
+#include "engine/scene/Sequence.h"
 
 #include "engine/base/Clock.h"
 #include "engine/base/ScopedValue.h"
