@@ -1,5 +1,6 @@
 #include "engine/content/Content.h"
 
+#include "engine/base/Assert.h"
 #include "engine/base/Log.h"
 #include "engine/base/ScopedValue.h"
 #include "engine/base/Text.h"
@@ -73,7 +74,9 @@ void Import(Entry& entry)
         throw std::runtime_error("has the same name as " + DisplayName(entry.namesake));
     {
         const ScopedValue loading(entry.isLoading, true);
-        importers.at(entry.diskPath.extension())(*entry.file);
+        const auto importer = importers.find(entry.diskPath.extension());
+        ENGINE_ASSERT(importer != importers.end() && "only files with an importer are entries");
+        importer->second(*entry.file);
     }
     ForEachAsset(*entry.file, &Asset::OnEnabled);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/content/ValueReader.h"
 
+#include "engine/base/Assert.h"
 #include "engine/base/Format.h"
 #include "engine/base/Text.h"
 #include "engine/content/Content.h"
@@ -85,6 +86,7 @@ SceneObject& ValueReader::ReadObjectReference(const YamlNode& node,
 
 void ValueReader::ReadHandle(const YamlNode& node, ValueRef handle) const
 {
+    ENGINE_ASSERT(handle.address && handle.type && handle.type->refer);
     handle.type->refer(handle.address, nullptr);
     if (node.IsNull())
         return;

@@ -1,5 +1,6 @@
 #include "engine/tween/Tween.h"
 
+#include "engine/base/Assert.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Handle.h"
 #include "engine/base/Math.h"
@@ -110,6 +111,7 @@ Tween Tween::Allocate(const Object* target, float seconds)
         freeStates.push_back(&states.emplace_back());
     TweenState* state = freeStates.back();
     freeStates.pop_back();
+    ENGINE_ASSERT(!state->isAlive && !state->isMember && !state->firstMember);
     running.push_back(state);
 
     state->isAlive = true;
@@ -130,6 +132,7 @@ Tween Tween::Group(const Object* owner)
 
 Tween::StepHolder* Tween::StepFunction() const
 {
+    ENGINE_ASSERT(_state && _state->generation == _generation);
     return &_state->step;
 }
 
