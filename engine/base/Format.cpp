@@ -1,5 +1,6 @@
 #include "engine/base/Format.h"
 
+#include "engine/base/Assert.h"
 #include "engine/base/Text.h"
 
 #include <charconv>
@@ -124,7 +125,9 @@ Decimal::Decimal(double number, int significantDigits)
     const std::string scientific = fmt::format("{:.{}e}", std::abs(number), significantDigits - 1);
     const auto [mantissa, exponent] = Text::SplitOnce(scientific, "e");
     _digits = Text::Replace(mantissa, ".", "");
-    _point = *ParseInt(exponent) + 1;
+    const std::optional<int> power = ParseInt(exponent);
+    ENGINE_ASSERT(power && "the scientific form always has an exponent");
+    _point = *power + 1;
     TrimZeros();
 }
 
@@ -265,6 +268,7 @@ std::optional<Number> Parse(std::string_view text)
 
     Number number{};
     const char* end = text.data() + text.size();
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): it is given the end.
     const auto [stop, error] = std::from_chars(text.data(), end, number);
     if (error != std::errc{} || stop != end || !std::isfinite(number))
         return std::nullopt;

@@ -135,7 +135,7 @@ void AddRoot(const std::filesystem::path& folder)
     }
 }
 
-void AddImporter(std::string extension, Importer importer)
+void AddImporter(const std::string& extension, Importer importer)
 {
     importers[extension.starts_with('.') ? extension : "." + extension] = importer;
 }
@@ -298,9 +298,9 @@ void NoteName(const std::string& kind, const std::string& name, ContentLocation 
 std::vector<std::string> FindUnknownNames()
 {
     std::vector<std::string> errors;
-    // By index and by value: a check may load further files.
+    // By index and by value: a check may load further files, which adds to nameUses.
     for (std::size_t i = 0; i < nameUses.size(); ++i) {
-        const NameUse use = nameUses[i];
+        const NameUse use = nameUses[i]; // NOLINT(performance-unnecessary-copy-initialization)
         const auto check = nameChecks.find(use.kind);
         if (check == nameChecks.end() || !check->second(use.name))
             errors.push_back(

@@ -45,7 +45,7 @@ using Importer = void (*)(ContentFile& file);
 
 /// Files under a later root hide files of the same path under an earlier one.
 void AddRoot(const std::filesystem::path& folder);
-void AddImporter(std::string extension, Importer importer);
+void AddImporter(const std::string& extension, Importer importer);
 
 bool Exists(std::string_view path);
 /// The paths of all files in and below a folder, in name order; "" lists everything.

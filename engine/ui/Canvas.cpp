@@ -114,7 +114,7 @@ Rect Canvas::ScreenBoundsOf(const SceneObject& object, const Rect& local) const
 {
     Vec2 min(std::numeric_limits<float>::max());
     Vec2 max = -min;
-    for (Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
         const Vec3 world = object.PointToWorld(Vec3(local.min + local.size * corner, 0));
         const Vec2 onScreen = WorldToScreen(world);
         min = glm::min(min, onScreen);

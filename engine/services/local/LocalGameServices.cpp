@@ -114,22 +114,24 @@ void LocalGameServices::ChooseSavedGame(const SavedGameChoice& choice, Answer<Sa
             Reply(answer, verdict == Verdict::Choose ? std::optional(game) : std::nullopt);
         }
     };
-    _screens->ShowSavedGames(choice, NewestSavedGames(choice.maxListed), onVerdict);
+    _screens->ShowSavedGames(choice, NewestSavedGames(*_account, choice.maxListed), onVerdict);
 }
 
 void LocalGameServices::OpenSavedGame(const std::string& name, Answer<SavedGame> answer)
 {
-    if (!Serves(Request::Open) || name.empty())
+    const LocalAccount* account = AccountFor(Request::Open);
+    if (!account || name.empty())
         return Reply(std::move(answer), std::nullopt);
-    const auto found = _account->saves.find(name);
-    Reply(std::move(answer), found == _account->saves.end() ? SavedGame{name} : found->second.info);
+    const auto found = account->saves.find(name);
+    Reply(std::move(answer), found == account->saves.end() ? SavedGame{name} : found->second.info);
 }
 
 void LocalGameServices::ReadSavedGame(const SavedGame& game, Answer<Bytes> answer)
 {
-    if (!Serves(Request::Read) || !_account->saves.contains(game.name))
+    const LocalAccount* account = AccountFor(Request::Read);
+    if (!account || !account->saves.contains(game.name))
         return Reply(std::move(answer), std::nullopt);
-    Reply(std::move(answer), _account->saves.at(game.name).bytes);
+    Reply(std::move(answer), account->saves.at(game.name).bytes);
 }
 
 void LocalGameServices::CommitSavedGame(const SavedGame& game, Bytes bytes, Done done)
@@ -197,10 +199,11 @@ std::optional<BoardRow> LocalGameServices::OwnRow(const std::string& board) cons
     return BoardRow{.playerId = PlayerId, .rank = 1, .score = _account->bestScores.at(board)};
 }
 
-std::vector<SavedGame> LocalGameServices::NewestSavedGames(int count) const
+std::vector<SavedGame> LocalGameServices::NewestSavedGames(const LocalAccount& account, int count)
 {
     std::vector<SavedGame> games;
-    for (const auto& [name, save] : _account->saves)
+    games.reserve(account.saves.size());
+    for (const auto& [name, save] : account.saves)
         games.push_back(save.info);
     std::ranges::stable_sort(games, std::greater(), &SavedGame::savedAt);
     if (std::ssize(games) > count)

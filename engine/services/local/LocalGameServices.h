@@ -115,13 +115,18 @@ public:
     std::set<Request> failing;
 
 private:
-    bool Serves(Request request) const { return _account && !failing.contains(request); }
+    /// The signed-in account, unless a test makes this kind of request fail.
+    const LocalAccount* AccountFor(Request request) const
+    {
+        return _account && !failing.contains(request) ? &*_account : nullptr;
+    }
+    bool Serves(Request request) const { return AccountFor(request) != nullptr; }
     bool TrySignIn();
     bool TryChange(const std::function<void(LocalAccount&)>& change);
     bool TryAdvance(const std::string& id, int steps);
     int StepsDone(const std::string& id) const;
     std::optional<BoardRow> OwnRow(const std::string& board) const;
-    std::vector<SavedGame> NewestSavedGames(int count) const;
+    static std::vector<SavedGame> NewestSavedGames(const LocalAccount& account, int count);
 
     std::unique_ptr<AccountScreens> _screens;
     /// Held while the player is signed in.
