@@ -43,7 +43,7 @@ protected:
     TextBlock();
     virtual ~TextBlock();
 
-    /// Defined in TextBlockFields.h.
+    /// Defined in Label.cpp, for Label and WorldLabel.
     template <class T>
     static void DescribeText(TypeBuilder<T>& type);
 
