@@ -1,8 +1,6 @@
 #include "app/DeviceServices.h"
 
-#include "engine/services/local/AnalyticsLog.h"
 #include "engine/services/local/Desktop.h"
-#include "engine/services/local/LocalAdvertisements.h"
 #include "engine/services/local/LocalGameServices.h"
 #include "framework/services/account/AccountDialogs.h"
 #include "framework/services/ads/AdCard.h"

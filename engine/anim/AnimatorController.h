@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/content/Asset.h"
-#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
 
 #include <map>
 #include <memory>

@@ -74,8 +74,11 @@ DateTime DateTime::FromOADate(double days)
 
 double DateTime::ToOADate() const
 {
-    const auto days = static_cast<double>(_ticks / TicksPerDay - DaysBeforeOAEpoch);
-    const auto milliseconds = static_cast<double>(_ticks % TicksPerDay / TicksPerMillisecond);
+    // Whole days and whole milliseconds, as the format keeps them.
+    const std::int64_t wholeDays = _ticks / TicksPerDay - DaysBeforeOAEpoch;
+    const std::int64_t wholeMilliseconds = _ticks % TicksPerDay / TicksPerMillisecond;
+    const auto days = static_cast<double>(wholeDays);
+    const auto milliseconds = static_cast<double>(wholeMilliseconds);
     return days + std::copysign(milliseconds / MillisecondsPerDay, days);
 }
 

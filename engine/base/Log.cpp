@@ -1,6 +1,9 @@
 #include "engine/base/Log.h"
 
+#include "engine/base/Assert.h"
+
 #include <atomic>
+#include <cstdlib>
 
 #include <fmt/format.h>
 
@@ -28,3 +31,13 @@ void SetEnabled(bool enabled)
 }
 
 } // namespace Engine::Log
+
+namespace Engine {
+
+void FailAssertion(const char* condition, const char* file, int line)
+{
+    Log::Error(fmt::format("{}:{}: assertion failed: {}", file, line, condition));
+    std::abort();
+}
+
+} // namespace Engine

@@ -131,6 +131,7 @@ char32_t PopCodePoint(std::string_view& text)
     const int available = static_cast<int>(std::min<size_t>(text.size(), U8_MAX_LENGTH));
     int used = 0;
     UChar32 codePoint = 0;
+    // NOLINTNEXTLINE(bugprone-inc-dec-in-conditions): the increment is inside the library's macro.
     U8_NEXT_OR_FFFD(text.data(), used, available, codePoint);
     text.remove_prefix(used);
     return codePoint;

@@ -1,5 +1,6 @@
-#include "engine/content/ContentStore.h"
+#include "engine/content/Content.h"
 
+#include "engine/base/Assert.h"
 #include "engine/base/Log.h"
 #include "engine/base/ScopedValue.h"
 #include "engine/base/Text.h"
@@ -73,7 +74,9 @@ void Import(Entry& entry)
         throw std::runtime_error("has the same name as " + DisplayName(entry.namesake));
     {
         const ScopedValue loading(entry.isLoading, true);
-        importers.at(entry.diskPath.extension())(*entry.file);
+        const auto importer = importers.find(entry.diskPath.extension());
+        ENGINE_ASSERT(importer != importers.end() && "only files with an importer are entries");
+        importer->second(*entry.file);
     }
     ForEachAsset(*entry.file, &Asset::OnEnabled);
 }
@@ -132,7 +135,7 @@ void AddRoot(const std::filesystem::path& folder)
     }
 }
 
-void AddImporter(std::string extension, Importer importer)
+void AddImporter(const std::string& extension, Importer importer)
 {
     importers[extension.starts_with('.') ? extension : "." + extension] = importer;
 }
@@ -295,9 +298,9 @@ void NoteName(const std::string& kind, const std::string& name, ContentLocation 
 std::vector<std::string> FindUnknownNames()
 {
     std::vector<std::string> errors;
-    // By index and by value: a check may load further files.
+    // By index and by value: a check may load further files, which adds to nameUses.
     for (std::size_t i = 0; i < nameUses.size(); ++i) {
-        const NameUse use = nameUses[i];
+        const NameUse use = nameUses[i]; // NOLINT(performance-unnecessary-copy-initialization)
         const auto check = nameChecks.find(use.kind);
         if (check == nameChecks.end() || !check->second(use.name))
             errors.push_back(

@@ -45,7 +45,7 @@ using Importer = void (*)(ContentFile& file);
 
 /// Files under a later root hide files of the same path under an earlier one.
 void AddRoot(const std::filesystem::path& folder);
-void AddImporter(std::string extension, Importer importer);
+void AddImporter(const std::string& extension, Importer importer);
 
 bool Exists(std::string_view path);
 /// The paths of all files in and below a folder, in name order; "" lists everything.
@@ -116,3 +116,22 @@ std::vector<T*> LoadFolder(std::string_view folder)
 } // namespace Content
 
 } // namespace Engine
+
+// What the engine's importers need of the content store, beyond the functions above.
+namespace Engine::Content {
+
+/// The first object under that path that `accept` takes; a template also offers its components.
+Object* FindFirst(std::string_view path, const std::function<bool(Object&)>& accept);
+/// Whether the file is being read further up the call stack.
+bool IsLoading(std::string_view path);
+/// Empty when there is no such file.
+std::filesystem::path DiskPathOf(std::string_view path);
+/// The file's name as errors show it.
+std::string DisplayName(const std::filesystem::path& diskPath);
+std::string ReadWholeFile(const std::filesystem::path& diskPath);
+/// Remembers, for FindUnknownNames, that content names something.
+void NoteName(const std::string& kind, const std::string& name, ContentLocation where);
+
+void ImportYaml(ContentFile& file);
+
+} // namespace Engine::Content

@@ -129,8 +129,10 @@ std::string ToText(ValueRef value)
         return enumerator ? enumerator->name : fmt::format("{}", value.As<int>());
     }
     case TypeKind::List: {
+        const std::size_t count = value.type->size(value.address);
         std::vector<std::string> elements;
-        for (std::size_t i = 0; i < value.type->size(value.address); ++i)
+        elements.reserve(count);
+        for (std::size_t i = 0; i < count; ++i)
             elements.push_back(ToText(
                 ValueRef{value.type->at(value.address, i), &value.type->element()}.Unwrapped()));
         return "[" + Text::Join(elements, ", ") + "]";

@@ -15,6 +15,7 @@ std::optional<Color> ParseHex(std::string_view digits)
     std::uint32_t bits = 0;
     const char* end = digits.data() + digits.size();
     if ((digits.size() != 6 && digits.size() != 8) ||
+        // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): it is given the end.
         std::from_chars(digits.data(), end, bits, 16).ptr != end)
         return {};
     if (digits.size() == 6)

@@ -3,11 +3,16 @@
 #include "engine/base/Text.h"
 #include "engine/content/MethodCall.h"
 #include "engine/content/TypeBuilder.h"
+#include "engine/content/Variant.h"
+#include "engine/scene/Component.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <stdexcept>
+
+#include <fmt/format.h>
 
 namespace Engine {
 namespace {
@@ -255,6 +260,54 @@ void Detail::Inherit(TypeInfo& info, const TypeInfo& base, std::ptrdiff_t baseOf
         field.offset += baseOffset;
     for (SetterInfo& setter : info.setters)
         setter.offset += baseOffset;
+}
+
+bool Fits(VariantKind given, VariantKind wanted)
+{
+    return given == wanted || (given == VariantKind::Int && wanted == VariantKind::Float);
+}
+
+std::string ToString(VariantKind kind)
+{
+    constexpr std::array Names{"none", "bool", "int", "float", "string", "object"};
+    return Names[static_cast<int>(kind)];
+}
+
+std::string ToString(const Variant& value)
+{
+    return std::visit(
+        []<class T>(const T& held) -> std::string {
+            if constexpr (std::is_same_v<T, std::monostate>)
+                return {};
+            else if constexpr (std::is_same_v<T, Handle<Object>>)
+                return held ? "object" : "null";
+            else
+                return fmt::format("{}", held);
+        },
+        value);
+}
+
+Variant MethodCall::Invoke() const
+{
+    if (!method || (!method->isStatic && (!target || target->IsDestroyed())))
+        return {};
+    return method->call(target, arguments);
+}
+
+bool CallByName(SceneObject& object, std::string_view methodName,
+                std::span<const Variant> arguments)
+{
+    bool wasCalled = false;
+    for (Component* component : object.GetAll<Component>()) {
+        const TypeInfo* type = Types::Of(*component);
+        const MethodInfo* method = type ? type->FindMethod(methodName, arguments) : nullptr;
+        if (!method)
+            continue;
+        wasCalled = true;
+        if (!component->IsDestroyed())
+            method->call(component, arguments);
+    }
+    return wasCalled;
 }
 
 } // namespace Engine

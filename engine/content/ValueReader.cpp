@@ -1,6 +1,6 @@
 #include "engine/content/ValueReader.h"
 
-#include "engine/content/ContentStore.h"
+#include "engine/content/Content.h"
 #include "engine/content/MethodCall.h"
 
 #include <fmt/format.h>

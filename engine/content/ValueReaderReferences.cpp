@@ -2,9 +2,10 @@
 
 #include "engine/content/ValueReader.h"
 
+#include "engine/base/Assert.h"
 #include "engine/base/Format.h"
 #include "engine/base/Text.h"
-#include "engine/content/ContentStore.h"
+#include "engine/content/Content.h"
 #include "engine/content/MethodCall.h"
 #include "engine/scene/Component.h"
 
@@ -85,6 +86,7 @@ SceneObject& ValueReader::ReadObjectReference(const YamlNode& node,
 
 void ValueReader::ReadHandle(const YamlNode& node, ValueRef handle) const
 {
+    ENGINE_ASSERT(handle.address && handle.type && handle.type->refer);
     handle.type->refer(handle.address, nullptr);
     if (node.IsNull())
         return;

@@ -2,11 +2,10 @@
 
 #include "engine/base/ScopedValue.h"
 #include "engine/base/Text.h"
-#include "engine/content/ContentStore.h"
+#include "engine/content/Content.h"
 #include "engine/content/TypeBuilder.h"
 #include "engine/content/ValueReader.h"
 #include "engine/scene/LifeCycle.h"
-#include "engine/scene/TreeCopier.h"
 
 #include <deque>
 

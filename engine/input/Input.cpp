@@ -1,7 +1,10 @@
 #include "engine/input/Input.h"
 
+#include "engine/content/TypeBuilder.h"
+
 #include <algorithm>
 #include <bitset>
+#include <cctype>
 #include <vector>
 
 namespace Engine::Input {
@@ -143,3 +146,29 @@ void Reset()
 }
 
 } // namespace Engine::Input
+
+namespace Engine {
+namespace {
+
+bool SameLetters(std::string_view a, std::string_view b)
+{
+    return std::ranges::equal(
+        a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+} // namespace
+
+std::optional<Key> FindKey(std::string_view name)
+{
+    if (SameLetters(name, "Escape"))
+        return Key::Back;
+    if (SameLetters(name, "Return"))
+        return Key::Enter;
+    for (const Enumerator& key : TypeOf<Key>().enumerators) {
+        if (SameLetters(name, key.name))
+            return static_cast<Key>(key.value);
+    }
+    return std::nullopt;
+}
+
+} // namespace Engine

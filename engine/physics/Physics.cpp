@@ -68,8 +68,7 @@ void SyncBodies(LayerMask layers)
 
 void FindReports(PhysicsBody& body, std::vector<Report>& reports)
 {
-    static std::vector<Handle<Collider>> now;
-    now.clear();
+    std::vector<Handle<Collider>> now;
     OverlapSearch search(body, now);
     PhysicsBody::World().contactTest(&body.Native(), search);
 
@@ -83,7 +82,7 @@ void FindReports(PhysicsBody& body, std::vector<Report>& reports)
             isNew ? &TriggerListener::OnTriggerEnter : &TriggerListener::OnTriggerStay;
         reports.push_back({&body.Source(), other, callback});
     }
-    body.overlaps = now;
+    body.overlaps = std::move(now);
 }
 
 /// Any callback may disable either collider, or add components.
@@ -126,8 +125,7 @@ void ReportTriggers()
     if (std::ranges::none_of(PhysicsBody::All(), &PhysicsBody::IsListenedTo))
         return;
 
-    static std::vector<Report> reports;
-    reports.clear();
+    std::vector<Report> reports;
     SyncBodies(LayerMask::Everything());
     for (PhysicsBody* body : PhysicsBody::All()) {
         if (body->IsListenedTo())

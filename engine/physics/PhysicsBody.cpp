@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsBody.h"
 
+#include "engine/base/Assert.h"
+
 namespace Engine {
 namespace {
 
@@ -68,11 +70,13 @@ const std::vector<PhysicsBody*>& PhysicsBody::All()
 
 PhysicsBody& PhysicsBody::Of(const btCollisionObject* object)
 {
+    ENGINE_ASSERT(object && object->getUserPointer());
     return *static_cast<PhysicsBody*>(object->getUserPointer());
 }
 
 PhysicsBody& PhysicsBody::Of(const btBroadphaseProxy* proxy)
 {
+    ENGINE_ASSERT(proxy && proxy->m_clientObject);
     return Of(static_cast<const btCollisionObject*>(proxy->m_clientObject));
 }
 
@@ -87,7 +91,8 @@ PhysicsBody::~PhysicsBody()
 {
     if (_native.isInWorld())
         World().removeRigidBody(&_native);
-    std::erase(TheSimulation().bodies, this);
+    const std::size_t removed = std::erase(TheSimulation().bodies, this);
+    ENGINE_ASSERT(removed == 1);
 }
 
 void PhysicsBody::Sync()

@@ -7,7 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
 #include "engine/scene/FrameLoop.h"
-#include "engine/scene/LayerTable.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/LifeCycle.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Storage.h"

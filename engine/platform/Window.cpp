@@ -268,6 +268,9 @@ void Window::Forward(const SDL_Event& event)
         else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
             Input::Queue(Input::FocusEvent{false});
         break;
+    default:
+        // The game has no use for the window's other events.
+        break;
     }
 }
 

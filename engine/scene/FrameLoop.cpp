@@ -31,9 +31,11 @@ std::vector<std::function<void()>> TakeDueCalls()
 {
     std::vector<std::function<void()>> due;
     const std::scoped_lock lock(postMutex);
-    for (PostedCall& posted : postedCalls)
-        if ((posted.secondsLeft -= Clock::RealDeltaTime()) <= 0)
+    for (PostedCall& posted : postedCalls) {
+        posted.secondsLeft -= Clock::RealDeltaTime();
+        if (posted.secondsLeft <= 0)
             due.push_back(std::move(posted.call));
+    }
     std::erase_if(postedCalls, [](const PostedCall& posted) { return posted.secondsLeft <= 0; });
     return due;
 }

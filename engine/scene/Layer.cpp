@@ -1,6 +1,7 @@
 #include "engine/scene/Layer.h"
 
 #include "engine/content/Content.h"
+#include "engine/content/TypeBuilder.h"
 
 #include <algorithm>
 #include <array>
@@ -69,6 +70,32 @@ LayerMask LayerMask::Of(std::span<const std::string> layerNames)
     for (const std::string& name : layerNames)
         mask.Add(Layer::Named(name));
     return mask;
+}
+
+void LayerTable::Describe(TypeBuilder<LayerTable>& type)
+{
+    type.Field("names", &LayerTable::_names);
+    type.Field("ignores", &LayerTable::_ignores);
+}
+
+std::string LayerTable::FindContentProblem() const
+{
+    for (auto [layer, mentioned] : _ignores) {
+        mentioned.push_back(layer);
+        for (const std::string& name : mentioned)
+            if (!Layer::Exists(name) && std::ranges::count(_names, name) == 0)
+                return "unknown layer '" + name + "'";
+    }
+    return {};
+}
+
+void LayerTable::OnEnabled()
+{
+    for (const std::string& name : _names)
+        Layer::Define(name);
+    for (const auto& [layer, ignored] : _ignores)
+        for (const std::string& other : ignored)
+            Layer::SetIgnored(Layer::Named(layer), Layer::Named(other));
 }
 
 } // namespace Engine

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "engine/content/Asset.h"
+
 #include <cstdint>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
@@ -46,6 +50,19 @@ public:
     void Remove(Layer layer) { bits &= ~LayerMask(layer).bits; }
 
     std::uint32_t bits = 0;
+};
+
+/// The asset "Layers": defines the game's layers, and which pairs of them raise no triggers.
+class LayerTable final : public Asset {
+public:
+    static void Describe(TypeBuilder<LayerTable>& type);
+
+    std::string FindContentProblem() const override;
+    void OnEnabled() override;
+
+private:
+    std::vector<std::string> _names;
+    std::map<std::string, std::vector<std::string>> _ignores;
 };
 
 } // namespace Engine

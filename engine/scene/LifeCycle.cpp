@@ -1,7 +1,8 @@
 #include "engine/scene/LifeCycle.h"
 
+#include "engine/base/Assert.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Sequences.h"
+#include "engine/scene/Sequence.h"
 
 #include <array>
 #include <bit>
@@ -16,6 +17,8 @@ std::vector<std::unique_ptr<Object>> graveyard;
 
 std::vector<Handle<Component>>& ListOf(unsigned tick)
 {
+    ENGINE_ASSERT(std::has_single_bit(tick) &&
+                  static_cast<std::size_t>(std::countr_zero(tick)) < tickLists.size());
     return tickLists[std::countr_zero(tick)];
 }
 
@@ -171,6 +174,7 @@ void LifeCycle::Remove(Component& component)
     component.ReleaseHandles();
     auto& siblings = component.Owner()._components;
     const auto place = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
+    ENGINE_ASSERT(place != siblings.end());
     FreeAtEndOfFrame(std::move(*place));
     siblings.erase(place);
 }

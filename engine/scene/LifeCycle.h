@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 
 #include <span>
 
@@ -44,6 +45,23 @@ private:
     static void Enlist(Component& component);
     static void Finish(Component& component);
     static void RunTick(Component::Tick tick, void (Component::*callback)());
+};
+
+/// Copies trees of objects through the type registry. Game code uses Instantiate.
+class TreeCopier {
+public:
+    /// Gives the empty, inactive `copy` the fields, components and children of `original`.
+    /// References inside the original point into the copy. Runs no callbacks.
+    static void CopyInto(const SceneObject& original, SceneObject& copy);
+
+    /// A copy in the scene that is still inactive: place it, then call LifeCycle::Refresh.
+    static SceneObject& CopyIntoScene(const SceneObject& original, SceneObject* parent);
+
+private:
+    void CopyStructure(const SceneObject& original, SceneObject& copy);
+    void CopyFields();
+
+    std::vector<std::pair<Object*, Object*>> _pairs;
 };
 
 } // namespace Engine

@@ -1,6 +1,6 @@
 #include "engine/scene/Pool.h"
 
-#include "engine/scene/TreeCopier.h"
+#include "engine/scene/LifeCycle.h"
 
 namespace Engine {
 namespace {

@@ -3,7 +3,6 @@
 #include "engine/base/Text.h"
 #include "engine/content/Content.h"
 #include "engine/scene/LifeCycle.h"
-#include "engine/scene/TreeCopier.h"
 
 #include <deque>
 

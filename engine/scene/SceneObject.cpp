@@ -1,7 +1,9 @@
 #include "engine/scene/SceneObject.h"
 
+#include "engine/base/Assert.h"
 #include "engine/base/Text.h"
 #include "engine/content/TypeBuilder.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/LifeCycle.h"
 #include "engine/scene/Scene.h"
 
@@ -163,6 +165,7 @@ SceneObject* SceneObject::FindDescendant(std::string_view name) const
 
 Component* SceneObject::Add(std::unique_ptr<Component> component)
 {
+    ENGINE_ASSERT(component && !component->_owner);
     component->_owner = this;
     Component* added = _components.emplace_back(std::move(component)).get();
     LifeCycle::Refresh(*added);
@@ -178,8 +181,10 @@ SceneObject::Siblings* SceneObject::SiblingList() const
 
 std::unique_ptr<SceneObject> SceneObject::Detach()
 {
+    ENGINE_ASSERT(_parent || _scene);
     Siblings& siblings = _parent ? _parent->_children : _scene->_roots;
     const auto place = std::ranges::find(siblings, this, &std::unique_ptr<SceneObject>::get);
+    ENGINE_ASSERT(place != siblings.end());
     std::unique_ptr<SceneObject> self = std::move(*place);
     siblings.erase(place);
     ++s_driversLayout;
@@ -191,6 +196,8 @@ std::unique_ptr<SceneObject> SceneObject::Detach()
 SceneObject* SceneObject::Attach(std::unique_ptr<SceneObject> object, SceneObject* parent,
                                  Scene* scene)
 {
+    ENGINE_ASSERT(object && !object->_parent && (parent || scene));
+    ENGINE_ASSERT(!parent || parent->_scene == scene);
     SceneObject* attached = object.get();
     (parent ? parent->_children : scene->_roots).push_back(std::move(object));
     attached->_parent = parent;
@@ -221,6 +228,24 @@ void SceneObject::ReportParentChanged()
     for (Component* component : GetAllInChildren<Component>(Inactive::Include))
         if (component->_isCreated)
             component->OnParentChanged();
+}
+
+void Component::Describe(TypeBuilder<Component>& type)
+{
+    type.State("enabled", &Component::_isEnabled);
+    type.Setter("enabled", &Component::SetEnabled);
+    type.Method("SetEnabled", &Component::SetEnabled);
+}
+
+void Component::SetEnabled(bool enabled)
+{
+    if (std::exchange(_isEnabled, enabled) != enabled && _isCreated)
+        LifeCycle::Refresh(*this);
+}
+
+void Component::Destroy()
+{
+    LifeCycle::Destroy(*this);
 }
 
 } // namespace Engine

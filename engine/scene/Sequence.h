@@ -82,4 +82,13 @@ private:
 /// Names one run of a sequence. The default names none.
 enum class SequenceId : std::uint64_t {};
 
+/// Resumes timed sequences and makes delayed calls. For the frame loop.
+class Sequences {
+public:
+    static void RunTimed();
+    static void RunFixedStep();
+    static void RunEndOfFrame();
+    static void FreeEnded();
+};
+
 } // namespace Engine

@@ -1,7 +1,6 @@
-#include "engine/scene/TreeCopier.h"
+#include "engine/scene/LifeCycle.h"
 
 #include "engine/content/TypeInfo.h"
-#include "engine/scene/LifeCycle.h"
 #include "engine/scene/Scene.h"
 
 #include <stdexcept>

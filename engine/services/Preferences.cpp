@@ -3,9 +3,10 @@
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
-#include "engine/services/ChecksumLine.h"
 #include "engine/services/Storage.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <map>
 
 #include <fmt/format.h>
@@ -140,3 +141,15 @@ void Reload()
 }
 
 } // namespace Engine::Preferences
+
+namespace Engine {
+
+std::string SystemLanguage()
+{
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* locale = std::getenv(variable); locale && *locale)
+            return {locale, std::strcspn(locale, ".@")};
+    return {};
+}
+
+} // namespace Engine

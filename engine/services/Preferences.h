@@ -23,3 +23,10 @@ void Remove(std::string_view key);
 void Reload();
 
 } // namespace Engine::Preferences
+
+namespace Engine {
+
+/// The user's language and region as the device names them, such as "ko_KR"; may be empty.
+std::string SystemLanguage();
+
+} // namespace Engine

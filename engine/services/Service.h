@@ -30,6 +30,9 @@ public:
     }
 
 private:
+    friend Interface;
+    Service() = default;
+
     static inline std::shared_ptr<Interface> _current;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Codec.h"
 #include "engine/services/FileSystem.h"
 
 /// The folder in which the game keeps what lasts between runs.
@@ -36,3 +37,12 @@ void Write(std::string_view name, ByteView bytes);
 void Commit(const Path& draft, const Path& file);
 
 } // namespace Engine::Storage
+
+/// Lets a text file show that it is whole: its first line is a checksum of the rest.
+namespace Engine::ChecksumLine {
+
+std::string Add(std::string_view lines);
+/// The lines after the checksum, pointing into `file`. Throws DataError when they do not match it.
+std::string_view Check(std::string_view file);
+
+} // namespace Engine::ChecksumLine

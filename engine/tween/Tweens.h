@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <type_traits>
+#include <vector>
 
 namespace Engine {
 
@@ -106,4 +107,5 @@ Tween Shake(SceneObject* object, float seconds, float strength, float joltsPerSe
 Tween FollowPath(SceneObject* object, std::span<const Vec3> points, float seconds);
 
 } // namespace Tweens
+
 } // namespace Engine

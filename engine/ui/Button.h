@@ -23,4 +23,21 @@ private:
     std::vector<MethodCall> _onClick;
 };
 
+/// Acts the moment a finger goes down on it, for every finger, also while others hold it.
+class PressTrigger final : public Control {
+public:
+    static void Describe(TypeBuilder<PressTrigger>& type);
+
+    /// Raised before the authored calls.
+    Event<> OnPress;
+
+    /// Acts as if pressed, whether or not the trigger is usable.
+    void Press();
+
+private:
+    void OnPointerDown(const PointerEvent& event) override;
+
+    std::vector<MethodCall> _onPress;
+};
+
 } // namespace Engine

@@ -4,9 +4,11 @@
 #include "engine/content/TypeBuilder.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/CanvasWalk.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Painter.h"
+#include "engine/ui/Group.h"
+
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace Engine {
 namespace {
@@ -112,7 +114,7 @@ Rect Canvas::ScreenBoundsOf(const SceneObject& object, const Rect& local) const
 {
     Vec2 min(std::numeric_limits<float>::max());
     Vec2 max = -min;
-    for (Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
         const Vec3 world = object.PointToWorld(Vec3(local.min + local.size * corner, 0));
         const Vec2 onScreen = WorldToScreen(world);
         min = glm::min(min, onScreen);
@@ -165,6 +167,89 @@ void Canvas::Draw(DrawList& list)
                                .spriteOverride = state.sprite});
         graphic->Paint(painter);
     });
+}
+
+namespace {
+
+using Visitor = std::function<void(SceneObject&, const WalkState&)>;
+
+template <class T>
+const T* GetRunning(const SceneObject& object)
+{
+    const T* component = object.Get<T>();
+    return component && component->IsRunning() ? component : nullptr;
+}
+
+Rect Overlap(const Rect& a, const Rect& b)
+{
+    const Vec2 min = glm::max(a.min, b.min);
+    return {min, glm::max(glm::min(a.Max(), b.Max()) - min, Vec2(0))};
+}
+
+Mat4 ScaleAbout(Vec3 center, float scale)
+{
+    return glm::scale(glm::translate(Mat4(1), center * (1 - scale)), Vec3(scale));
+}
+
+void Walk(SceneObject& object, WalkState state, const Visitor& visit)
+{
+    if (const Canvas* canvas = object.Get<Canvas>()) {
+        if (!canvas->IsRunning())
+            return;
+        state.order += canvas->SortingOrder();
+    }
+    if (const Group* group = GetRunning<Group>(object)) {
+        state.tint.a *= Clamp01(group->Alpha());
+        state.blocksPointers &= group->BlocksPointers();
+    }
+    const Control* control = GetRunning<Control>(object);
+    const Control::Look look = control ? control->CurrentLook() : Control::Look();
+    state.tint = state.tint * look.tint;
+    state.sprite = look.sprite;
+    if (look.scale != 1)
+        state.look *= ScaleAbout(AnchoredRect::Around(&object)->WorldCenter(), look.scale);
+
+    visit(object, state);
+
+    if (look.childOffset != Vec2(0))
+        state.look =
+            glm::translate(state.look, Vec3(object.WorldMatrix() * Vec4(look.childOffset, 0, 0)));
+    if (const Mask* mask = GetRunning<Mask>(object))
+        state.clip = state.clip ? Overlap(*state.clip, mask->ScreenBounds()) : mask->ScreenBounds();
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        if (object.Child(i)->IsActive())
+            Walk(*object.Child(i), state, visit);
+    }
+}
+
+} // namespace
+
+void WalkCanvas(const Canvas& canvas, const Visitor& visit)
+{
+    Walk(canvas.Area().Owner(), {}, visit);
+}
+
+void Group::Describe(TypeBuilder<Group>& type)
+{
+    type.Field("alpha", &Group::_alpha);
+    type.Field("interactable", &Group::_interactable);
+    type.Field("blocksPointers", &Group::_blocksPointers);
+    type.Method("SetAlpha", &Group::SetAlpha);
+    type.Method("SetInteractable", &Group::SetInteractable);
+}
+
+void Mask::Describe(TypeBuilder<Mask>& type)
+{
+    type.Field("inset", &Mask::_inset);
+}
+
+Rect Mask::ScreenBounds() const
+{
+    const Canvas* canvas = Owner().GetInParents<Canvas>();
+    const AnchoredRect* area = AnchoredRect::Around(&Owner());
+    if (!canvas || !area)
+        return {};
+    return canvas->ScreenBoundsOf(Owner(), Inset(area->LocalBounds(), _inset));
 }
 
 } // namespace Engine

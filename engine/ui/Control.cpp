@@ -2,6 +2,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/content/TypeBuilder.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Group.h"
 
 namespace Engine {
@@ -71,6 +72,48 @@ void Control::KeepStillWhenPressed()
 {
     _pressedScale = 1;
     _pressedTint = {};
+}
+
+void Button::Describe(TypeBuilder<Button>& type)
+{
+    type.Base<Control>();
+    type.Field("onClick", &Button::_onClick);
+    type.Method("Click", &Button::Click);
+    type.Shorthand("onClick");
+}
+
+void Button::Click()
+{
+    // Listeners come first: an authored call may destroy the screen, which would silence them.
+    OnClick.Raise();
+    std::ranges::for_each(_onClick, &MethodCall::Invoke);
+}
+
+void Button::OnPointerClick(const PointerEvent&)
+{
+    if (IsUsable())
+        Click();
+}
+
+void PressTrigger::Describe(TypeBuilder<PressTrigger>& type)
+{
+    type.Base<Control>();
+    type.Field("onPress", &PressTrigger::_onPress);
+    type.Method("Press", &PressTrigger::Press);
+    type.Shorthand("onPress");
+}
+
+void PressTrigger::Press()
+{
+    OnPress.Raise();
+    std::ranges::for_each(_onPress, &MethodCall::Invoke);
+}
+
+void PressTrigger::OnPointerDown(const PointerEvent& event)
+{
+    Control::OnPointerDown(event);
+    if (IsUsable())
+        Press();
 }
 
 } // namespace Engine

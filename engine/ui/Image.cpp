@@ -2,7 +2,7 @@
 
 #include "engine/content/TypeBuilder.h"
 #include "engine/render/TexturePages.h"
-#include "engine/ui/Painter.h"
+#include "engine/ui/Graphic.h"
 
 namespace Engine {
 namespace {
@@ -146,7 +146,7 @@ float Image::PreferredHeight(float width) const
 
 Rect Image::PictureBounds(const Sprite* sprite) const
 {
-    const Rect bounds = LocalBounds();
+    Rect bounds = LocalBounds();
     if (!_keepAspect || !sprite)
         return bounds;
     const Vec2 stretch = bounds.size / sprite->NativeSize();

@@ -166,6 +166,7 @@ std::vector<Rect> Grid::Slots(const Items& items, const Rect& area) const
     const Vec2 first = area.min + (area.size - extent) * Alignment() + Vec2(0, extent.y - _cell.y);
 
     std::vector<Rect> slots;
+    slots.reserve(count);
     for (int i = 0; i < count; ++i)
         slots.push_back({first + Vec2(i % columns, -(i / columns)) * step, _cell});
     return slots;

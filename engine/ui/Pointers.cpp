@@ -1,7 +1,7 @@
 #include "engine/ui/Pointers.h"
 
 #include "engine/input/Input.h"
-#include "engine/ui/CanvasWalk.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 
 namespace Engine::Pointers {

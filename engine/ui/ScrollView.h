@@ -3,7 +3,7 @@
 #include "engine/base/Event.h"
 #include "engine/content/MethodCall.h"
 #include "engine/ui/AnchoredRect.h"
-#include "engine/ui/Mask.h"
+#include "engine/ui/Group.h"
 #include "engine/ui/PointerHandlers.h"
 
 namespace Engine {

@@ -1,7 +1,7 @@
 #include "engine/ui/TextBlock.h"
 
 #include "engine/content/Content.h"
-#include "engine/ui/text/TextPainting.h"
+#include "engine/ui/text/TextLayout.h"
 
 namespace Engine {
 namespace {

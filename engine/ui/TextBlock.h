@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/Anchor.h"
+#include "engine/ui/AnchoredRect.h"
 #include "engine/ui/text/TextStyle.h"
 
 #include <memory>
@@ -43,7 +43,7 @@ protected:
     TextBlock();
     virtual ~TextBlock();
 
-    /// Defined in TextBlockFields.h.
+    /// Defined in Label.cpp, for Label and WorldLabel.
     template <class T>
     static void DescribeText(TypeBuilder<T>& type);
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Event.h"
-#include "engine/input/Key.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Label.h"
 

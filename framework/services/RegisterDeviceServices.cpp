@@ -4,7 +4,7 @@
 #include "framework/services/start/MenuStartLoading.h"
 
 #include "engine/content/TypeBuilder.h"
-#include "engine/services/local/AccountCatalogue.h"
+#include "engine/services/local/LocalGameServices.h"
 #include "framework/services/account/GameServiceManager.h"
 #include "framework/services/account/GameServiceSettings.h"
 #include "framework/services/ads/AdState.h"

@@ -4,9 +4,7 @@
 #include "engine/base/Random.h"
 #include "engine/content/Content.h"
 #include "engine/scene/FrameLoop.h"
-#include "engine/services/local/AnalyticsLog.h"
 #include "engine/services/local/Desktop.h"
-#include "engine/services/local/LocalAdvertisements.h"
 #include "engine/services/local/LocalGameServices.h"
 
 #include <cstdlib>

@@ -4,7 +4,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/CanvasWalk.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Pointers.h"
 
 namespace DevTool::Gestures {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Math.h"
-#include "engine/input/Key.h"
+#include "engine/input/Input.h"
 #include "tools/script/ScriptCommand.h"
 
 #include <optional>

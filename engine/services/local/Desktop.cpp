@@ -1,5 +1,6 @@
 #include "engine/services/local/Desktop.h"
 
+#include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/platform/Application.h"
@@ -7,12 +8,12 @@
 #include "engine/services/Storage.h"
 
 #include <cstring>
+#include <spawn.h>
 #include <thread>
+#include <unistd.h>
 
 #include <fmt/format.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 namespace Engine {
 namespace {
@@ -112,6 +113,99 @@ void Desktop::Fetch(const std::string& address, std::function<void(std::optional
     const auto [scheme, path] = Text::SplitOnce(address, "://");
     FrameLoop::Post(
         std::bind_front(std::move(answer), scheme == "file" ? ReadIfPossible(path) : std::nullopt));
+}
+
+namespace {
+
+std::string_view LastWholeLines(std::string_view lines, std::size_t maxBytes)
+{
+    if (lines.size() <= maxBytes)
+        return lines;
+    return Text::SplitOnce(lines.substr(lines.size() - maxBytes), "\n").second;
+}
+
+} // namespace
+
+void AnalyticsLog::Log(std::string_view event, std::string_view parameter, std::string_view value)
+{
+    Append(fmt::format("{} {}={}", event, parameter, value));
+}
+
+void AnalyticsLog::LogLogin()
+{
+    Append("login");
+}
+
+void AnalyticsLog::Append(std::string_view entry)
+{
+    try {
+        const std::string lines =
+            fmt::format("{}{} {}\n", Storage::Read(FileName).value_or(""),
+                        DateTime::Now().ToString(), Text::Replace(entry, "\n", " "));
+        // Not flushed: events come as a climb starts, and are not worth a stalled frame.
+        const Storage::Path draft = Storage::PathOf(FileName).concat(".new");
+        Storage::Files().Write(draft, LastWholeLines(lines, MaxBytes));
+        Storage::Files().Rename(draft, Storage::PathOf(FileName));
+    } catch (const StorageError& error) {
+        Engine::Log::Error(fmt::format("An event was not logged: {}", error.what()));
+    }
+}
+
+namespace {
+
+class CardAd final : public Ad, public std::enable_shared_from_this<CardAd> {
+public:
+    CardAd(AdKind kind, LocalAdvertisements::ShowCard showCard, std::shared_ptr<bool> isFailing)
+        : _kind(kind), _showCard(std::move(showCard)), _isFailing(std::move(isFailing))
+    {}
+
+    void Load(const AdRequest&, std::function<void(bool)> answer) override
+    {
+        FrameLoop::Post([self = shared_from_this(), answer = std::move(answer)] {
+            self->_isLoaded = self->_showCard && !*self->_isFailing;
+            if (answer)
+                answer(self->_isLoaded);
+        });
+    }
+
+    bool IsLoaded() const override { return _isLoaded && !_isShowing; }
+
+    void Show(std::function<void(AdEvent)> listener) override
+    {
+        if (!IsLoaded())
+            return;
+        _isShowing = true;
+        Report(listener, AdEvent::Opened);
+        _showCard(_kind, [self = shared_from_this(), listener](bool wasWatched) {
+            self->_isShowing = false;
+            if (wasWatched && self->_kind == AdKind::RewardedVideo)
+                Report(listener, AdEvent::Rewarded);
+            Report(listener, AdEvent::Closed);
+        });
+    }
+
+    void Hide() override {}
+
+private:
+    static void Report(const std::function<void(AdEvent)>& listener, AdEvent event)
+    {
+        if (listener)
+            FrameLoop::Post(std::bind_front(listener, event));
+    }
+
+    AdKind _kind;
+    LocalAdvertisements::ShowCard _showCard;
+    std::shared_ptr<bool> _isFailing;
+    bool _isLoaded = false;
+    bool _isShowing = false;
+};
+
+} // namespace
+
+std::shared_ptr<Ad> LocalAdvertisements::Create(AdKind kind, const std::string& unitId)
+{
+    const bool hasCard = kind != AdKind::Banner && !unitId.empty();
+    return std::make_shared<CardAd>(kind, hasCard ? _showCard : ShowCard(), _isFailing);
 }
 
 } // namespace Engine

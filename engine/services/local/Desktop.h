@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/services/Advertisements.h"
+#include "engine/services/Analytics.h"
 #include "engine/services/Device.h"
+
+#include <string>
 
 namespace Engine {
 
@@ -31,6 +35,40 @@ public:
 
 private:
     std::string _linkOpener;
+};
+
+/// Analytics that never leave the device: the latest events, one a line, in the storage folder.
+class AnalyticsLog final : public Analytics {
+public:
+    static constexpr std::string_view FileName = "analytics.log";
+    static constexpr std::size_t MaxBytes = 32 * 1024;
+
+    void Log(std::string_view event, std::string_view parameter, std::string_view value) override;
+    void LogLogin() override;
+
+private:
+    static void Append(std::string_view entry);
+};
+
+/// Stands in for an advertiser: a full-screen advertisement is a card that the game draws itself.
+/// Having nothing to download, one that has loaded stays loaded. There are no banners.
+class LocalAdvertisements final : public Advertisements {
+public:
+    /// Shows the card, and calls back once when it has gone.
+    using ShowCard = std::function<void(AdKind, std::function<void(bool wasWatched)>)>;
+
+    /// Without a card, nothing loads.
+    explicit LocalAdvertisements(ShowCard showCard = {}) : _showCard(std::move(showCard)) {}
+
+    void Start() override {}
+    std::shared_ptr<Ad> Create(AdKind kind, const std::string& unitId) override;
+
+    /// For tests: loads fail from now on.
+    void SetFailing(bool isFailing) { *_isFailing = isFailing; }
+
+private:
+    ShowCard _showCard;
+    std::shared_ptr<bool> _isFailing = std::make_shared<bool>(false);
 };
 
 } // namespace Engine

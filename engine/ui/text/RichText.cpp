@@ -77,6 +77,7 @@ private:
     {
         float number = 0;
         const char* last = value.data() + value.size();
+        // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): it is given the end.
         const auto [end, error] = std::from_chars(value.data(), last, number);
         const std::string_view unit(end, last);
         const float scale = number / (unit == "%" ? 100 : _baseSize);

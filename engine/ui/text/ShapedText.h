@@ -5,6 +5,9 @@
 #include "engine/ui/text/TextStyle.h"
 #include "engine/ui/text/Typeface.h"
 
+#include <string_view>
+#include <vector>
+
 namespace Engine {
 
 /// A text turned into one long row of glyphs and sprites, ready to be broken into lines at any
@@ -60,5 +63,9 @@ private:
     float _lineSpacing = 1;
     mutable std::vector<bool> _breaks; ///< Found only once a line proves too long.
 };
+
+/// For each character, whether a new line may start with it. Thai is split by dictionary; Korean
+/// words and runs of katakana are kept whole.
+std::vector<bool> FindLineBreaks(std::u32string_view text);
 
 } // namespace Engine

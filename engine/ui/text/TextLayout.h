@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Graphic.h"
 #include "engine/ui/text/ShapedText.h"
 
 namespace Engine {
@@ -23,5 +24,9 @@ struct TextLayout {
     Rect bounds;
     std::vector<Vec2> pens; ///< For each piece of the text.
 };
+
+/// Paints all shadows, then all outlines, then the letters, so that no outline covers a neighbour.
+void PaintLayout(Painter& painter, const ShapedText& text, const TextLayout& layout,
+                 const TextStyle& style, Color color);
 
 } // namespace Engine

@@ -112,6 +112,7 @@ std::vector<Typeface::Glyph> Typeface::Shape(std::u32string_view text, int begin
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
     const float unitsPerEm = _native->face->units_per_EM;
     std::vector<Glyph> glyphs;
+    glyphs.reserve(count);
     for (unsigned i = 0; i < count; ++i) {
         glyphs.push_back({infos[i].codepoint, static_cast<int>(infos[i].cluster),
                           static_cast<float>(positions[i].x_advance) / unitsPerEm,

@@ -2,7 +2,7 @@
 
 #include "engine/base/Text.h"
 #include "engine/content/Content.h"
-#include "engine/services/SystemLanguage.h"
+#include "engine/services/Preferences.h"
 
 namespace OrbPackage {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/services/local/AccountScreens.h"
+#include "engine/services/local/LocalGameServices.h"
 
 namespace OrbPackage {
 

@@ -4,7 +4,6 @@
 #include "engine/base/Text.h"
 #include "engine/content/TypeBuilder.h"
 #include "engine/services/FileSystem.h"
-#include "engine/services/Folders.h"
 #include "framework/core/data/ObjectDictionary.h"
 #include "framework/core/util/TransformExtension.h"
 #include "framework/ui/menu/MenuManager.h"

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/input/Key.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/PressTrigger.h"
 #include "framework/core/UpdatableMonobehaviour.h"
 
 namespace OrbPackage {

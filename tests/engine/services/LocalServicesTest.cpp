@@ -1,5 +1,4 @@
 #include "engine/services/Storage.h"
-#include "engine/services/local/AnalyticsLog.h"
 #include "engine/services/local/Desktop.h"
 #include "tests/support/EngineTest.h"
 

@@ -1,5 +1,5 @@
 #include "engine/base/Clock.h"
-#include "engine/services/local/LocalAccount.h"
+#include "engine/services/local/LocalGameServices.h"
 #include "framework/services/account/GameServiceManager.h"
 #include "game/model/areas/Area.h"
 #include "game/model/areas/AreaRhythm.h"

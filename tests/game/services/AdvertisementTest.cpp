@@ -1,5 +1,5 @@
 #include "engine/base/Clock.h"
-#include "engine/services/local/LocalAdvertisements.h"
+#include "engine/services/local/Desktop.h"
 #include "framework/core/meta/Flag.h"
 #include "framework/services/ads/AdCard.h"
 #include "framework/services/ads/AdHandler.h"

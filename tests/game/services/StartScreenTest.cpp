@@ -1,6 +1,5 @@
 #include "engine/services/Preferences.h"
 #include "engine/services/Storage.h"
-#include "engine/services/local/AnalyticsLog.h"
 #include "engine/services/local/Desktop.h"
 #include "engine/services/local/LocalGameServices.h"
 #include "framework/services/account/GameServiceManager.h"

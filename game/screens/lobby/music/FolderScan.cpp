@@ -1,7 +1,6 @@
 #include "game/screens/lobby/music/FolderScan.h"
 
 #include "engine/services/FileSystem.h"
-#include "engine/services/Folders.h"
 
 namespace OrbPackage::Climbing {
 

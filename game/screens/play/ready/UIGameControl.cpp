@@ -5,7 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/AnchoredRect.h"
 #include "engine/ui/Pointers.h"
-#include "engine/ui/PressTrigger.h"
+#include "engine/ui/Button.h"
 #include "framework/ui/menu/MenuManager.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/player/PlayerState.h"

@@ -1,5 +1,6 @@
-#include "engine/scene/Sequences.h"
+#include "engine/scene/Sequence.h"
 
+#include "engine/base/Assert.h"
 #include "engine/base/Clock.h"
 #include "engine/base/ScopedValue.h"
 #include "engine/scene/Component.h"
@@ -43,6 +44,7 @@ double NowFor(Wait::Kind kind)
 
 void Resume(Run& run)
 {
+    ENGINE_ASSERT(run.waiting);
     const ScopedValue current(currentRun, &run);
     std::exchange(run.waiting, {}).resume();
     run.isEnded = run.isEnded || !run.waiting;
@@ -94,6 +96,7 @@ void MakeDueCalls()
 
 void Wait::await_suspend(std::coroutine_handle<> waiting) const
 {
+    ENGINE_ASSERT(currentRun && "a wait belongs inside a sequence that a component started");
     currentRun->waiting = waiting;
     currentRun->wait = *this;
     currentRun->deadline = NowFor(kind) + seconds;
@@ -160,6 +163,7 @@ SequenceId Component::StartSequence(Sequence sequence, std::string_view name)
     _hasHadSequences = true;
     const SequenceId id{++lastRunId};
     const std::coroutine_handle<> start = sequence.Coroutine();
+    ENGINE_ASSERT(start && !start.done());
     runs.emplace_back(new Run{id, this, std::string(name), std::move(sequence), start});
     Resume(*runs.back());
     return id;

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace Engine {
-
-/// Adds tweens to the frame.
-void RegisterTweens();
-
-} // namespace Engine
