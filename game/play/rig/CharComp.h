@@ -12,6 +12,7 @@
 #include "framework/core/UpdatableMonobehaviour.h"
 #include "game/model/Tools.h"
 #include "game/play/rig/AccessoryAttachment.h"
+#include "game/play/rig/ToolsCharacters.h"
 
 namespace Engine {
 class Material;
@@ -167,7 +168,7 @@ class CharOption final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<CharOption>& type);
 
-    static constexpr auto AttachGloveToCha = &Tools::AttachGloveToCha;
+    static constexpr auto AttachGloveToCha = &ToolsCharacters::AttachGloveToCha;
 
     void UpdateModel();
 
