@@ -7,6 +7,7 @@
 #include "engine/physics/RegisterPhysics.h"
 #include "engine/render/RegisterRender.h"
 #include "engine/scene/RegisterScene.h"
+#include "engine/services/RegisterServices.h"
 #include "engine/tween/RegisterTweens.h"
 #include "engine/ui/RegisterUi.h"
 
@@ -23,6 +24,7 @@ void RegisterEngine()
     RegisterRender();
     RegisterUi();
     RegisterAudio();
+    RegisterServices();
 }
 
 } // namespace Engine
