@@ -3,7 +3,6 @@
 #include "tools/TemporaryFolder.h"
 #include "tools/bench/Benchmarks.h"
 #include "tools/bench/Figures.h"
-#include "tools/bench/SongFile.h"
 
 #include <thread>
 
