@@ -5,6 +5,7 @@
 #include "tools/bench/Figures.h"
 
 #include <thread>
+#include <utility>
 
 namespace DevTool {
 namespace {
@@ -41,7 +42,7 @@ double LongestFrame()
 
 void BenchAnalysis(Engine::ApplicationOptions options)
 {
-    const Engine::Application application(options);
+    const Engine::Application application(std::move(options));
     Report("Analysing a minute of an mp3", MillisecondsPerMinute(), "ms", 200);
     Report("Longest frame during an analysis", LongestFrame(), "ms", 33);
 }

@@ -119,7 +119,7 @@ void CheckTimers(RuleBook& rules, const Game::PrefClimb& balance)
 /// The duel's lobby offers a fee step for each grade, up to the last licence's.
 void CheckDuelFees(RuleBook& rules, const Game::PrefClimb& balance)
 {
-    const auto steps = static_cast<std::size_t>(Game::UISelectOnlineMatch::TopFeeStep() + 1);
+    const auto steps = static_cast<std::size_t>(Game::UISelectOnlineMatch::TopFeeStep()) + 1;
     rules.Require(balance._onlineMatchFee.size() == steps &&
                       balance._onlineMatchFeeShowcase.size() == steps,
                   balance,
