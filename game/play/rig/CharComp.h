@@ -10,7 +10,6 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/core/UpdatableMonobehaviour.h"
-#include "game/model/Tools.h"
 #include "game/play/rig/AccessoryAttachment.h"
 #include "game/play/rig/ToolsCharacters.h"
 

@@ -2,6 +2,7 @@
 #include "engine/base/Clock.h"
 #include "engine/render/TrailRenderer.h"
 #include "framework/ui/flow/FsmEntity.h"
+#include "game/model/Tools.h"
 #include "game/model/items/Item.h"
 #include "game/play/rig/CharComp.h"
 #include "game/play/rig/ToolsCharacters.h"
