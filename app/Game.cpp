@@ -1,15 +1,21 @@
 #include "app/Game.h"
 
-#include "app/DeviceServices.h"
 #include "engine/base/Format.h"
 #include "engine/base/Text.h"
 #include "engine/scene/Scene.h"
+#include "engine/services/local/Desktop.h"
+#include "engine/services/local/Desktop.h"
+#include "engine/services/local/Desktop.h"
+#include "engine/services/local/LocalGameServices.h"
 #include "framework/RegisterFramework.h"
 #include "framework/StartUp.h"
+#include "framework/services/account/AccountDialogs.h"
+#include "framework/services/ads/AdCard.h"
 #include "game/model/RegisterGame.h"
 #include "game/model/climb/ClimbContent.h"
 #include "game/screens/RegisterScreens.h"
 
+#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 namespace App {
@@ -17,6 +23,18 @@ namespace {
 
 constexpr int SmallestSide = 64;
 constexpr int LargestSide = 8192;
+
+/// Chooses this device's services. A port to a phone starts here.
+void InstallDeviceServices(const Engine::ApplicationOptions& options)
+{
+    // A run that nobody watches must not open a browser.
+    const bool isWatched = options.display == Engine::DisplayMode::Window;
+    Engine::Device::Install<Engine::Desktop>(isWatched ? Engine::Desktop::SystemOpener : "");
+    Engine::Analytics::Install<Engine::AnalyticsLog>();
+    Engine::Advertisements::Install<Engine::LocalAdvertisements>(&OrbPackage::AdCard::Show);
+    Engine::GameServices::Install<Engine::LocalGameServices>(
+        std::make_unique<OrbPackage::AccountDialogs>());
+}
 
 } // namespace
 
@@ -56,6 +74,22 @@ std::string SizeRule()
     return fmt::format("give the width and the height as WxH, each from {} to {} pixels, such as "
                        "540x960",
                        SmallestSide, LargestSide);
+}
+
+void AddSizeOption(CLI::App& commandLine, Engine::ApplicationOptions& options,
+                   const char* description)
+{
+    commandLine
+        .add_option(
+            "--size",
+            [&options](const CLI::results_t& texts) {
+                if (!ParseSize(texts[0], options))
+                    throw CLI::ValidationError(
+                        "--size", fmt::format("'{}' is no size: {}", texts[0], SizeRule()));
+                return true;
+            },
+            description)
+        ->type_name("WxH");
 }
 
 } // namespace App

@@ -4,6 +4,10 @@
 
 #include <string>
 
+namespace CLI {
+class App;
+}
+
 namespace App {
 
 /// The engine with the game's classes registered and this device's services chosen. `crimp`,
@@ -26,5 +30,8 @@ private:
 bool ParseSize(const std::string& text, Engine::ApplicationOptions& options);
 /// The sizes that ParseSize takes, in words.
 std::string SizeRule();
+/// "--size WxH", which names the sizes that it takes when it refuses one.
+void AddSizeOption(CLI::App& commandLine, Engine::ApplicationOptions& options,
+                   const char* description);
 
 } // namespace App

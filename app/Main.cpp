@@ -1,5 +1,4 @@
 #include "app/Game.h"
-#include "app/SizeOption.h"
 #include "engine/base/Log.h"
 #include "engine/services/Storage.h"
 

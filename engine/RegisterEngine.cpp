@@ -18,6 +18,7 @@
 #include "engine/scene/LifeCycle.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sequence.h"
+#include "engine/services/RegisterServices.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -131,6 +132,7 @@ void RegisterEngine()
     RegisterRender();
     RegisterUi();
     RegisterAudio();
+    RegisterServices();
 }
 
 } // namespace Engine

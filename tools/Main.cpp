@@ -1,14 +1,11 @@
 #include "app/Game.h"
-#include "app/SizeOption.h"
+#include "engine/audio/analysis/SongAnalysis.h"
 #include "engine/base/Log.h"
-#include "tools/beats/PrintBeats.h"
-#include "tools/bench/Bench.h"
-#include "tools/editor/StageEditor.h"
-#include "tools/record/DefaultRecord.h"
+#include "tools/Subcommands.h"
 #include "tools/script/ScriptRunner.h"
-#include "tools/validate/Validate.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 namespace {
 
@@ -37,6 +34,13 @@ void AddScriptOptions(CLI::App& subcommand, DevTool::ScriptOptions& script,
     subcommand.add_flag_callback(
         "--window", [&] { options.display = Engine::DisplayMode::Window; },
         "Use a real window and the real clock");
+}
+
+/// Prints the time of each beat of the song, one a line. Throws when it cannot be decoded.
+void PrintBeats(const std::filesystem::path& song)
+{
+    for (const Engine::Beat& beat : Engine::AnalyseSong(song).beats)
+        fmt::print("{:.4f}\n", beat.time);
 }
 
 } // namespace
@@ -75,7 +79,7 @@ int main(int argc, char** argv)
     editorCommand.add_option("file", editor.file, "The stage text or snippet file to edit");
     editorCommand.add_option("--snippet", editor.snippet, "The id of the snippet to edit");
     AddSubcommand(commandLine, "beats", "Print a song's beat times in seconds", options)
-        .callback([&] { DevTool::PrintBeats(song); })
+        .callback([&] { PrintBeats(song); })
         ->add_option("file", song, "An mp3, Ogg or WAV file")
         ->required();
 

@@ -10,11 +10,31 @@
 
 namespace OrbPackage {
 
-void RegisterCore()
+// One function for each folder of framework/core, which registers that folder's classes.
+namespace {
+
+void RegisterData()
 {
     Engine::Register<ObjProvider, PrefOrbPackage>();
+}
+
+void RegisterMeta()
+{
     Engine::Register<FlagButton, MissionEntity>();
+}
+
+void RegisterUtil()
+{
     Engine::Register<BackProcHandler, PlatformSelectObject>();
+}
+
+} // namespace
+
+void RegisterCore()
+{
+    RegisterData();
+    RegisterMeta();
+    RegisterUtil();
 }
 
 } // namespace OrbPackage

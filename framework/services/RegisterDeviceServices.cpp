@@ -4,7 +4,6 @@
 #include "framework/services/start/MenuStartLoading.h"
 
 #include "engine/content/TypeBuilder.h"
-#include "engine/services/local/LocalGameServices.h"
 #include "framework/services/account/GameServiceManager.h"
 #include "framework/services/account/GameServiceSettings.h"
 #include "framework/services/ads/AdState.h"
@@ -14,12 +13,38 @@
 
 namespace OrbPackage {
 
+// One function for each folder of framework/services that has no registration of its own.
+namespace {
+
+void RegisterAccount()
+{
+    Engine::Register<GameServiceManager, GameServiceSettings>();
+    Engine::Register<AccountList, AccountRow>();
+}
+
+void RegisterAds()
+{
+    Engine::Register<AdCard, AdState, NimbusAdsState>();
+}
+
+void RegisterDevice()
+{
+    Engine::Register<AppVersionUI, PermissionCheck>();
+}
+
+void RegisterStart()
+{
+    Engine::Register<Sample::MenuStartLoading>();
+}
+
+} // namespace
+
 void RegisterDeviceServices()
 {
-    Engine::Register<GameServiceManager, GameServiceSettings, Engine::AccountCatalogue>();
-    Engine::Register<AccountList, AccountRow>();
-    Engine::Register<AdCard, AdState, NimbusAdsState>();
-    Engine::Register<AppVersionUI, PermissionCheck, Sample::MenuStartLoading>();
+    RegisterAccount();
+    RegisterAds();
+    RegisterDevice();
+    RegisterStart();
 }
 
 } // namespace OrbPackage

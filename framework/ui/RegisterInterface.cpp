@@ -46,17 +46,30 @@
 #include "framework/ui/widgets/UILineImg.h"
 
 namespace OrbPackage {
+
+// One function for each folder of framework/ui, which registers that folder's classes.
 namespace {
 
 using Engine::Register;
 
-void RegisterMenus()
+void RegisterMenu()
 {
     Register<MenuManager, MenuPanel, MenuCoverSceneLoad, MenuStartPage>();
     Register<MenuImmediatlyCommon, MenuWithAnimatorCommon, MenuWithTweenCommon, MenuTweenOpen>();
     Register<MenuLink, MenuOptAudio, MenuOptFocusUI, TimeToCloseUpdatable, NamedUI, NamedButton>();
-    Register<ModalNormal, PauseGame, ToasterMessage, ToasterMessageWithImageText, FileDialog>();
+    Register<TutorialEntity, TutorialManager, TutorialAction, MenuOptTutoAction,
+             TuaAttachTransform>();
+    Register<TuaAddCredit, TuaClickNamedBtn, TuaDelay, TuaDestroyUI, TuaFsmEvent, TuaObjectActive,
+             TuaReturnTransform, TuaSetInstantFlag, TuaSetInstantStringFlag, TuaTabSelect,
+             TuaQuillTextMessage, TuaUIFollow, TuRectPosMatch>();
+    Register<TutorialMenuManager, TutorialMenuPanel, TutorialCanvasSetup, TutorialMenu,
+             TutorialBackToNext, TuFsmEntity, MenuTuto, MenuTutoPage>();
     Engine::Content::AddNameCheck("screen", &MenuManager::IsAuthored);
+}
+
+void RegisterDialogs()
+{
+    Register<ModalNormal, PauseGame, ToasterMessage, ToasterMessageWithImageText, FileDialog>();
 }
 
 void RegisterFlow()
@@ -66,15 +79,8 @@ void RegisterFlow()
     Register<PMCallStaticMethod, PMBranchStaticMethod, PMCallMethod>();
     Register<PMSceneLoad, PMWaitSceneComp, PMWaitSceneLoading>();
     Register<MenuOptFsmBack, MenuOptFsmStateBack, OnButtonFsmEvent, OnButtonFsmStateBack>();
-    Register<TutorialEntity, PMCheckAndStartTuto, PMTuEnd, PMTuEvent, PMTuFlag, PMTuAction,
-             PMTuMenu>();
-    Register<TutorialManager, OnButtonTuto, OnButtonTuFsmEvent, TutorialAction, MenuOptTutoAction,
-             TuaAttachTransform>();
-    Register<TuaAddCredit, TuaClickNamedBtn, TuaDelay, TuaDestroyUI, TuaFsmEvent, TuaObjectActive,
-             TuaReturnTransform, TuaSetInstantFlag, TuaSetInstantStringFlag, TuaTabSelect,
-             TuaQuillTextMessage, TuaUIFollow, TuRectPosMatch>();
-    Register<TutorialMenuManager, TutorialMenuPanel, TutorialCanvasSetup, TutorialMenu,
-             TutorialBackToNext, TuFsmEntity, MenuTuto, MenuTutoPage>();
+    Register<PMCheckAndStartTuto, PMTuEnd, PMTuEvent, PMTuFlag, PMTuAction, PMTuMenu>();
+    Register<OnButtonTuto, OnButtonTuFsmEvent>();
     Engine::Content::AddNameCheck(
         "machine", [](const std::string& name) { return Engine::Content::Exists("Fsm/" + name); });
 }
@@ -90,7 +96,15 @@ void RegisterWidgets()
 {
     Register<OnButtonAudio, OnButtonOpenUrl, OnButtonToggleMenu, OnButtonDebug, OnSelectAudio>();
     Register<MarkerUICamera, UIBGScale, MarkerStartScreenCover, UILineImg, OrbTouchKeyboard>();
+}
+
+void RegisterLists()
+{
     Register<ScrollSnap, ScrollIndicator, ScrollSnapTween>();
+}
+
+void RegisterTouch()
+{
     Register<TouchHandler, KeyToButton, CamPinchZoom, CamTargetTextureRendering>();
     Register<GestureDetector, UITouchSpin, DisableDragButtonClick, PhysicalDragThreshold>();
 }
@@ -119,10 +133,13 @@ void RegisterEffects()
 
 void RegisterInterface()
 {
-    RegisterMenus();
+    RegisterMenu();
+    RegisterDialogs();
     RegisterFlow();
     RegisterTabs();
     RegisterWidgets();
+    RegisterLists();
+    RegisterTouch();
     RegisterAnimators();
     RegisterEffects();
 }

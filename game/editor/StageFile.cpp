@@ -169,6 +169,7 @@ std::string FlowText(Engine::ValueRef value)
         return std::to_string(value.As<int>());
     case Engine::TypeKind::List: {
         std::vector<std::string> elements;
+        elements.reserve(type.size(value.address));
         for (size_t i = 0; i < type.size(value.address); ++i)
             elements.push_back(FlowText({type.at(value.address, i), &type.element()}));
         return RecordText(elements);
@@ -219,6 +220,7 @@ std::vector<HolderProperty> ReadStage(const std::filesystem::path& file)
 std::string StageText(const std::vector<HolderProperty>& holds)
 {
     std::vector<std::string> lines;
+    lines.reserve(holds.size());
     for (const HolderProperty& hold : holds)
         lines.push_back(hold.ToFormattedStringExactly());
     return lines.empty() ? "" : Engine::Text::Join(lines, std::string(HoldSeparator) + "\n") + "\n";

@@ -17,6 +17,7 @@ std::string JoinHolds(const std::vector<HolderEditorProp>& list, ToText toText,
                       std::string_view separator)
 {
     std::vector<std::string> texts;
+    texts.reserve(list.size());
     for (const HolderEditorProp& entry : list)
         texts.push_back(toText(entry._prop));
     return Engine::Text::Join(texts, separator);
@@ -110,6 +111,7 @@ void StageMakerState::SetSnippetSteps(const std::vector<HolderProperty>& steps)
 std::vector<HolderProperty> StageMakerState::Holds() const
 {
     std::vector<HolderProperty> holds;
+    holds.reserve(_list.size());
     for (const HolderEditorProp& entry : _list)
         holds.push_back(entry._prop);
     return holds;
@@ -147,6 +149,7 @@ std::string StageMakerState::ListToOnlyEventString() const
         _list,
         [](const HolderProperty& step) {
             std::vector<std::string> events;
+            events.reserve(step._event.size());
             for (const HolderEvent& event : step._event)
                 events.push_back(event.ToFormattedString());
             return Engine::Text::Join(events, " ");

@@ -7,6 +7,7 @@
 #include "framework/services/audio/Audio.h"
 #include "framework/services/localization/Localization.h"
 #include "framework/ui/dialogs/ToasterMessage.h"
+#include "game/editor/RangeDialogs.h"
 #include "game/editor/TouchSlideScreen.h"
 
 namespace OrbPackage::Climbing {
@@ -367,6 +368,14 @@ void UIStageMakerSnippet::OnButtonSaveSnippetState()
         snippet->ObjectNameToID();
         snippet->Assign();
     }
+}
+
+void RegisterEditor()
+{
+    Engine::Register<HolderEditorProp, StageMakerState, StageMaker, HolderMakerComp>();
+    Engine::Register<MakerBgLoader, TouchSlideScreen, StageMakerHolderTouch, UIHeightMeter>();
+    Engine::Register<UIStageMaker, UIHolderEventSlot, UIStageMakerSnippet>();
+    Engine::Register<UIStageMakerEventDlg, UIStageMakerItemDlg, UIStageMakerHolderDlg>();
 }
 
 } // namespace OrbPackage::Climbing

@@ -114,4 +114,7 @@ private:
 /// Shows a refusal or a result of the editor's screens.
 void ToastEditorText(std::string_view key, std::string_view argument = {});
 
+/// The stage editor's classes, which only the development tool knows.
+void RegisterEditor();
+
 } // namespace OrbPackage::Climbing

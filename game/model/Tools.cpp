@@ -1,4 +1,6 @@
 #include "game/model/Tools.h"
+#include "game/model/economy/ToolsEconomy.h"
+#include "game/play/rig/ToolsCharacters.h"
 
 #include "engine/content/TypeBuilder.h"
 #include "framework/core/data/ObjectDictionary.h"
@@ -47,16 +49,7 @@ void Run(Tools::Action action)
 
 void Tools::Describe(Engine::TypeBuilder<Tools>& type)
 {
-    type.Method("PlacePlayerShowcaseOnUI", &Tools::PlacePlayerShowcaseOnUI);
-}
-
-void Tools::PayTrophyGiftOnce(const std::string& id)
-{
-    const TrophyGift* gift = Item::Find<TrophyGift>(id);
-    if (!gift || Flag::Instance()->GetFlag(id) != 0)
-        return;
-    gift->GetTrophyReward();
-    GameCoreState::MarkChanged();
+    type.Method("PlacePlayerShowcaseOnUI", &ToolsCharacters::PlacePlayerShowcaseOnUI);
 }
 
 void Tools::CheckAndDisplayUnlockItem(std::vector<std::string> unlockedItems, Action endAction)
@@ -81,7 +74,7 @@ void Tools::CheckAndDisplayUnlockItemCallback()
 Engine::Sequence Tools::OpenUnlockItem(std::string id)
 {
     co_await Engine::Seconds(NoticeDelaySeconds);
-    PayTrophyGiftOnce(id);
+    ToolsEconomy::PayTrophyGiftOnce(id);
     OnItemNotice.Raise(Item::Find(id),
                        Engine::Guarded(this, [this] { CheckAndDisplayUnlockItemCallback(); }));
 }

@@ -1,12 +1,12 @@
 #include "game/screens/PMControl.h"
 
 #include "engine/render/Camera.h"
-#include "game/model/Tools.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/player/PlayerState.h"
 #include "game/model/player/UserData.h"
 #include "game/play/cameras/CamAnimControl.h"
 #include "game/play/cameras/CamUIControl.h"
+#include "game/play/rig/ToolsCharacters.h"
 
 namespace OrbPackage::Climbing {
 
@@ -56,7 +56,7 @@ void PMControl::ExitEquipShop(GameState& state)
     state._usePreviewItem.SetValue(false);
     if (!GameState::IsInGameScene())
         return;
-    Tools::ReplacePlayerChar();
+    ToolsCharacters::ReplacePlayerChar();
     PlayerState::Main->_playerControl->PlayerIdle();
     CamSwitchToGame();
 }

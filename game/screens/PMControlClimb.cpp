@@ -3,7 +3,6 @@
 #include "framework/services/localization/Localization.h"
 #include "framework/ui/dialogs/ModalNormal.h"
 #include "framework/ui/flow/FsmEntity.h"
-#include "game/model/Tools.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/Height.h"
 #include "game/model/climb/PrefClimb.h"
@@ -13,6 +12,7 @@
 #include "game/model/wall/HolderSearcher.h"
 #include "game/model/wall/SnippetState.h"
 #include "game/play/rhythm/GameControlRhythm.h"
+#include "game/play/rig/ToolsCharacters.h"
 #include "game/play/rivals/GameControlMatchRival.h"
 
 namespace OrbPackage::Climbing {
@@ -26,10 +26,10 @@ void SendGameOver()
 
 void ReplaceRivals()
 {
-    Tools::RemoveRivalCharOnScene();
-    Tools::PlaceRivalCharOnScene();
-    Tools::PlaceGloveOnRivalCha();
-    Tools::PlaceAccOnRivalCha();
+    ToolsCharacters::RemoveRivalCharOnScene();
+    ToolsCharacters::PlaceRivalCharOnScene();
+    ToolsCharacters::PlaceGloveOnRivalCha();
+    ToolsCharacters::PlaceAccOnRivalCha();
 }
 
 void ResumeClimb()
@@ -59,7 +59,7 @@ void PMControl::GameStandby(GameState& state)
 void PMControl::GameReady(GameState& state)
 {
     state.GameReady();
-    Tools::ReplacePlayerChar();
+    ToolsCharacters::ReplacePlayerChar();
     if (state._gameType == GameType::Match || state._gameType == GameType::OnlineMatch)
         ReplaceRivals();
 }

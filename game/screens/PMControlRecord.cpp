@@ -1,3 +1,4 @@
+#include "game/model/economy/MissionExtension.h"
 #include "game/screens/PMControl.h"
 
 #include "engine/services/Device.h"
@@ -6,9 +7,9 @@
 #include "framework/ui/dialogs/ModalNormal.h"
 #include "framework/ui/flow/FsmEntity.h"
 #include "framework/ui/menu/MenuManager.h"
-#include "game/model/Tools.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/PrefClimb.h"
+#include "game/model/economy/ToolsEconomy.h"
 #include "game/model/player/GameCoreState.h"
 #include "game/model/player/PlayerState.h"
 #include "game/screens/play/display/MenuTip.h"
@@ -18,7 +19,7 @@ namespace OrbPackage::Climbing {
 
 namespace {
 
-constexpr const char* MissionBeforeReview = "missionD03";
+constexpr int MissionBeforeReview = 3;
 
 /// True only the first time for each player record.
 bool TakeOnce(const std::string& flag)
@@ -88,23 +89,24 @@ void PMControl::UpdatePlayerState()
 
 void PMControl::CheckTrophyAndUnlockItem()
 {
-    Tools::CheckTrophyAndUnlockItem();
+    ToolsEconomy::CheckTrophyAndUnlockItem();
 }
 
 void PMControl::CheckAndResetLuckWheelCount()
 {
-    Tools::CheckAndResetLuckWheelCount();
+    ToolsEconomy::CheckAndResetLuckWheelCount();
 }
 
 void PMControl::CheckAndResetRandomBoxCount()
 {
-    Tools::CheckAndResetRandomBoxCount();
+    ToolsEconomy::CheckAndResetRandomBoxCount();
 }
 
 void PMControl::CheckReview()
 {
     const std::string storePage = PrefLinks::Instance()->storePage;
-    if (storePage.empty() || Mission::GetMissionState(MissionBeforeReview) == Mission::Incomplete ||
+    if (storePage.empty() ||
+        Mission::GetMissionState(MissionIds::Daily(MissionBeforeReview)) == Mission::Incomplete ||
         !TakeOnce("REVIEW"))
         return;
     ModalNormal::Show(

@@ -4,6 +4,7 @@
 #include "game/model/wall/HolderProvider.h"
 #include "game/model/wall/HolderSearcher.h"
 #include "game/play/avatar/ColumnAvatar.h"
+#include "game/play/rig/ToolsCharacters.h"
 #include "tests/support/ModelTest.h"
 
 namespace Testing {
@@ -44,7 +45,7 @@ protected:
         Place("Templates/Wall/SpeedWall");
         camera = Place("Templates/Cameras/Game");
         State().GameReady();
-        Game::Tools::ReplacePlayerChar();
+        Game::ToolsCharacters::ReplacePlayerChar();
         State().StageInitSpeed();
         RunFrames();
     }

@@ -6,7 +6,7 @@
 #include "framework/core/UpdatableManager.h"
 #include "framework/core/data/ObjectDictionary.h"
 #include "tests/support/ModelTest.h"
-#include "tools/script/Gestures.h"
+#include "tools/script/ScriptRunner.h"
 
 namespace Testing {
 

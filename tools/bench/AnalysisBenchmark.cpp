@@ -3,9 +3,9 @@
 #include "tools/TemporaryFolder.h"
 #include "tools/bench/Benchmarks.h"
 #include "tools/bench/Figures.h"
-#include "tools/bench/SongFile.h"
 
 #include <thread>
+#include <utility>
 
 namespace DevTool {
 namespace {
@@ -42,7 +42,7 @@ double LongestFrame()
 
 void BenchAnalysis(Engine::ApplicationOptions options)
 {
-    const Engine::Application application(options);
+    const Engine::Application application(std::move(options));
     Report("Analysing a minute of an mp3", MillisecondsPerMinute(), "ms", 200);
     Report("Longest frame during an analysis", LongestFrame(), "ms", 33);
 }

@@ -1,4 +1,4 @@
-#include "tools/bench/Bench.h"
+#include "tools/Subcommands.h"
 
 #include "engine/base/Log.h"
 #include "tools/TemporaryFolder.h"

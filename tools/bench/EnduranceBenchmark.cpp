@@ -6,7 +6,6 @@
 #include "tools/bench/Benchmarks.h"
 #include "tools/bench/Figures.h"
 #include "tools/bench/FrameTimer.h"
-#include "tools/bench/SongFile.h"
 #include "tools/script/ScriptRunner.h"
 
 #include <fmt/format.h>

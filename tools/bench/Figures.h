@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
+
 #include <chrono>
+#include <filesystem>
 #include <string_view>
 #include <vector>
 
@@ -36,5 +39,12 @@ double PeakMemory();
 
 /// How often this thread has called operator new; always 0 under the sanitizers.
 long AllocationCount();
+
+// Players' songs are mp3 files, and the game holds none: benchmarks make one from a shipped song.
+
+/// The first of the game's own songs.
+const Engine::AudioClip& ShippedSong();
+/// Writes the sound of `from` into a new mp3 file.
+void CopyAsMp3(const std::filesystem::path& from, const std::filesystem::path& to);
 
 } // namespace DevTool

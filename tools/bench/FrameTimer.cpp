@@ -34,6 +34,7 @@ void FrameTimer::RunFrame()
 double FrameTimer::Percentile(double Frame::* time, double share) const
 {
     std::vector<double> times;
+    times.reserve(_kept.size());
     for (const Frame& frame : _kept)
         times.push_back(frame.*time);
     return DevTool::Percentile(std::move(times), share);

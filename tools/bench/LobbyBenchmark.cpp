@@ -5,7 +5,6 @@
 #include "tools/bench/Benchmarks.h"
 #include "tools/bench/Figures.h"
 #include "tools/bench/FrameTimer.h"
-#include "tools/script/ScriptCommand.h"
 #include "tools/script/ScriptRunner.h"
 
 namespace DevTool {

@@ -10,6 +10,7 @@
 #include "tools/script/ScriptRunner.h"
 
 #include <fstream>
+#include <utility>
 
 namespace DevTool {
 namespace {
@@ -97,7 +98,7 @@ void BenchMusicScan(Engine::ApplicationOptions options)
     setenv("XDG_CONFIG_HOME", (home.Path() / ".config").c_str(), 1);
     Report("Scanning 2,000 files for folders of music", ScanMilliseconds(home.Path()), "ms", 2000);
     Report("Leaving a scan half-way", StopMilliseconds(home.Path()), "ms", 33);
-    const ScanFrames frames = FramesOfAScan(options);
+    const ScanFrames frames = FramesOfAScan(std::move(options));
     Report("Longest frame during a scan", frames.longestCovered, "ms", 33);
     Report("Frame that ends a scan and opens the file dialog", frames.last, "ms", 33);
 }

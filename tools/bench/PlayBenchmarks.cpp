@@ -11,6 +11,7 @@
 #include "tools/bench/Figures.h"
 #include "tools/bench/FrameTimer.h"
 #include "tools/script/ScriptRunner.h"
+#include <utility>
 
 namespace DevTool {
 namespace {
@@ -69,7 +70,7 @@ void TimeClimb(Engine::ApplicationOptions options, const std::string& script, bo
                std::string_view where)
 {
     FrameTimer timer;
-    Play(options, timer, [&](ScriptContext& game) {
+    Play(std::move(options), timer, [&](ScriptContext& game) {
         game.Follow(script);
         // A short climb, as an online match is, gives what frames it has.
         const auto hasEnough = [&] {
@@ -115,28 +116,31 @@ void ReportGrowth(std::string_view what, double early, double late)
 
 void BenchSpeed(Engine::ApplicationOptions options)
 {
-    TimeClimb(options, "climb Speed 4 9\n autoplay perfect", IsClimbing, "in the last Speed");
+    TimeClimb(std::move(options), "climb Speed 4 9\n autoplay perfect", IsClimbing,
+              "in the last Speed");
 }
 
 void BenchMatch(Engine::ApplicationOptions options)
 {
     // This bot stays among the rivals, where a better one would leave them out of sight.
-    TimeClimb(options, "climb Match 4 9\n autoplay expert", IsClimbing, "in the last Match");
+    TimeClimb(std::move(options), "climb Match 4 9\n autoplay expert", IsClimbing,
+              "in the last Match");
 }
 
 void BenchFever(Engine::ApplicationOptions options)
 {
-    TimeClimb(options, "climb Infinity 0 0\n autoplay perfect", IsInFever, "in fever");
+    TimeClimb(std::move(options), "climb Infinity 0 0\n autoplay perfect", IsInFever, "in fever");
 }
 
 void BenchOnline(Engine::ApplicationOptions options)
 {
-    TimeClimb(options, "climb OnlineMatch 1 0\n autoplay expert", IsClimbing, "in an online match");
+    TimeClimb(std::move(options), "climb OnlineMatch 1 0\n autoplay expert", IsClimbing,
+              "in an online match");
 }
 
 void BenchRhythm(Engine::ApplicationOptions options)
 {
-    TimeClimb(options, "climb Rhythm 2 1\n autoplay perfect", IsClimbing, "in a song");
+    TimeClimb(std::move(options), "climb Rhythm 2 1\n autoplay perfect", IsClimbing, "in a song");
 }
 
 void BenchLaunch(Engine::ApplicationOptions options)
@@ -156,7 +160,7 @@ void BenchModes(Engine::ApplicationOptions options)
                                       "Rhythm 2 1"};
     FrameTimer timer;
     double slowestLoad = 0;
-    Play(options, timer, [&](ScriptContext& game) {
+    Play(std::move(options), timer, [&](ScriptContext& game) {
         game.Follow("autoplay perfect\n wait 3");
         for (const char* climb : Climbs) {
             double load = 0;
@@ -190,7 +194,7 @@ void BenchTap(Engine::ApplicationOptions options)
     FrameTimer timer;
     timer.SetDrawing(false);
     int longestWait = 0;
-    Play(options, timer, [&](ScriptContext& game) {
+    Play(std::move(options), timer, [&](ScriptContext& game) {
         // The steps are read where the frame is drawn.
         static int drawnSteps = 0;
         Engine::FrameLoop::Add(Engine::FramePhase::Draw,
@@ -211,7 +215,7 @@ void BenchTap(Engine::ApplicationOptions options)
 void BenchHeight(Engine::ApplicationOptions options)
 {
     FrameTimer timer;
-    Play(options, timer, [&](ScriptContext& game) {
+    Play(std::move(options), timer, [&](ScriptContext& game) {
         game.Follow("climb Infinity 0 0\n autoplay perfect");
         const Burden early = BurdenFrom(500, game, timer);
         const Burden late = BurdenFrom(10'000, game, timer);

@@ -5,6 +5,7 @@
 #include "game/model/player/UserData.h"
 #include "tools/bench/Benchmarks.h"
 #include "tools/bench/Figures.h"
+#include <utility>
 
 namespace DevTool {
 namespace {
@@ -48,7 +49,7 @@ std::shared_ptr<Climbing::UserData> MakeLateRecord()
 
 void BenchSave(Engine::ApplicationOptions options)
 {
-    const App::Game game(options);
+    const App::Game game(std::move(options));
     UnflushedFiles files;
     Engine::Storage::ReplaceFiles(&files);
 

@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "tools/bench/Benchmarks.h"
 #include "tools/bench/Figures.h"
+#include <utility>
 
 namespace DevTool {
 namespace {
@@ -70,7 +71,7 @@ void BenchFrame()
 
 void BenchScene(Engine::ApplicationOptions options)
 {
-    const Engine::Application application(options);
+    const Engine::Application application(std::move(options));
     Engine::Register<Drifter>();
     BenchFrame();
     const auto original = MakeTemplate();

@@ -5,10 +5,8 @@
 #include "game/model/climb/GameState.h"
 #include "game/model/player/PlayerState.h"
 #include "game/screens/play/display/MenuTip.h"
-#include "tools/bots/SongBot.h"
-#include "tools/bots/WallBot.h"
-#include "tools/script/Gestures.h"
-#include "tools/script/RegisterCommands.h"
+#include "tools/bots/Bots.h"
+#include "tools/script/ScriptRunner.h"
 
 namespace DevTool {
 namespace {

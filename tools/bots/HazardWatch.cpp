@@ -7,6 +7,8 @@
 #include "game/model/obstacles/RockFallControl.h"
 #include "game/model/player/PlayerState.h"
 
+#include <cassert>
+
 namespace DevTool {
 namespace {
 
@@ -156,6 +158,7 @@ void HazardWatch::Mark(Route& route) const
 
 void HazardWatch::MarkSaw(const Sighting& saw, Route& route)
 {
+    assert(saw.signal && saw.sawX);
     const float phase = SawPhase(*saw.sawX, *saw.signal);
     const float phasePerSecond = saw.hazard->_event._arg2 / SawCrossingSeconds;
     float cameFromX = route.front().feet.x;
@@ -175,6 +178,7 @@ void HazardWatch::MarkSaw(const Sighting& saw, Route& route)
 
 void HazardWatch::MarkLiveHold(const Sighting& live, Route& route)
 {
+    assert(live.signal);
     const float speed = live.hazard->_event._arg2;
     if (!live.changeTime) {
         // Its rhythm is not known yet, only that it crackles before it shocks.
@@ -190,6 +194,7 @@ void HazardWatch::MarkLiveHold(const Sighting& live, Route& route)
 
 void HazardWatch::MarkCrusher(const Sighting& crusher, Route& route)
 {
+    assert(crusher.signal);
     if (!*crusher.signal)
         return;
     const auto& event = crusher.hazard->_event;
@@ -200,6 +205,7 @@ void HazardWatch::MarkCrusher(const Sighting& crusher, Route& route)
 
 void HazardWatch::MarkWallCrack(const Sighting& crack, Route& route)
 {
+    assert(crack.signal);
     if (!*crack.signal)
         return;
     const float delay = crack.hazard->_event._arg1 * CollapseDelayFactor;
@@ -210,6 +216,7 @@ void HazardWatch::MarkWallCrack(const Sighting& crack, Route& route)
 
 void HazardWatch::MarkCrackedHold(const Sighting& cracked, Route& route)
 {
+    assert(cracked.signal);
     const float heldSeconds =
         *cracked.signal && cracked.changeTime ? SecondsSince(*cracked.changeTime) : 0;
     for (RouteStop& stop : route)

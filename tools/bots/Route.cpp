@@ -1,4 +1,4 @@
-#include "tools/bots/Route.h"
+#include "tools/bots/HazardWatch.h"
 
 #include <array>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "tools/bots/SongBot.h"
+#include "tools/bots/Bots.h"
 
 #include "engine/base/Clock.h"
 #include "game/model/climb/GameState.h"

@@ -1,11 +1,13 @@
-#include "tools/editor/StageEditor.h"
+#include "tools/Subcommands.h"
+
+#include "app/Game.h"
 
 #include "engine/content/Content.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/util/InitSceneFromPM.h"
-#include "game/editor/RegisterEditor.h"
 #include "game/editor/StageFile.h"
 #include "game/editor/StageMakerState.h"
+#include "game/editor/UIStageMaker.h"
 #include "tools/TemporaryFolder.h"
 
 #include <fmt/format.h>

@@ -1,4 +1,4 @@
-#include "tools/record/DefaultRecord.h"
+#include "tools/Subcommands.h"
 
 #include "app/Game.h"
 #include "engine/content/Content.h"

@@ -6,8 +6,7 @@
 #include "game/model/player/UserData.h"
 #include "game/screens/lobby/Choosing.h"
 #include "game/screens/lobby/UIQuickStart.h"
-#include "tools/script/Gestures.h"
-#include "tools/script/RegisterCommands.h"
+#include "tools/script/ScriptRunner.h"
 
 namespace DevTool {
 namespace {

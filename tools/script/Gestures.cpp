@@ -1,4 +1,4 @@
-#include "tools/script/Gestures.h"
+#include "tools/script/ScriptRunner.h"
 
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"

@@ -1,8 +1,7 @@
 #include "framework/ui/dialogs/PauseGame.h"
 #include "framework/ui/menu/Menu.h"
 #include "framework/ui/menu/MenuManager.h"
-#include "tools/script/Gestures.h"
-#include "tools/script/RegisterCommands.h"
+#include "tools/script/ScriptRunner.h"
 
 #include <array>
 #include <fmt/format.h>

@@ -8,8 +8,7 @@
 #include "engine/ui/Label.h"
 #include "framework/ui/dialogs/PauseGame.h"
 #include "framework/ui/menu/MenuManager.h"
-#include "tools/script/Gestures.h"
-#include "tools/script/RegisterCommands.h"
+#include "tools/script/ScriptRunner.h"
 
 #include <set>
 

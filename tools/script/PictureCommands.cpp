@@ -2,8 +2,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
-#include "tools/script/RegisterCommands.h"
-#include "tools/script/ScriptCommand.h"
+#include "tools/script/ScriptRunner.h"
 
 namespace DevTool {
 

@@ -7,10 +7,8 @@
 #include "engine/content/Content.h"
 #include "engine/services/Storage.h"
 #include "framework/samples/RegisterSamples.h"
+#include "tools/Subcommands.h"
 #include "tools/TemporaryFolder.h"
-#include "tools/editor/StageEditor.h"
-#include "tools/script/RegisterCommands.h"
-#include "tools/script/ScriptCommand.h"
 
 #include <fstream>
 #include <sstream>
@@ -28,6 +26,38 @@ struct Line {
     std::vector<std::string> arguments;
 };
 
+/// Copies the lines up to the `end` that closes the block, `repeat N` blocks within it written out,
+/// and leaves `at` on that `end`, or past the last line when there is no `opening` line.
+void WriteOut(const std::vector<Line>& lines, std::size_t& at, const Line* opening,
+              const std::filesystem::path& file, std::vector<Line>& out)
+{
+    for (; at < lines.size(); ++at) {
+        const Line& line = lines[at];
+        if (line.command == "end") {
+            if (!opening)
+                throw Engine::ContentError({file, line.number}, "'end' closes no 'repeat'");
+            if (!line.arguments.empty())
+                throw Engine::ContentError({file, line.number}, "usage: end");
+            return;
+        }
+        if (line.command != "repeat") {
+            out.push_back(line);
+            continue;
+        }
+        const std::optional<int> count =
+            line.arguments.size() == 1 ? Engine::ParseInt(line.arguments[0]) : std::nullopt;
+        if (!count || *count < 0)
+            throw Engine::ContentError({file, line.number},
+                                       "usage: repeat N, with N a whole number of times");
+        std::vector<Line> body;
+        WriteOut(lines, ++at, &line, file, body);
+        for (int round = 0; round < *count; ++round)
+            out.insert(out.end(), body.begin(), body.end());
+    }
+    if (opening)
+        throw Engine::ContentError({file, opening->number}, "this 'repeat' has no 'end'");
+}
+
 /// `file` names the script in errors.
 std::vector<Line> ReadLines(std::istream&& stream, const std::filesystem::path& file = "script")
 {
@@ -43,7 +73,10 @@ std::vector<Line> ReadLines(std::istream&& stream, const std::filesystem::path& 
         if (!words.empty())
             lines.push_back({number, words.front(), {words.begin() + 1, words.end()}});
     }
-    return lines;
+    std::vector<Line> writtenOut;
+    std::size_t at = 0;
+    WriteOut(lines, at, nullptr, file, writtenOut);
+    return writtenOut;
 }
 
 class Runner final : public Engine::Object, public ScriptContext {
@@ -193,6 +226,17 @@ std::vector<std::string> SplitScriptLine(std::string_view line)
         }
         ++at;
     }
+}
+
+void RegisterCommands()
+{
+    RegisterStateCommands();
+    RegisterInputCommands();
+    RegisterClimbCommand();
+    RegisterAutoplayCommand();
+    RegisterHomeCommand();
+    RegisterTutorialCommand();
+    RegisterPictureCommands();
 }
 
 void AddScriptCommand(ScriptCommand command)

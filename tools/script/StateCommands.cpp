@@ -11,8 +11,7 @@
 #include "framework/ui/flow/FsmEntity.h"
 #include "framework/ui/menu/Menu.h"
 #include "game/model/player/GameCoreState.h"
-#include "tools/script/RegisterCommands.h"
-#include "tools/script/ScriptCommand.h"
+#include "tools/script/ScriptRunner.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,5 @@
 #include "framework/ui/menu/TutorialManager.h"
-#include "tools/script/RegisterCommands.h"
-#include "tools/script/ScriptCommand.h"
+#include "tools/script/ScriptRunner.h"
 
 #include <stdexcept>
 

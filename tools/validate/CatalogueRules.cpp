@@ -1,4 +1,4 @@
-#include "tools/validate/CatalogueRules.h"
+#include "game/model/economy/MissionExtension.h"
 
 #include "engine/base/Codec.h"
 #include "engine/base/Format.h"
@@ -36,7 +36,6 @@ using OrbPackage::EffectType;
 constexpr size_t MostRivals = 4;
 constexpr size_t HoldEventKinds = 7;
 constexpr size_t WheelSectors = 8;
-constexpr int DailyMissions = 10;
 
 bool IsWhole(float value)
 {
@@ -120,7 +119,7 @@ void CheckTimers(RuleBook& rules, const Game::PrefClimb& balance)
 /// The duel's lobby offers a fee step for each grade, up to the last licence's.
 void CheckDuelFees(RuleBook& rules, const Game::PrefClimb& balance)
 {
-    const auto steps = static_cast<std::size_t>(Game::UISelectOnlineMatch::TopFeeStep() + 1);
+    const auto steps = static_cast<std::size_t>(Game::UISelectOnlineMatch::TopFeeStep()) + 1;
     rules.Require(balance._onlineMatchFee.size() == steps &&
                       balance._onlineMatchFeeShowcase.size() == steps,
                   balance,
@@ -201,8 +200,8 @@ void CheckFixedEntries(RuleBook& rules)
         rules.Require(kind->_arg.size() == 2, *kind,
                       "a kind of hold event must have two arguments");
 
-    for (int number = 1; number <= DailyMissions; ++number) {
-        const std::string id = Engine::Format("missionD{0:00}", number);
+    for (int number = 1; number <= Game::MissionIds::DailyMissionCount; ++number) {
+        const std::string id = Game::MissionIds::Daily(number);
         rules.Require(OrbPackage::MissionEntity::Find(id), CatalogueFolder,
                       "the mission '" + id + "' is missing");
     }

@@ -40,6 +40,10 @@ public:
 /// Where a problem is reported that is about something missing from the catalogues.
 inline const Engine::ContentLocation CatalogueFolder{"Model"};
 
+/// Checks what the game's code takes for granted about its areas, items, missions and balance
+/// values. The catalogues must have been loaded. Each problem reads "FILE:LINE: what".
+std::vector<std::string> FindCatalogueProblems();
+
 void CheckAreas(RuleBook& rules);
 void CheckScenes(RuleBook& rules);
 /// Every text table that the game reads: rows of the header's width, each key once.

@@ -1,12 +1,12 @@
-#include "tools/validate/Validate.h"
+#include "tools/Subcommands.h"
 
 #include "app/Game.h"
 #include "engine/base/Log.h"
 #include "engine/content/Content.h"
 #include "framework/samples/RegisterSamples.h"
-#include "game/editor/RegisterEditor.h"
+#include "game/editor/UIStageMaker.h"
 #include "tools/TemporaryFolder.h"
-#include "tools/validate/CatalogueRules.h"
+#include "tools/validate/RuleBook.h"
 
 #include <set>
 

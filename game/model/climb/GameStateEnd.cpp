@@ -41,14 +41,14 @@ int DuelPrize()
 
 void AdvanceClearMissions(const PlayerState& player)
 {
-    Mission::IncreaseStep("missionD03", 1);
-    Mission::IncreaseStep("missionD07", 1);
+    Mission::IncreaseStep(MissionIds::Daily(3), 1);
+    Mission::IncreaseStep(MissionIds::Daily(7), 1);
     if (player._judgeMiss.Value() > 0)
         return;
-    Mission::IncreaseStep("missionD04", 1);
-    Mission::IncreaseStep("missionD09", 1);
+    Mission::IncreaseStep(MissionIds::Daily(4), 1);
+    Mission::IncreaseStep(MissionIds::Daily(9), 1);
     if (player._judgeGood.Value() == 0)
-        Mission::IncreaseStep("missionD10", 1);
+        Mission::IncreaseStep(MissionIds::Daily(10), 1);
 }
 
 void CompleteTripleAMission()

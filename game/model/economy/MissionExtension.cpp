@@ -6,6 +6,9 @@
 #include "framework/services/localization/Localization.h"
 #include "game/model/Tools.h"
 
+#include "game/model/economy/ToolsEconomy.h"
+#include <cassert>
+
 namespace OrbPackage::Climbing::MissionExtension {
 
 bool GetReward(const std::string& id, std::function<void()> shown)
@@ -14,7 +17,7 @@ bool GetReward(const std::string& id, std::function<void()> shown)
     if (!mission || !Mission::SetRewardGetFlag(id))
         return false;
     Wallet::Instance()->AddCredit(mission->reward.goodCost);
-    Tools::CheckAndDisplayUnlockItem(Tools::CheckTrophyAndUnlockItem(), std::move(shown));
+    Tools::CheckAndDisplayUnlockItem(ToolsEconomy::CheckTrophyAndUnlockItem(), std::move(shown));
     return true;
 }
 
@@ -49,6 +52,12 @@ std::optional<std::string_view> UnlockPatternOf(GameType type)
 }
 
 } // namespace
+
+std::string Daily(int number)
+{
+    assert(number >= 1 && number <= DailyMissionCount);
+    return Engine::Format("missionD{0:00}", number);
+}
 
 std::optional<std::string> ForUnlocking(std::string_view areaId, GameType type)
 {

@@ -22,8 +22,14 @@ std::string ToDescString(const MissionEntity& mission);
 
 } // namespace OrbPackage::Climbing::MissionExtension
 
-/// The ids of the one-time missions, which are formed from the number in an area's id.
+/// Every mission id that code forms. The daily ones are numbered from 1; the one-time ones are
+/// formed from the number in an area's id.
 namespace OrbPackage::Climbing::MissionIds {
+
+inline constexpr int DailyMissionCount = 10;
+
+/// "missionD01" to "missionD10".
+std::string Daily(int number);
 
 /// For unlocking a Speed, Match or Infinity area; the other modes have none.
 std::optional<std::string> ForUnlocking(std::string_view areaId, GameType type);

@@ -1,3 +1,5 @@
+#include "game/model/economy/ToolsEconomy.h"
+
 #include "game/model/Tools.h"
 
 #include "engine/base/DateTime.h"
@@ -32,37 +34,37 @@ void ApplyUnlock(Item& item)
 {
     ObservableInt& grade = UserData::Instance()->_playerGrade;
     if (const auto* key = item.As<AreaUnlockItem>())
-        Tools::UnlockArea(key->_areaId, key->_areaType);
+        ToolsEconomy::UnlockArea(key->_areaId, key->_areaType);
     if (const auto* license = item.As<GradeLicense>();
         license && license->_licenseNum > grade.Value())
         grade.SetValue(license->_licenseNum);
 }
 
-} // namespace
-
-void Tools::OnCompleteTimer(const TimerEntity& timer)
-{
-    for (const RewardParamPack& rung : PrefClimb::Instance()->_videoAdReward)
-        if (RewardRung::TimerId(rung) == timer.id)
-            Flag::Instance()->SetFlag(rung.id, RewardRung::Ready);
-    if (Instance() && IsTimeBoostTimer(timer.id))
-        Instance()->StartSequence(Instance()->TimeBoostEnd());
-}
-
-Engine::Sequence Tools::TimeBoostEnd()
+Engine::Sequence TimeBoostEnd()
 {
     // The timer is still listed while it completes, so the stats would still count the boost.
     co_await Engine::EndOfFrame();
     GameState::Instance()->_OnSelectedItemChange.Raise();
 }
 
-void Tools::DayPassOfDailyMission(int /*passDay*/)
+} // namespace
+
+void ToolsEconomy::OnCompleteTimer(const TimerEntity& timer)
+{
+    for (const RewardParamPack& rung : PrefClimb::Instance()->_videoAdReward)
+        if (RewardRung::TimerId(rung) == timer.id)
+            Flag::Instance()->SetFlag(rung.id, RewardRung::Ready);
+    if (Tools::Instance() && IsTimeBoostTimer(timer.id))
+        Tools::Instance()->StartSequence(TimeBoostEnd());
+}
+
+void ToolsEconomy::DayPassOfDailyMission(int /*passDay*/)
 {
     for (const MissionEntity* mission : MissionEntity::dailyMission)
         Mission::ResetStep(mission->id);
 }
 
-void Tools::CheckAndResetLuckWheelCount()
+void ToolsEconomy::CheckAndResetLuckWheelCount()
 {
     UserData& record = *UserData::Instance();
     if (record._luckyWheelAvailableCount > 0 || !IsOnAnEarlierDay(record._recentLuckyWheelTime) ||
@@ -73,7 +75,7 @@ void Tools::CheckAndResetLuckWheelCount()
     record._luckyWheelRewardAdAvailableCount = balance._luckWheelRewardAdRechargePerDay;
 }
 
-void Tools::CheckAndResetRandomBoxCount()
+void ToolsEconomy::CheckAndResetRandomBoxCount()
 {
     UserData& record = *UserData::Instance();
     if (record._randomBoxAvailableCount > 0 || !IsOnAnEarlierDay(record._recentRandomBoxTime))
@@ -83,7 +85,7 @@ void Tools::CheckAndResetRandomBoxCount()
     record._randomBoxRewardAdAvailableCount = balance._randomBoxRewardAdRechargePerDay;
 }
 
-bool Tools::UnlockArea(const std::string& id, GameType type)
+bool ToolsEconomy::UnlockArea(const std::string& id, GameType type)
 {
     UserData& record = *UserData::Instance();
     if (record.IsAreaUnlocked(id))
@@ -95,7 +97,7 @@ bool Tools::UnlockArea(const std::string& id, GameType type)
     return true;
 }
 
-std::vector<std::string> Tools::CheckTrophyAndUnlockItem()
+std::vector<std::string> ToolsEconomy::CheckTrophyAndUnlockItem()
 {
     UserData& record = *UserData::Instance();
     std::vector<std::string> unlocked;
@@ -112,7 +114,16 @@ std::vector<std::string> Tools::CheckTrophyAndUnlockItem()
     return unlocked;
 }
 
-std::string Tools::IntGradeToString(int grade)
+void ToolsEconomy::PayTrophyGiftOnce(const std::string& id)
+{
+    const TrophyGift* gift = Item::Find<TrophyGift>(id);
+    if (!gift || Flag::Instance()->GetFlag(id) != 0)
+        return;
+    gift->GetTrophyReward();
+    GameCoreState::MarkChanged();
+}
+
+std::string ToolsEconomy::IntGradeToString(int grade)
 {
     switch (grade) {
     case GradeC:

@@ -1,4 +1,4 @@
-#include "game/model/Tools.h"
+#include "game/model/economy/ToolsRewardLadder.h"
 
 #include "engine/base/DateTime.h"
 #include "framework/core/Timer.h"
@@ -32,24 +32,24 @@ bool IsInState(int rung, RewardRung::State state)
 void StartRungAfter(int rung)
 {
     if (rung + 1 < RungCount())
-        Tools::StartRewardAds(rung + 1);
+        ToolsRewardLadder::StartRewardAds(rung + 1);
 }
 
 } // namespace
 
-void Tools::DayPassOfVideoRewardAds(int day)
+void ToolsRewardLadder::DayPassOfVideoRewardAds(int day)
 {
     if (day > 0)
         ResetRewardAdsAndStartNew();
 }
 
-void Tools::InitRewardAdSetting()
+void ToolsRewardLadder::InitRewardAdSetting()
 {
     if (GetRewardAdGetFlagIndex() == NoRung && GetRewardAdTimerIndex() == NoRung)
         StartRungAfter(GetRewardAdClearFlagIndex());
 }
 
-int Tools::GetRewardAdGetFlagIndex()
+int ToolsRewardLadder::GetRewardAdGetFlagIndex()
 {
     for (int rung = 0; rung < RungCount(); ++rung)
         if (IsInState(rung, RewardRung::Ready))
@@ -57,7 +57,7 @@ int Tools::GetRewardAdGetFlagIndex()
     return NoRung;
 }
 
-int Tools::GetRewardAdTimerIndex()
+int ToolsRewardLadder::GetRewardAdTimerIndex()
 {
     for (int rung = 0; rung < RungCount(); ++rung)
         if (Timer::GetTimerEntity(RewardRung::TimerId(Ladder()[rung])).isValidate)
@@ -65,7 +65,7 @@ int Tools::GetRewardAdTimerIndex()
     return NoRung;
 }
 
-int Tools::GetRewardAdClearFlagIndex()
+int ToolsRewardLadder::GetRewardAdClearFlagIndex()
 {
     for (int rung = RungCount() - 1; rung >= 0; --rung)
         if (IsInState(rung, RewardRung::Taken))
@@ -73,7 +73,7 @@ int Tools::GetRewardAdClearFlagIndex()
     return NoRung;
 }
 
-void Tools::StartRewardAds(int rewardIndex)
+void ToolsRewardLadder::StartRewardAds(int rewardIndex)
 {
     const RewardParamPack& rung = Ladder().at(rewardIndex);
     Flag::Instance()->SetFlag(rung.id, RewardRung::Waiting);
@@ -84,7 +84,7 @@ void Tools::StartRewardAds(int rewardIndex)
     UserData::Instance()->_recentRewardAdDate.SetValue(Engine::DateTime::Now().ToOADate());
 }
 
-void Tools::ResetRewardAdsAndStartNew()
+void ToolsRewardLadder::ResetRewardAdsAndStartNew()
 {
     for (const RewardParamPack& rung : Ladder()) {
         Timer::RemoveTimer(RewardRung::TimerId(rung));
@@ -93,7 +93,7 @@ void Tools::ResetRewardAdsAndStartNew()
     StartRungAfter(NoRung);
 }
 
-void Tools::GetRewardAd(int rewardIndex)
+void ToolsRewardLadder::GetRewardAd(int rewardIndex)
 {
     const RewardParamPack& rung = Ladder().at(rewardIndex);
     GetRewardPack(rung);
@@ -106,7 +106,7 @@ void Tools::GetRewardAd(int rewardIndex)
         StartRungAfter(rewardIndex);
 }
 
-void Tools::GetRewardPack(const RewardParamPack& package)
+void ToolsRewardLadder::GetRewardPack(const RewardParamPack& package)
 {
     Flag::Instance()->SetFlag(package.id, 1);
     Wallet::Instance()->AddCredit(package.goodCost);

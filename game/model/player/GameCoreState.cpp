@@ -4,8 +4,9 @@
 #include "framework/core/Timer.h"
 #include "framework/services/account/GameServiceManager.h"
 #include "framework/services/save/FileManager.h"
-#include "game/model/Tools.h"
 #include "game/model/climb/GameState.h"
+#include "game/model/economy/ToolsEconomy.h"
+#include "game/model/economy/ToolsRewardLadder.h"
 #include "game/model/player/PlayerState.h"
 
 namespace OrbPackage::Climbing {
@@ -78,7 +79,7 @@ bool GameCoreState::WriteRecord()
 
 void GameCoreState::OnDayPass(int passDay)
 {
-    Tools::DayPassOfDailyMission(passDay);
+    ToolsEconomy::DayPassOfDailyMission(passDay);
 }
 
 const Serializable& GameCoreState::RecordForCloud()
@@ -121,17 +122,17 @@ void GameCoreState::LoadFromResourcesStorage(const std::string& path)
 
 void GameCoreState::OnEnabled()
 {
-    DayPass::OnDayPass.Add(&Tools::DayPassOfDailyMission);
-    DayPass::OnDayPass.Add(&Tools::DayPassOfVideoRewardAds);
-    Timer::OnCompleteTimer.Add(&Tools::OnCompleteTimer);
+    DayPass::OnDayPass.Add(&ToolsEconomy::DayPassOfDailyMission);
+    DayPass::OnDayPass.Add(&ToolsRewardLadder::DayPassOfVideoRewardAds);
+    Timer::OnCompleteTimer.Add(&ToolsEconomy::OnCompleteTimer);
 }
 
 void GameCoreState::OnDisabled()
 {
     mSaveUserData(false);
-    DayPass::OnDayPass.Remove(&Tools::DayPassOfDailyMission);
-    DayPass::OnDayPass.Remove(&Tools::DayPassOfVideoRewardAds);
-    Timer::OnCompleteTimer.Remove(&Tools::OnCompleteTimer);
+    DayPass::OnDayPass.Remove(&ToolsEconomy::DayPassOfDailyMission);
+    DayPass::OnDayPass.Remove(&ToolsRewardLadder::DayPassOfVideoRewardAds);
+    Timer::OnCompleteTimer.Remove(&ToolsEconomy::OnCompleteTimer);
 }
 
 } // namespace OrbPackage::Climbing

@@ -2,10 +2,10 @@
 
 #include "framework/core/Timer.h"
 #include "framework/core/util/NumberExtensions.h"
-#include "game/model/Tools.h"
 #include "game/model/areas/AreaRhythm.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/PrefClimb.h"
+#include "game/model/economy/ToolsRewardLadder.h"
 #include "game/model/items/Item.h"
 #include "game/model/player/PlayerState.h"
 
@@ -56,7 +56,7 @@ void UserData::Init()
     ResumeOutfit();
     if (GameState* state = GameState::Instance())
         state->_selectedRhythmCategory.SetValue(_recnetRhythmCategoryIndex.Value());
-    Tools::InitRewardAdSetting();
+    ToolsRewardLadder::InitRewardAdSetting();
 }
 
 void UserData::GrantStartingContent()

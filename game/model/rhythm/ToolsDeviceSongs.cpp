@@ -1,3 +1,5 @@
+#include "game/model/rhythm/ToolsDeviceSongs.h"
+
 #include "game/model/Tools.h"
 
 #include "engine/audio/AudioClipLoad.h"
@@ -14,6 +16,7 @@
 #include "game/model/player/UserData.h"
 
 namespace OrbPackage::Climbing {
+
 namespace {
 
 constexpr float ShortestSongSeconds = 30;
@@ -59,16 +62,20 @@ void Tools::OnStarted()
     _player->targets = {_eventProvider};
 }
 
-void Tools::ReadMyMusic(const std::shared_ptr<MyMusicEntity>& entity, SongCallback callback)
+void ToolsDeviceSongs::ReadMyMusic(const std::shared_ptr<MyMusicEntity>& entity,
+                                   SongCallback callback)
 {
-    Instance()->StopAllSequences();
-    Instance()->StartSequence(Instance()->ReadMyMusicCor(entity, std::move(callback)));
+    Tools& tools = *Tools::Instance();
+    tools.StopAllSequences();
+    tools.StartSequence(tools.ReadMyMusicCor(entity, std::move(callback)));
 }
 
-void Tools::PreviewListening(const std::shared_ptr<MyMusicEntity>& entity, SongCallback callback)
+void ToolsDeviceSongs::PreviewListening(const std::shared_ptr<MyMusicEntity>& entity,
+                                        SongCallback callback)
 {
-    Instance()->StopAllSequences();
-    Instance()->StartSequence(PreviewMyMusic(entity, std::move(callback)));
+    Tools& tools = *Tools::Instance();
+    tools.StopAllSequences();
+    tools.StartSequence(Tools::PreviewMyMusic(entity, std::move(callback)));
 }
 
 Engine::Sequence Tools::ReadMyMusicCor(std::shared_ptr<MyMusicEntity> entity, SongCallback callback)
@@ -76,17 +83,17 @@ Engine::Sequence Tools::ReadMyMusicCor(std::shared_ptr<MyMusicEntity> entity, So
     Engine::Handle<Engine::AudioClip> clip;
     co_await LoadSong(entity->_filePath, &clip);
     if (!clip)
-        co_return callback(SongMissing);
+        co_return callback(ToolsDeviceSongs::SongMissing);
     if (clip->Length() < ShortestSongSeconds) {
         ToasterMessage::PopMessage(Localization::Get("mmDesc"), nullptr, "outClick");
         clip->Destroy();
-        co_return callback(SongRefused);
+        co_return callback(ToolsDeviceSongs::SongRefused);
     }
 
     InitMyMusic(*clip);
     co_await Engine::Until([this] { return _initialized; });
     if (std::ranges::none_of(_noteWriter.Notes(), &HolderProperty::IsNote))
-        co_return callback(SongRefused);
+        co_return callback(ToolsDeviceSongs::SongRefused);
 
     GameState& state = *GameState::Instance();
     state._myMusicStage = {._musicClip = clip,
@@ -97,7 +104,7 @@ Engine::Sequence Tools::ReadMyMusicCor(std::shared_ptr<MyMusicEntity> entity, So
                            ._beatAngle = BeatAngle,
                            ._startBeatAngle = StartBeatAngle};
     state._currentRhythmBpm = static_cast<int>(_noteWriter.Bpm());
-    callback(SongReady);
+    callback(ToolsDeviceSongs::SongReady);
 }
 
 Engine::Sequence Tools::PreviewMyMusic(std::shared_ptr<MyMusicEntity> entity, SongCallback callback)
@@ -105,13 +112,13 @@ Engine::Sequence Tools::PreviewMyMusic(std::shared_ptr<MyMusicEntity> entity, So
     Engine::Handle<Engine::AudioClip> clip;
     co_await LoadSong(entity->_filePath, &clip);
     if (!clip)
-        co_return callback(SongMissing);
+        co_return callback(ToolsDeviceSongs::SongMissing);
     if (clip->Length() < ShortestSongSeconds || clip->Length() > LongestPreviewSeconds) {
         clip->Destroy();
-        co_return callback(SongRefused);
+        co_return callback(ToolsDeviceSongs::SongRefused);
     }
     GameState::Instance()->_myMusicStage = {._musicClip = clip};
-    callback(SongReady);
+    callback(ToolsDeviceSongs::SongReady);
 }
 
 void Tools::InitMyMusic(Engine::AudioClip& clip)
@@ -149,7 +156,7 @@ std::string Tools::RegenNewNoteFromHolderList() const
     return HolderProperty::ToStageText(_noteWriter.Notes());
 }
 
-void Tools::SetMyMusicBG(const std::shared_ptr<MyMusicEntity>& entity)
+void ToolsDeviceSongs::SetMyMusicBG(const std::shared_ptr<MyMusicEntity>& entity)
 {
     Engine::Handle<AreaUnlockItem>& background = GameState::Instance()->_myMusicArea;
     if (!entity->_recentBgId.empty() && entity->_recentBgId != AreaUnlockItem::AnyBackgroundId) {

@@ -10,6 +10,7 @@
 #include "game/model/wall/HolderProvider.h"
 #include "game/play/PlayEvents.h"
 #include "game/play/props/GoalCelebration.h"
+#include "game/play/rig/ToolsCharacters.h"
 
 namespace OrbPackage::Climbing {
 
@@ -206,8 +207,8 @@ void PlayerControl::BuzzerTouch()
     if (BuzzerAnim* flight = buzzer->Get<BuzzerAnim>())
         flight->SetEnabled(true);
 
-    const auto* celebration =
-        ObjectDictionary::GetObject<Engine::SceneObject>(Tools::SelectedChar()->_endAnimName);
+    const auto* celebration = ObjectDictionary::GetObject<Engine::SceneObject>(
+        ToolsCharacters::SelectedChar()->_endAnimName);
     if (!celebration)
         return;
     // First, since the celebration's camera may be a main camera too.

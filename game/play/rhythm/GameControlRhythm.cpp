@@ -1,4 +1,5 @@
 #include "game/play/rhythm/GameControlRhythm.h"
+#include "game/model/economy/MissionExtension.h"
 
 #include "engine/content/TypeBuilder.h"
 #include "engine/scene/Scene.h"
@@ -143,10 +144,10 @@ void GameControlRhythm::Score(JudgeType judge) const
 
 void GameControlRhythm::AdvanceMissions() const
 {
-    for (const char* mission : {"missionD01", "missionD05", "missionD08"})
-        Mission::SetStep(mission, Climber()._combo.Value());
-    for (const char* mission : {"missionD02", "missionD06"})
-        Mission::SetStep(mission, Climber()._judgePerfect.Value());
+    for (const int mission : {1, 5, 8})
+        Mission::SetStep(MissionIds::Daily(mission), Climber()._combo.Value());
+    for (const int mission : {2, 6})
+        Mission::SetStep(MissionIds::Daily(mission), Climber()._judgePerfect.Value());
 }
 
 void GameControlRhythm::OnPlayerGetTrophy()

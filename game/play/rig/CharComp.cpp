@@ -10,6 +10,7 @@
 #include "game/model/player/UserData.h"
 #include "game/play/avatar/PlayerRivalControl.h"
 #include "game/play/rig/AccessoryAttachment.h"
+#include "game/play/rig/ToolsCharacters.h"
 
 namespace OrbPackage::Climbing {
 
@@ -144,8 +145,8 @@ void CharComp::WearGlove(const Glove& glove, Engine::Material* material)
 {
     if (_equippedGlove)
         _equippedGlove->Destroy();
-    _equippedGlove =
-        Tools::AttachGloveToCha(_baseCharObj, *_gloveBaseMesh, *glove._skinMesh, material);
+    _equippedGlove = ToolsCharacters::AttachGloveToCha(_baseCharObj, *_gloveBaseMesh,
+                                                       *glove._skinMesh, material);
     _equippedGlove->SetLayer(Engine::Layer::Named(WornLayer));
     if (_fingerObj)
         _fingerObj->SetActive(glove._isOpenFinger);
@@ -224,17 +225,17 @@ void CharComp::OnPreviewItemChange(int index)
 {
     const GameState& game = *GameState::Instance();
     if (!game._usePreviewItem.Value()) {
-        Tools::PlaceGloveOnPlayerCha(this);
-        Tools::PlaceAccOnPlayerCha(this);
+        ToolsCharacters::PlaceGloveOnPlayerCha(this);
+        ToolsCharacters::PlaceAccOnPlayerCha(this);
         AccessoryDisbleTime(ShowcaseSettleSeconds);
         return;
     }
 
-    Tools::PlaceGlovePreviewOnPlayerCha(this);
+    ToolsCharacters::PlaceGlovePreviewOnPlayerCha(this);
     if (game._selectedItemType == ItemType::Accessory)
         AttachAccessory(AccessoriesWithPreview(game, index));
     else
-        Tools::PlaceAccOnPlayerCha(this);
+        ToolsCharacters::PlaceAccOnPlayerCha(this);
 }
 
 void CharComp::AttachBodyParts()

@@ -10,8 +10,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/core/UpdatableMonobehaviour.h"
-#include "game/model/Tools.h"
 #include "game/play/rig/AccessoryAttachment.h"
+#include "game/play/rig/ToolsCharacters.h"
 
 namespace Engine {
 class Material;
@@ -167,7 +167,7 @@ class CharOption final : public Engine::Component {
 public:
     static void Describe(Engine::TypeBuilder<CharOption>& type);
 
-    static constexpr auto AttachGloveToCha = &Tools::AttachGloveToCha;
+    static constexpr auto AttachGloveToCha = &ToolsCharacters::AttachGloveToCha;
 
     void UpdateModel();
 

@@ -1,6 +1,7 @@
+#include "game/play/rig/ToolsCharacters.h"
+
 #include "engine/scene/Scene.h"
 #include "framework/core/util/TransformExtension.h"
-#include "game/model/Tools.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/items/Item.h"
 #include "game/model/player/UserData.h"
@@ -48,17 +49,17 @@ void WearRivalAccessories(CharComp* character, const AIPlayerInfo& rival)
 
 } // namespace
 
-Character* Tools::SelectedChar()
+Character* ToolsCharacters::SelectedChar()
 {
     return Item::Find<Character>(UserData::Instance()->_character.Value());
 }
 
-Glove* Tools::SelectedGlove()
+Glove* ToolsCharacters::SelectedGlove()
 {
     return Item::Find<Glove>(UserData::Instance()->_glove.Value());
 }
 
-Glove* Tools::SelectedPreviewGlove()
+Glove* ToolsCharacters::SelectedPreviewGlove()
 {
     const GameState& game = *GameState::Instance();
     const int index = game._selectedItemIndex.Value();
@@ -67,17 +68,17 @@ Glove* Tools::SelectedPreviewGlove()
     return isPreviewed ? Item::gloveList[index]->As<Glove>() : SelectedGlove();
 }
 
-Character* Tools::RivalCharOf(int aiIndex)
+Character* ToolsCharacters::RivalCharOf(int aiIndex)
 {
     return Item::Find<Character>(GameState::Instance()->_aiPlayer.at(aiIndex)._charId);
 }
 
-Glove* Tools::RivalGloveOf(int aiIndex)
+Glove* ToolsCharacters::RivalGloveOf(int aiIndex)
 {
     return Item::Find<Glove>(GameState::Instance()->_aiPlayer.at(aiIndex)._gloveID);
 }
 
-void Tools::ReplacePlayerChar()
+void ToolsCharacters::ReplacePlayerChar()
 {
     RemovePlayerCharOnScene();
     PlacePlayerCharOnScene();
@@ -85,17 +86,17 @@ void Tools::ReplacePlayerChar()
     PlaceAccOnPlayerCha();
 }
 
-void Tools::RemovePlayerCharOnScene()
+void ToolsCharacters::RemovePlayerCharOnScene()
 {
     RemoveCharacters(false);
 }
 
-void Tools::RemoveRivalCharOnScene()
+void ToolsCharacters::RemoveRivalCharOnScene()
 {
     RemoveCharacters(true);
 }
 
-void Tools::PlacePlayerCharOnScene()
+void ToolsCharacters::PlacePlayerCharOnScene()
 {
     const Character& character = *SelectedChar();
     const bool isSong = IsRhythmic(GameState::Instance()->_gameType);
@@ -103,7 +104,7 @@ void Tools::PlacePlayerCharOnScene()
         Engine::Instantiate(model, WaitingPlace, {});
 }
 
-void Tools::PlaceRivalCharOnScene()
+void ToolsCharacters::PlaceRivalCharOnScene()
 {
     for (int i = 0; i < RivalCount(); ++i) {
         const SceneObject* rival = Engine::Instantiate(RivalCharOf(i)->_rivalPrefab.Get(), {}, {});
@@ -111,7 +112,7 @@ void Tools::PlaceRivalCharOnScene()
     }
 }
 
-void Tools::PlacePlayerShowcaseOnUI(SceneObject* anchor)
+void ToolsCharacters::PlacePlayerShowcaseOnUI(SceneObject* anchor)
 {
     const SceneObject* model = SelectedChar()->_showcasePrefab;
     if (!model)
@@ -121,69 +122,69 @@ void Tools::PlacePlayerShowcaseOnUI(SceneObject* anchor)
     PlaceGloveOnPlayerCha();
 }
 
-void Tools::PlaceGloveOnPlayerCha()
+void ToolsCharacters::PlaceGloveOnPlayerCha()
 {
     PlaceGloveOnPlayerCha(CharComp::GetPlayerCharComp());
 }
 
-void Tools::PlaceGloveOnPlayerCha(CharComp* playerComp)
+void ToolsCharacters::PlaceGloveOnPlayerCha(CharComp* playerComp)
 {
     WearPlayerGlove(playerComp, SelectedGlove());
 }
 
-void Tools::PlaceGlovePreviewOnPlayerCha()
+void ToolsCharacters::PlaceGlovePreviewOnPlayerCha()
 {
     PlaceGlovePreviewOnPlayerCha(CharComp::GetPlayerCharComp());
 }
 
-void Tools::PlaceGlovePreviewOnPlayerCha(CharComp* playerComp)
+void ToolsCharacters::PlaceGlovePreviewOnPlayerCha(CharComp* playerComp)
 {
     WearPlayerGlove(playerComp, SelectedPreviewGlove());
 }
 
-void Tools::PlaceGloveOnRivalCha()
+void ToolsCharacters::PlaceGloveOnRivalCha()
 {
     for (int i = 0; i < RivalCount(); ++i)
         PlaceGloveOnRivalCha(CharComp::GetRivalCharComp(i), i);
 }
 
-void Tools::PlaceGloveOnRivalCha(CharComp* rivalComp, int rivalIndex)
+void ToolsCharacters::PlaceGloveOnRivalCha(CharComp* rivalComp, int rivalIndex)
 {
     WearRivalGlove(rivalComp, RivalGloveOf(rivalIndex));
 }
 
-void Tools::PlaceAccOnPlayerCha()
+void ToolsCharacters::PlaceAccOnPlayerCha()
 {
     PlaceAccOnPlayerCha(CharComp::GetPlayerCharComp());
 }
 
-void Tools::PlaceAccOnPlayerCha(CharComp* comp)
+void ToolsCharacters::PlaceAccOnPlayerCha(CharComp* comp)
 {
     if (comp)
         comp->AttachAccessory(UserData::Instance()->_accessoryList);
 }
 
-void Tools::PlaceAccOnRivalCha()
+void ToolsCharacters::PlaceAccOnRivalCha()
 {
     for (int i = 0; i < RivalCount(); ++i)
         PlaceAccOnRivalCha(CharComp::GetRivalCharComp(i), i);
 }
 
-void Tools::PlaceAccOnRivalCha(CharComp* comp, int rivalIndex)
+void ToolsCharacters::PlaceAccOnRivalCha(CharComp* comp, int rivalIndex)
 {
     WearRivalAccessories(comp, GameState::Instance()->_aiPlayer.at(rivalIndex));
 }
 
-void Tools::UpdateAIOutfit(CharComp* playerComp, const AIPlayerInfo& info)
+void ToolsCharacters::UpdateAIOutfit(CharComp* playerComp, const AIPlayerInfo& info)
 {
     WearRivalGlove(playerComp, Item::Find<Glove>(info._gloveID));
     WearRivalAccessories(playerComp, info);
 }
 
-SceneObject* Tools::AttachGloveToCha(SceneObject* chaTransform,
-                                     const Engine::SkinnedMeshRenderer& baseSkin,
-                                     const Engine::SkinnedMeshRenderer& gloveSkin,
-                                     Engine::Material* gloveMat)
+SceneObject* ToolsCharacters::AttachGloveToCha(SceneObject* chaTransform,
+                                               const Engine::SkinnedMeshRenderer& baseSkin,
+                                               const Engine::SkinnedMeshRenderer& gloveSkin,
+                                               Engine::Material* gloveMat)
 {
     Engine::SkinnedMeshRenderer* glove = Engine::Instantiate(&gloveSkin, chaTransform);
     glove->BindToBonesOf(baseSkin);

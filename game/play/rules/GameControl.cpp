@@ -1,4 +1,5 @@
 #include "game/play/rules/GameControl.h"
+#include "game/model/economy/MissionExtension.h"
 
 #include "engine/base/Clock.h"
 #include "engine/content/TypeBuilder.h"
@@ -52,8 +53,8 @@ void GameControl::OnUpHolderEvent(bool success, float duration)
 
 void GameControl::ReportMissions() const
 {
-    Mission::SetStep("missionD01", Climber()._combo.Value());
-    Mission::SetStep("missionD02", Climber()._judgePerfect.Value());
+    Mission::SetStep(MissionIds::Daily(1), Climber()._combo.Value());
+    Mission::SetStep(MissionIds::Daily(2), Climber()._judgePerfect.Value());
 }
 
 void GameControl::OnUpdate(float deltaTime, float, float, float)

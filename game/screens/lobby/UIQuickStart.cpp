@@ -4,11 +4,11 @@
 #include "framework/services/localization/Localization.h"
 #include "framework/ui/flow/FsmEntity.h"
 #include "framework/ui/menu/MenuManager.h"
-#include "game/model/Tools.h"
 #include "game/model/areas/AreaRhythm.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/PrefClimb.h"
 #include "game/model/player/UserData.h"
+#include "game/model/rhythm/ToolsDeviceSongs.h"
 #include "game/screens/lobby/Choosing.h"
 
 namespace OrbPackage::Climbing {
@@ -47,9 +47,10 @@ void OnDeviceSongRead(int result)
     if (!menus || !menus->FindMenuFromActived(UIQuickStart::ReadingScreen))
         return;
     menus->CloseMenu(UIQuickStart::ReadingScreen);
-    if (result == Tools::SongReady)
+    if (result == ToolsDeviceSongs::SongReady)
         return FsmEntity::SendEvent("RELOAD_MY_MUSIC");
-    Choosing::Refuse("mmErrorFile", result == Tools::SongRefused ? "mmDesc" : "mmErrorFile2");
+    Choosing::Refuse("mmErrorFile",
+                     result == ToolsDeviceSongs::SongRefused ? "mmDesc" : "mmErrorFile2");
 }
 
 void SendQuickStart(GameState& state, const char* event)
@@ -165,8 +166,8 @@ void UIQuickStart::StartRecentDeviceSong(GameState& state)
     }
     MenuManager::Instance()->OpenMenu(ReadingScreen);
     state._currentMusicEntity = song;
-    Tools::SetMyMusicBG(song);
-    Tools::ReadMyMusic(song, &OnDeviceSongRead);
+    ToolsDeviceSongs::SetMyMusicBG(song);
+    ToolsDeviceSongs::ReadMyMusic(song, &OnDeviceSongRead);
 }
 
 } // namespace OrbPackage::Climbing

@@ -2,6 +2,7 @@
 #include "engine/render/Camera.h"
 #include "game/model/obstacles/ObstacleControl.h"
 #include "game/play/avatar/PlayerRivalControl.h"
+#include "game/play/rig/ToolsCharacters.h"
 #include "tests/support/ClimberTest.h"
 
 namespace Testing {
@@ -44,7 +45,7 @@ protected:
     {
         State()._playerNumber = 2;
         State()._aiPlayer[0]._charId = "ch04";
-        Game::Tools::PlaceRivalCharOnScene();
+        Game::ToolsCharacters::PlaceRivalCharOnScene();
         return *Game::PlayerState::list[1];
     }
 
@@ -56,7 +57,7 @@ TEST_F(AvatarTest, EveryCharacterHasItsHandOnEachHoldAtSevenTapsASecond)
     BuildWall({0, 0, 0, 1, 2, 2, 1, 1, 1});
     for (const Game::Item* character : Game::Item::characterList) {
         Record()._character.SetValue(character->id);
-        Game::Tools::ReplacePlayerChar();
+        Game::ToolsCharacters::ReplacePlayerChar();
         State().StageGoSpeed();
         int step = 0;
         for (const int button : {Straight, Straight, Switch, Switch, Straight, Switch, Straight}) {
@@ -281,7 +282,7 @@ TEST_F(AvatarTest, ARivalClimbsAndFallsInItsLaneAndLeavesTheHoldsAsTheyAre)
     EXPECT_FALSE(rival._isInMissDelay.Value());
     EXPECT_LT(GapTo(Hold(3)->Pos() + lane, *rival._playerControl), 0.03f);
 
-    Game::Tools::RemoveRivalCharOnScene();
+    Game::ToolsCharacters::RemoveRivalCharOnScene();
     EXPECT_FALSE(rival._playerControl);
     EXPECT_TRUE(Player()._playerControl);
 }

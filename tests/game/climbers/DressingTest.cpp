@@ -2,8 +2,10 @@
 #include "engine/base/Clock.h"
 #include "engine/render/TrailRenderer.h"
 #include "framework/ui/flow/FsmEntity.h"
+#include "game/model/Tools.h"
 #include "game/model/items/Item.h"
 #include "game/play/rig/CharComp.h"
+#include "game/play/rig/ToolsCharacters.h"
 #include "tests/support/ClimberTest.h"
 
 namespace Testing {
@@ -12,6 +14,7 @@ namespace {
 using Engine::SceneObject;
 using Game::CharComp;
 using Game::Tools;
+namespace ToolsCharacters = Game::ToolsCharacters;
 using testing::ElementsAre;
 
 class DressingTest : public ClimberTest {
@@ -32,7 +35,7 @@ TEST_F(DressingTest, ReplacingThePlayerLeavesOneCharacterWhoseGlovesFollowItsBon
     Record()._character.SetValue("ch03");
     Record()._glove.SetValue("gv04");
     Record()._accessoryList = {"ac04"};
-    Tools::ReplacePlayerChar();
+    ToolsCharacters::ReplacePlayerChar();
 
     ASSERT_EQ(CharComp::list.size(), 1u);
     const SceneObject& body = *CharComp::GetPlayerCharComp()->BaseCharObj();
@@ -49,7 +52,7 @@ TEST_F(DressingTest, AShowcaseTriesOnAnAccessoryInPlaceOfTheOldestAndIsNotTheCli
 {
     Record()._accessoryList = {"ac01", "ac04"};
     SceneObject* stand = SceneObject::Create("Stand");
-    Tools::PlacePlayerShowcaseOnUI(stand);
+    ToolsCharacters::PlacePlayerShowcaseOnUI(stand);
     EXPECT_FALSE(CharComp::GetPlayerCharComp());
     EXPECT_THAT(WornBy(*stand), ElementsAre("PropellerCap", "Cape"));
 

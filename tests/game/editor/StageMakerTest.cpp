@@ -10,7 +10,6 @@
 #include "game/editor/TouchSlideScreen.h"
 #include "game/editor/UIStageMaker.h"
 #include "tools/TemporaryFolder.h"
-#include "tools/script/Gestures.h"
 #include "tools/script/ScriptRunner.h"
 
 #include <fstream>

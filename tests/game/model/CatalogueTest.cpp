@@ -3,7 +3,7 @@
 #include "game/model/areas/AreaRhythm.h"
 #include "game/play/rules/GameControl.h"
 #include "tests/support/ModelTest.h"
-#include "tools/validate/CatalogueRules.h"
+#include "tools/validate/RuleBook.h"
 
 namespace OrbPackage::Climbing {
 namespace {

@@ -3,6 +3,7 @@
 #include "framework/services/account/GameServiceManager.h"
 #include "game/model/areas/Area.h"
 #include "game/model/areas/AreaRhythm.h"
+#include "game/model/economy/ToolsEconomy.h"
 #include "tests/support/ModelTest.h"
 
 namespace OrbPackage::Climbing {
@@ -182,7 +183,7 @@ TEST_F(ClimbEnd, AClearOpensTheNextStageAndNothingPastTheLast)
         Play({});
         EXPECT_EQ(Record().GetAvailableStageMaxIndex(area), 9);
         EXPECT_EQ(State().GetNextStageStepType(), 0);
-        Tools::UnlockArea(Area::ListOfMode(mode)[1]->id, mode);
+        ToolsEconomy::UnlockArea(Area::ListOfMode(mode)[1]->id, mode);
         EXPECT_EQ(State().GetNextStageStepType(), 2);
     }
 }

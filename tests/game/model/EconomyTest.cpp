@@ -5,6 +5,8 @@
 #include "game/model/economy/MissionExtension.h"
 #include "game/model/economy/Purchase.h"
 #include "game/model/economy/RandomReward.h"
+#include "game/model/economy/ToolsEconomy.h"
+#include "game/model/economy/ToolsRewardLadder.h"
 #include "game/model/items/Item.h"
 #include "tests/support/ModelTest.h"
 
@@ -56,22 +58,22 @@ TEST_F(Economy, TheLadderCountsOnWhileTheGameIsClosedAndRestartsEachDay)
     CloseFor(WaitOf(0) - 5);
     EXPECT_THAT(FirstRungs(), ElementsAre(Waiting, NotStarted, NotStarted));
     RunFor(6);
-    EXPECT_EQ(Tools::GetRewardAdGetFlagIndex(), 0);
+    EXPECT_EQ(ToolsRewardLadder::GetRewardAdGetFlagIndex(), 0);
 
     const auto coins = Record()._point.Value();
-    Tools::GetRewardAd(0);
+    ToolsRewardLadder::GetRewardAd(0);
     EXPECT_GT(Record()._point.Value(), coins);
     CloseFor(WaitOf(1) + 1);
     EXPECT_THAT(FirstRungs(), ElementsAre(Taken, Ready, NotStarted));
 
-    Tools::GetRewardAd(1);
+    ToolsRewardLadder::GetRewardAd(1);
     Pass(Day);
     DayPass::CheckAndUpdateDayPass();
     EXPECT_THAT(FirstRungs(), ElementsAre(Waiting, NotStarted, NotStarted));
     EXPECT_EQ(Timer::timerEntities.size(), 1u);
 
     CloseFor(Day);
-    Tools::GetRewardAd(0);
+    ToolsRewardLadder::GetRewardAd(0);
     EXPECT_THAT(FirstRungs(), ElementsAre(Waiting, NotStarted, NotStarted));
 }
 
@@ -98,8 +100,8 @@ TEST_F(Economy, ANewDayResetsOnlyTheDailyMissions)
 TEST_F(Economy, TheBoxRefillsOnALaterDayAndTheWheelAlsoNeedsAClimb)
 {
     const auto refill = [] {
-        Tools::CheckAndResetLuckWheelCount();
-        Tools::CheckAndResetRandomBoxCount();
+        ToolsEconomy::CheckAndResetLuckWheelCount();
+        ToolsEconomy::CheckAndResetRandomBoxCount();
         return std::pair(Record()._luckyWheelAvailableCount > 0,
                          Record()._randomBoxAvailableCount > 0);
     };
@@ -118,18 +120,18 @@ TEST_F(Economy, TheTrophyRoadUnlocksEachItemOnceAndSpendsNothing)
     const Item& place = *Item::Find("myMusicArea-03");
     Record()._point2.SetValue(place._trophyUnlockCost - 1);
     Record()._playerGrade.SetValue(3);
-    EXPECT_THAT(Tools::CheckTrophyAndUnlockItem(), Contains("license01"));
+    EXPECT_THAT(ToolsEconomy::CheckTrophyAndUnlockItem(), Contains("license01"));
     EXPECT_EQ(Record()._playerGrade.Value(), 3);
     EXPECT_EQ(Record().GetAvailableAreaMaxIndex(GameType::Speed), 1);
 
     Record()._point2.SetValue(place._trophyUnlockCost);
-    EXPECT_THAT(Tools::CheckTrophyAndUnlockItem(), ElementsAre(place.id));
+    EXPECT_THAT(ToolsEconomy::CheckTrophyAndUnlockItem(), ElementsAre(place.id));
     EXPECT_EQ(Record()._point2.Value(), place._trophyUnlockCost);
     EXPECT_TRUE(Record().GetStageRecord("speed03", 0)._isOpened);
     EXPECT_TRUE(Mission::IsCompleted("missionOs02"));
 
     Record()._point2.SetValue(1'000'000);
-    Tools::CheckTrophyAndUnlockItem();
+    ToolsEconomy::CheckTrophyAndUnlockItem();
     EXPECT_EQ(Record()._playerGrade.Value(), 4);
 }
 

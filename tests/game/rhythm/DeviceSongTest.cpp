@@ -1,6 +1,6 @@
 #include "engine/scene/Scene.h"
 #include "framework/services/audio/AudioPlayer.h"
-#include "game/model/Tools.h"
+#include "game/model/rhythm/ToolsDeviceSongs.h"
 #include "tests/support/ModelTest.h"
 #include "tests/support/SoundFiles.h"
 
@@ -26,7 +26,7 @@ protected:
         return song;
     }
 
-    static int Answer(decltype(&Tools::ReadMyMusic) ask, const std::string& path)
+    static int Answer(decltype(&ToolsDeviceSongs::ReadMyMusic) ask, const std::string& path)
     {
         RunFrames();
         int answer = -1;
@@ -45,31 +45,32 @@ TEST_F(DeviceSongTest, WhatCannotBePlayedIsAnsweredForWhatItIs)
     std::filesystem::resize_file(truncated, std::filesystem::file_size(truncated) / 2);
 
     const std::pair<std::string, int> cases[] = {
-        {"", Tools::SongMissing},
-        {"https://example.com/song.mp3", Tools::SongMissing},
-        {folder, Tools::SongMissing},
-        {folder / "empty.mp3", Tools::SongMissing},
-        {folder / "garbage.mp3", Tools::SongMissing},
-        {Write("silence.mp3", std::vector<float>(35 * Rate)), Tools::SongRefused},
-        {Write("short.mp3", Testing::Noise(29, Rate)), Tools::SongRefused},
-        {truncated, Tools::SongRefused},
+        {"", ToolsDeviceSongs::SongMissing},
+        {"https://example.com/song.mp3", ToolsDeviceSongs::SongMissing},
+        {folder, ToolsDeviceSongs::SongMissing},
+        {folder / "empty.mp3", ToolsDeviceSongs::SongMissing},
+        {folder / "garbage.mp3", ToolsDeviceSongs::SongMissing},
+        {Write("silence.mp3", std::vector<float>(35 * Rate)), ToolsDeviceSongs::SongRefused},
+        {Write("short.mp3", Testing::Noise(29, Rate)), ToolsDeviceSongs::SongRefused},
+        {truncated, ToolsDeviceSongs::SongRefused},
     };
     for (const auto& [path, expected] : cases) {
-        EXPECT_EQ(Answer(&Tools::ReadMyMusic, path), expected) << path;
+        EXPECT_EQ(Answer(&ToolsDeviceSongs::ReadMyMusic, path), expected) << path;
         EXPECT_FALSE(State()._myMusicStage) << path;
     }
-    EXPECT_NE(Answer(&Tools::ReadMyMusic, Write("noise.mp3", Testing::Noise(35, Rate))),
-              Tools::SongMissing);
+    EXPECT_NE(Answer(&ToolsDeviceSongs::ReadMyMusic, Write("noise.mp3", Testing::Noise(35, Rate))),
+              ToolsDeviceSongs::SongMissing);
 }
 
 TEST_F(DeviceSongTest, ANewRequestSilencesTheOneUnderwayAndFreesTheLastClip)
 {
     const std::string song = Engine::Application::ProjectFolder() / "content/Music/song01.ogg";
-    ASSERT_EQ(Answer(&Tools::PreviewListening, song), Tools::SongReady);
+    ASSERT_EQ(Answer(&ToolsDeviceSongs::PreviewListening, song), ToolsDeviceSongs::SongReady);
     const Engine::Handle<Engine::AudioClip> preview = State()._myMusicStage->_musicClip;
 
-    Tools::ReadMyMusic(SongAt(song), [](int) { ADD_FAILURE() << "an abandoned read answered"; });
-    ASSERT_EQ(Answer(&Tools::ReadMyMusic, song), Tools::SongReady);
+    ToolsDeviceSongs::ReadMyMusic(SongAt(song),
+                                  [](int) { ADD_FAILURE() << "an abandoned read answered"; });
+    ASSERT_EQ(Answer(&ToolsDeviceSongs::ReadMyMusic, song), ToolsDeviceSongs::SongReady);
     EXPECT_FALSE(preview);
     EXPECT_NEAR(State()._myMusicStage->_bpm, 104, 0.2f);
 
@@ -85,8 +86,8 @@ TEST_F(DeviceSongTest, AnAnalysisCanBeLeftForAnotherSongASceneOrAQuit)
     const std::filesystem::path music = Engine::Application::ProjectFolder() / "content/Music";
     const auto beginAnalysis = [&] {
         RunFrames();
-        Tools::ReadMyMusic(SongAt(music / "song04.ogg"),
-                           [](int) { ADD_FAILURE() << "an abandoned read answered"; });
+        ToolsDeviceSongs::ReadMyMusic(SongAt(music / "song04.ogg"),
+                                      [](int) { ADD_FAILURE() << "an abandoned read answered"; });
         // The player is given the clip in the frame in which its analysis starts.
         ASSERT_TRUE(
             RunUntil([] { return Engine::FindComponent<AudioPlayer>()->audioSource->Clip(); }));
@@ -97,9 +98,10 @@ TEST_F(DeviceSongTest, AnAnalysisCanBeLeftForAnotherSongASceneOrAQuit)
     beginAnalysis();
     Engine::Scene::Load("nowhere");
     int answer = -1;
-    Tools::ReadMyMusic(SongAt(music / "song01.ogg"), [&](int result) { answer = result; });
+    ToolsDeviceSongs::ReadMyMusic(SongAt(music / "song01.ogg"),
+                                  [&](int result) { answer = result; });
     RunUntil([&] { return answer >= 0; });
-    ASSERT_EQ(answer, Tools::SongReady);
+    ASSERT_EQ(answer, ToolsDeviceSongs::SongReady);
     EXPECT_NEAR(State()._myMusicStage->_bpm, 104, 0.2f);
 }
 

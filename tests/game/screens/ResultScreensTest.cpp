@@ -6,8 +6,8 @@
 #include "framework/services/audio/Audio.h"
 #include "framework/services/localization/Localization.h"
 #include "framework/ui/menu/MenuManager.h"
-#include "game/model/Tools.h"
 #include "game/model/areas/AreaRhythm.h"
+#include "game/model/economy/ToolsEconomy.h"
 #include "game/screens/lobby/Choosing.h"
 #include "game/screens/play/notices/Notice.h"
 #include "game/screens/play/options/UIOption.h"
@@ -244,7 +244,7 @@ TEST_F(ResultScreens, AnUnlockIsAnnouncedOnceEvenWhenThePlayerQuitsAtItsNotice)
 
     Restart();
     EXPECT_TRUE(Record().IsItemUnlocked("gv02"));
-    EXPECT_THAT(Tools::CheckTrophyAndUnlockItem(), testing::IsEmpty())
+    EXPECT_THAT(ToolsEconomy::CheckTrophyAndUnlockItem(), testing::IsEmpty())
         << "nothing left to announce";
 }
 

@@ -1,5 +1,5 @@
-#include "tools/script/Gestures.h"
 #include "tests/support/CanvasTest.h"
+#include "tools/script/ScriptRunner.h"
 
 namespace DevTool {
 namespace {

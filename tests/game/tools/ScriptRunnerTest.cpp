@@ -26,22 +26,29 @@ class ScriptFailure : public testing::TestWithParam<FailingScript> {};
 
 INSTANTIATE_TEST_SUITE_P(
     Scripts, ScriptFailure,
-    testing::Values(FailingScript{"UnknownCommand", "# a comment\nwait 0.1\nbogus 1\n",
-                                  "3: unknown command 'bogus'"},
-                    FailingScript{"BadNumber", "wait soon\n", "1: 'soon' is no number"},
-                    FailingScript{"FailedExpectation", "wait 0.1\n\nexpect UserData._point < 0\n",
-                                  "3: expected < 0, but UserData._point = "},
-                    FailingScript{"UnknownField", "print GameState._nonesuch\n",
-                                  "1: GameState has no '_nonesuch'"},
-                    FailingScript{
-                        "MissingContent", "content extra\nstage probe\nwait 0.1\n",
-                        "3: there is no object 'Nowhere'",
-                        "children: {Flow: {StateMachine: {states: {A: {do: [ActivateObject: "
-                        "Nowhere]}}}}}"},
-                    FailingScript{"OpenQuote", "wait 0.1\nclimb MyMusic \"song.mp3\n",
-                                  "2: a quoted word has no closing quote"},
-                    FailingScript{"TimeOut", "until screen Nonesuch 0.5\n",
-                                  "1: waited 0.5 s in vain for screen Nonesuch"}),
+    testing::Values(
+        FailingScript{"UnknownCommand", "# a comment\nwait 0.1\nbogus 1\n",
+                      "3: unknown command 'bogus'"},
+        FailingScript{"BadNumber", "wait soon\n", "1: 'soon' is no number"},
+        FailingScript{"FailedExpectation", "wait 0.1\n\nexpect UserData._point < 0\n",
+                      "3: expected < 0, but UserData._point = "},
+        FailingScript{"UnknownField", "print GameState._nonesuch\n",
+                      "1: GameState has no '_nonesuch'"},
+        FailingScript{"MissingContent", "content extra\nstage probe\nwait 0.1\n",
+                      "3: there is no object 'Nowhere'",
+                      "children: {Flow: {StateMachine: {states: {A: {do: [ActivateObject: "
+                      "Nowhere]}}}}}"},
+        FailingScript{"OpenQuote", "wait 0.1\nclimb MyMusic \"song.mp3\n",
+                      "2: a quoted word has no closing quote"},
+        FailingScript{"TimeOut", "until screen Nonesuch 0.5\n",
+                      "1: waited 0.5 s in vain for screen Nonesuch"},
+        FailingScript{"FailureInARepeat", "repeat 2\n  wait 0.1\n  bogus\nend\n",
+                      "3: unknown command 'bogus'"},
+        FailingScript{"RepeatWithoutEnd", "wait 0.1\nrepeat 2\nwait 0.1\n",
+                      "2: this 'repeat' has no 'end'"},
+        FailingScript{"EndWithoutRepeat", "repeat 1\nend\nend\n", "3: 'end' closes no 'repeat'"},
+        FailingScript{"RepeatWithoutCount", "repeat twice\nend\n",
+                      "1: usage: repeat N, with N a whole number of times"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(ScriptFailure, NamesTheLineThatFailed)
@@ -56,6 +63,27 @@ TEST_P(ScriptFailure, NamesTheLineThatFailed)
     EXPECT_THAT([&] { RunScript({file}, {.display = Engine::DisplayMode::None}); },
                 testing::ThrowsMessage<std::runtime_error>(
                     testing::StartsWith(file.string() + ":" + GetParam().message)));
+}
+
+int tallied = 0;
+
+TEST(ScriptRepeat, RunsItsBlockThatManyTimesAndNests)
+{
+    AddScriptCommand({"tally", "", 0, 0, [](ScriptContext&, Arguments) { ++tallied; }});
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "test.play";
+    std::ofstream(file) << "tally\n"
+                           "repeat 3\n"
+                           "  tally\n"
+                           "  repeat 2 # a comment\n"
+                           "    tally\n"
+                           "  end\n"
+                           "end\n"
+                           "repeat 0\n"
+                           "  tally\n"
+                           "end\n";
+    RunScript({file}, {.display = Engine::DisplayMode::None});
+    EXPECT_EQ(tallied, 1 + 3 * (1 + 2));
 }
 
 TEST(ScriptLine, KeepsAQuotedWordAsItIsWritten)

@@ -6,9 +6,9 @@
 #include "framework/ui/dialogs/ModalNormal.h"
 #include "framework/ui/dialogs/ToasterMessage.h"
 #include "framework/ui/flow/FsmEntity.h"
-#include "game/model/Tools.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/economy/Purchase.h"
+#include "game/model/economy/ToolsEconomy.h"
 #include "game/model/player/GameCoreState.h"
 #include "game/model/player/UserData.h"
 #include "game/screens/lobby/Choosing.h"
@@ -102,7 +102,7 @@ void UISlotArea::PayAndUnlock(const Costs& price)
 
 void UISlotArea::UnlockArea()
 {
-    Tools::UnlockArea(_area->id, GameState::Instance()->_gameType);
+    ToolsEconomy::UnlockArea(_area->id, GameState::Instance()->_gameType);
 }
 
 void UISlotStage::Describe(Engine::TypeBuilder<UISlotStage>& type)

@@ -7,6 +7,7 @@
 #include "game/model/Tools.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/economy/MissionExtension.h"
+#include "game/model/economy/ToolsEconomy.h"
 #include "game/model/player/GameCoreState.h"
 #include "game/screens/play/shop/UICredit.h"
 
@@ -103,7 +104,7 @@ void UISlotMission::OnButtonGetReward()
     if (ISelectMissionReceiver* receiver = Receiver())
         receiver->GetMissionReward(*_mission);
 
-    _newUnlockedItems = Tools::CheckTrophyAndUnlockItem();
+    _newUnlockedItems = ToolsEconomy::CheckTrophyAndUnlockItem();
     GameCoreState::MarkChanged();
     if (_newUnlockedItems.empty())
         return;

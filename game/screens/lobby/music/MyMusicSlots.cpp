@@ -12,6 +12,7 @@
 #include "game/model/climb/PrefClimb.h"
 #include "game/model/player/GameCoreState.h"
 #include "game/model/player/UserData.h"
+#include "game/model/rhythm/ToolsDeviceSongs.h"
 #include "game/screens/lobby/Choosing.h"
 #include "game/screens/lobby/music/UIMyMusicSelect.h"
 
@@ -37,7 +38,7 @@ bool IsSelected(const MyMusicEntity& song)
 
 void OnPreviewRead(int result)
 {
-    if (result != Tools::SongReady)
+    if (result != ToolsDeviceSongs::SongReady)
         return RefuseDeviceSong(result);
     const GameState& game = *GameState::Instance();
     assert(game._myMusicStage && "a song that has been read has its stage");
@@ -51,7 +52,7 @@ void OnSongRead(int result)
     if (!menus || !menus->FindMenuFromActived(UIMyMusicSelect::ReadingCover))
         return;
     menus->CloseMenu(UIMyMusicSelect::ReadingCover);
-    if (result == Tools::SongReady)
+    if (result == ToolsDeviceSongs::SongReady)
         FsmEntity::SendEvent("SELECT");
     else
         RefuseDeviceSong(result);
@@ -72,8 +73,9 @@ void ShowDeviceSong(const MyMusicEntity& song, Engine::Image& favorite, Engine::
 
 void RefuseDeviceSong(int result)
 {
-    if (result == Tools::SongRefused || result == Tools::SongMissing)
-        Choosing::Refuse("mmErrorFile", result == Tools::SongRefused ? "mmDesc" : "mmErrorFile2");
+    if (result == ToolsDeviceSongs::SongRefused || result == ToolsDeviceSongs::SongMissing)
+        Choosing::Refuse("mmErrorFile",
+                         result == ToolsDeviceSongs::SongRefused ? "mmDesc" : "mmErrorFile2");
 }
 
 void UIMyMusicSlot::Describe(Engine::TypeBuilder<UIMyMusicSlot>& type)
@@ -117,7 +119,7 @@ void UIMyMusicSlot::UpdateUI(bool mode)
 
 void UIMyMusicSlot::StartPreview() const
 {
-    Tools::PreviewListening(_entity, &OnPreviewRead);
+    ToolsDeviceSongs::PreviewListening(_entity, &OnPreviewRead);
 }
 
 void UIMyMusicSlot::OnButtonToggleFav()
@@ -207,8 +209,8 @@ std::string RememberedBackgroundId(const MyMusicEntity& song)
 
 void StartDeviceSong(const std::shared_ptr<MyMusicEntity>& song)
 {
-    Tools::SetMyMusicBG(song);
-    Tools::ReadMyMusic(song, &OnSongRead);
+    ToolsDeviceSongs::SetMyMusicBG(song);
+    ToolsDeviceSongs::ReadMyMusic(song, &OnSongRead);
     MenuManager::Instance()->OpenMenu(UIMyMusicSelect::ReadingCover);
 }
 

@@ -20,6 +20,7 @@
 #include "game/model/items/Item.h"
 #include "game/model/player/UserData.h"
 #include "game/play/rig/CharComp.h"
+#include "game/play/rig/ToolsCharacters.h"
 #include "game/screens/PMControl.h"
 #include "game/screens/lobby/Choosing.h"
 
@@ -480,13 +481,13 @@ void UIOnlineRivalShowcase::DeactiveShowcase()
 void UIOnlineRivalShowcase::ShowRivalShowcase()
 {
     _stateTab.Select(RivalPage);
-    const Character* character = Tools::RivalCharOf(0);
+    const Character* character = ToolsCharacters::RivalCharOf(0);
     if (!character)
         character = Item::Find<Character>(DefaultCharacter);
     const Engine::SceneObject* model = character ? character->_rivalShowcasePrefab : nullptr;
     if (Engine::SceneObject* rival = TransformExtension::FillObject(_aRival, model, false)) {
         if (auto* comp = rival->GetInChildren<CharComp>()) {
-            Tools::UpdateAIOutfit(comp, GameState::Instance()->_aiPlayer.at(0));
+            ToolsCharacters::UpdateAIOutfit(comp, GameState::Instance()->_aiPlayer.at(0));
             if (auto* animator = comp->BaseCharObj()->Get<Engine::Animator>())
                 animator->Play("ready");
         }

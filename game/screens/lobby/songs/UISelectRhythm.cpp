@@ -5,8 +5,8 @@
 #include "framework/services/localization/Localization.h"
 #include "framework/ui/dialogs/ToasterMessage.h"
 #include "framework/ui/flow/FsmEntity.h"
-#include "game/model/Tools.h"
 #include "game/model/climb/GameState.h"
+#include "game/model/economy/ToolsEconomy.h"
 #include "game/model/player/UserData.h"
 #include "game/screens/lobby/Choosing.h"
 
@@ -104,7 +104,7 @@ void UISelectRhythmSlot::UpdateUI()
     for (int stage = 0; stage < GradedStages && stage < std::ssize(_tPassGrade); ++stage) {
         const StageRecord stageRecord = record.GetStageRecord(song->id, stage);
         _tPassGrade[stage]->SetText(stageRecord._contents
-                                        ? Tools::IntGradeToString(*stageRecord._contents)
+                                        ? ToolsEconomy::IntGradeToString(*stageRecord._contents)
                                         : std::string("-"));
     }
 }

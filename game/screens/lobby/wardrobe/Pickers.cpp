@@ -6,12 +6,12 @@
 #include "framework/services/localization/Localization.h"
 #include "framework/ui/dialogs/ToasterMessage.h"
 #include "framework/ui/flow/FsmEntity.h"
-#include "game/model/Tools.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/economy/Purchase.h"
 #include "game/model/player/GameCoreState.h"
 #include "game/model/player/PlayerState.h"
 #include "game/model/player/UserData.h"
+#include "game/play/rig/ToolsCharacters.h"
 #include "game/screens/lobby/wardrobe/EquipBoost.h"
 
 namespace OrbPackage::Climbing {
@@ -235,7 +235,7 @@ void UIGloveSelect::SelectOf(int selectNum)
 {
     if (!WearGloveAt(selectNum))
         return;
-    Tools::PlaceGloveOnPlayerCha();
+    ToolsCharacters::PlaceGloveOnPlayerCha();
     UpdateUI();
 }
 
@@ -379,7 +379,7 @@ void UIQuickEquip::Describe(Engine::TypeBuilder<UIQuickEquip>& type)
 
 void UIQuickEquip::Redress()
 {
-    Tools::ReplacePlayerChar();
+    ToolsCharacters::ReplacePlayerChar();
     if (PlayerState::Main->_playerControl)
         PlayerState::Main->_playerControl->PlayerIdle();
     GameState::Instance()->_OnSelectedItemChange.Raise();

@@ -3,11 +3,11 @@
 #include "engine/base/Format.h"
 #include "engine/content/TypeBuilder.h"
 #include "framework/services/localization/Localization.h"
-#include "game/model/Tools.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/Height.h"
 #include "game/model/items/Item.h"
 #include "game/model/player/PlayerState.h"
+#include "game/play/rig/ToolsCharacters.h"
 #include "game/screens/play/results/ResultPage.h"
 #include "game/screens/play/results/ScorePanels.h"
 
@@ -29,7 +29,7 @@ void SetBar(const Engine::AnchoredRect& bar, float metres, float topMetres)
 Engine::Sprite* FaceOf(int climber)
 {
     const Character* character =
-        climber == 0 ? Tools::SelectedChar() : Tools::RivalCharOf(climber - 1);
+        climber == 0 ? ToolsCharacters::SelectedChar() : ToolsCharacters::RivalCharOf(climber - 1);
     return character ? character->_showcaseSpr.Get() : nullptr;
 }
 

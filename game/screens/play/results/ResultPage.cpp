@@ -5,9 +5,9 @@
 #include "engine/tween/Tweens.h"
 #include "framework/services/localization/Localization.h"
 #include "framework/ui/menu/MenuManager.h"
-#include "game/model/Tools.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/PrefClimb.h"
+#include "game/model/economy/ToolsEconomy.h"
 #include "game/model/player/PlayerState.h"
 #include "game/model/player/UserData.h"
 #include "game/screens/play/shop/UICredit.h"
@@ -46,9 +46,9 @@ void ResultPage::ShowJudgements()
 
 void ResultPage::TakeUnlocks()
 {
-    newUnlockList = Tools::CheckTrophyAndUnlockItem();
+    newUnlockList = ToolsEconomy::CheckTrophyAndUnlockItem();
     for (const std::string& id : newUnlockList)
-        Tools::PayTrophyGiftOnce(id);
+        ToolsEconomy::PayTrophyGiftOnce(id);
 }
 
 void ResultPage::PopCoinAnim(Engine::Vec3 startPos, float offset)

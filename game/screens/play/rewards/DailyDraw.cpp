@@ -14,6 +14,7 @@
 #include "game/model/Tools.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/PrefClimb.h"
+#include "game/model/economy/ToolsEconomy.h"
 #include "game/model/items/Item.h"
 #include "game/model/player/GameCoreState.h"
 #include "game/model/player/UserData.h"
@@ -141,7 +142,7 @@ void DailyDraw::Pay(const RandomReward& prize)
 {
     _isPaid = true;
     prize.GetReward();
-    _newUnlockedItems = Tools::CheckTrophyAndUnlockItem();
+    _newUnlockedItems = ToolsEconomy::CheckTrophyAndUnlockItem();
     GameCoreState::MarkChanged();
 }
 

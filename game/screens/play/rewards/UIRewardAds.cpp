@@ -11,10 +11,10 @@
 #include "framework/services/audio/Audio.h"
 #include "framework/services/localization/Localization.h"
 #include "framework/ui/dialogs/ToasterMessage.h"
-#include "game/model/Tools.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/PrefClimb.h"
 #include "game/model/economy/RandomReward.h"
+#include "game/model/economy/ToolsRewardLadder.h"
 #include "game/model/player/GameCoreState.h"
 #include "game/model/player/UserData.h"
 #include "game/screens/play/shop/UICredit.h"
@@ -107,7 +107,7 @@ void UIRewardAds::ActionGetRewardAd(int rewardIndex, bool isSuccess)
     if (StateOf(rewardIndex) != RewardRung::Ready)
         return;
     Audio::PlayOneShot("reward");
-    Tools::GetRewardAd(rewardIndex);
+    ToolsRewardLadder::GetRewardAd(rewardIndex);
     GameCoreState::MarkChanged();
     if (rewardIndex < std::ssize(_slots))
         _slots[rewardIndex]->Refresh();
@@ -214,7 +214,7 @@ void UIRewardAdsBadge::OnDisabled()
 
 void UIRewardAdsBadge::UpdateUI()
 {
-    _oMark->SetActive(Tools::GetRewardAdGetFlagIndex() >= 0);
+    _oMark->SetActive(ToolsRewardLadder::GetRewardAdGetFlagIndex() >= 0);
 }
 
 } // namespace OrbPackage::Climbing
