@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "framework/services/localization/Localization.h"
 #include "framework/ui/menu/MenuManager.h"
+#include "game/model/Tools.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/PrefClimb.h"
 #include "game/model/economy/ToolsEconomy.h"
