@@ -5,15 +5,6 @@
 #include "game/model/player/PlayerState.h"
 
 namespace OrbPackage::Climbing {
-namespace {
-
-void Press(const PlayerState& climber, int num)
-{
-    if (!climber._isInMissDelay.Value() && !climber._userInputIsBlocked)
-        climber.OnButtonTouched.Raise(num);
-}
-
-} // namespace
 
 void UIGameControl::Describe(Engine::TypeBuilder<UIGameControl>& type)
 {
@@ -23,15 +14,12 @@ void UIGameControl::Describe(Engine::TypeBuilder<UIGameControl>& type)
 
 void UIGameControl::OnButtonUp(int num)
 {
-    const GameState& game = *GameState::Instance();
-    const IPlayerControl* avatar = PlayerState::Main->_playerControl;
-    if (game._isPlaying.Value() && !game._isGameEnd && avatar && avatar->CurrentPlay())
-        Press(*PlayerState::Main, num);
+    PlayerState::Main->Press(num, *GameState::Instance());
 }
 
 void UIGameControl::OnButtonUpRival(int rivalIndex, int num)
 {
-    Press(*PlayerState::list.at(rivalIndex + 1), num);
+    PlayerState::list.at(rivalIndex + 1)->Press(num, *GameState::Instance());
 }
 
 } // namespace OrbPackage::Climbing
