@@ -55,7 +55,6 @@ void ClimberRules::DoOnEnable()
 
 void ClimberRules::DoOnDisable()
 {
-    _game = GameState::Instance();
     if (_game)
         StopListening();
 }
