@@ -98,12 +98,15 @@ void RhythmBgControl::TraceHolds(const RhythmStage& stage)
     if (notes.empty() || !builder)
         return;
 
-    SwingPath path(stage, builder->HandDist(), notes[0].IsNote() ? 0 : notes[0].NoteTime());
-    for (const HolderProperty& note : std::span(notes).subspan(1)) {
-        if (!note.IsNote())
-            continue;
-        path.SwingTo(note.NoteTime());
-        _holderPos.push_back(path.Position());
+    SwingPath path(stage, builder->HandDist());
+    if (!notes.front().IsNote())
+        path.StartAt(notes.front());
+    for (int count = 1; count <= std::ssize(notes); ++count) {
+        const HolderProperty& note = notes[count - 1];
+        if (note.IsNote() && path.Reaches(count)) {
+            path.SwingTo(note, count);
+            _holderPos.push_back(path.Position());
+        }
     }
 }
 
