@@ -99,9 +99,8 @@ void ColumnAvatar::StopFallingAt(float height) const
 
 float ColumnAvatar::StepAt(float height) const
 {
-    const float firstHeight = GameState::Instance()->_stageBuilder->GetFirstHolderHeight();
-    return (height - firstHeight) / _holderDist.y +
-           static_cast<float>(GameState::Instance()->_headStartStep);
+    const float firstHeight = Climb()._stageBuilder->GetFirstHolderHeight();
+    return (height - firstHeight) / _holderDist.y + static_cast<float>(Climb()._headStartStep);
 }
 
 void ColumnAvatar::OnPlayerIsRetire()

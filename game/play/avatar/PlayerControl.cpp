@@ -69,14 +69,12 @@ void PlayerControl::OnButtonTouch(int controlNum)
 {
     if (IsOnLastHold())
         return;
-    GameState& game = *GameState::Instance();
+    GameState& game = Climb();
     const float now = Engine::Clock::Time();
     if (_lastStepTime == 0)
         _lastStepTime = now;
     if (game._infinityPeriodStartTime == 0)
         game._infinityPeriodStartTime = now;
-    if (State()._isInMissDelay.Value())
-        return;
 
     const bool hasGrabbed = UpHolder(controlNum);
     State().OnUpHolderEvent.Raise(hasGrabbed, now - _lastStepTime);
@@ -96,7 +94,7 @@ bool PlayerControl::UpHolder(int controlNum)
     const bool isCheckPoint = hold->_property._itemType == FieldItemType::CheckPoint;
     TakeItem(*hold);
     MoveHandsTo(hold->Pos());
-    AnimateGrab(controlNum == SameHand && !GameState::Instance()->_isFeverTime.Value());
+    AnimateGrab(controlNum == SameHand && !Climb()._isFeverTime.Value());
     hold->Active();
     ++_playerYIndex;
     AnnounceFirstSwitch();
@@ -117,7 +115,7 @@ void PlayerControl::TakeItem(const Holder& hold) const
 
 void PlayerControl::AnnounceFirstSwitch() const
 {
-    const GameState& game = *GameState::Instance();
+    const GameState& game = Climb();
     if (game._firstSwitchHolderAppearHeight != static_cast<float>(_playerYIndex))
         return;
     // In this order, since the tip points at the button that the first event shows.
@@ -176,14 +174,14 @@ void PlayerControl::PullUpAfterLanding()
 
 void PlayerControl::OnRetired()
 {
-    GameState::Instance()->_mainPlayerRetire = true;
+    Climb()._mainPlayerRetire = true;
 }
 
 void PlayerControl::OnPlayerRetry()
 {
     CancelFall();
     _fallSpeed = 0;
-    _isRetire = GameState::Instance()->_mainPlayerRetire = false;
+    _isRetire = Climb()._mainPlayerRetire = false;
     _anim->Play(StepState());
 }
 
@@ -193,7 +191,7 @@ void PlayerControl::PlayerReadyGo()
     _offset.y = HangingOffset;
     StandUpright();
     _anim->SetTrigger("ready_player");
-    if (!GameState::Instance()->_isRetryGame)
+    if (!Climb()._isRetryGame)
         UpHolder(OtherHand);
 }
 
