@@ -84,16 +84,15 @@ void RhythmBgControl::DoOnEnable()
 
     const bool isOwnSong = climb->_gameType == GameType::MyMusic;
     if (const auto& stage = isOwnSong ? climb->_myMusicStage : climb->_rhythmStage) {
-        TraceHolds(*stage);
+        TraceHolds(*stage, climb->_notes);
         GenerateParts(isOwnSong ? 0 : stage->_bgPartsRandSeed);
     }
     SetSceneAnimSpeed(0);
 }
 
-void RhythmBgControl::TraceHolds(const RhythmStage& stage)
+void RhythmBgControl::TraceHolds(const RhythmStage& stage, const std::vector<HolderProperty>& notes)
 {
     _holderPos.clear();
-    const std::vector<HolderProperty>& notes = GameState::Instance()->_notes;
     const auto* builder = Engine::FindComponent<ISwingBuilder>();
     if (notes.empty() || !builder)
         return;
@@ -122,6 +121,7 @@ void RhythmBgControl::GenerateParts(int seed)
     _partsList.clear();
     TransformExtension::Clear(_partsAnchor);
     std::vector<float> weights;
+    weights.reserve(_parts.size());
     for (const RhythmBgPartsEntity& part : _parts)
         weights.push_back(part._weight);
 

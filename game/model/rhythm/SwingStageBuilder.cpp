@@ -136,7 +136,9 @@ void SwingStageBuilder::NextGenerateHolder()
 
 HolderProperty SwingStageBuilder::NextHolderProp()
 {
-    return Climb()._notes.at(_currentGenCount++);
+    const std::vector<HolderProperty>& notes = Climb()._notes;
+    ENGINE_ASSERT(_currentGenCount >= 0 && _currentGenCount < std::ssize(notes));
+    return notes[_currentGenCount++];
 }
 
 void SwingStageBuilder::OnNextNode(int num)

@@ -111,6 +111,7 @@ bool ColumnAvatar::IsOnLastHold() const
 
 Holder* ColumnAvatar::GrabNext(int controlNum)
 {
+    ENGINE_ASSERT(_holderSearcher);
     Holder* left = nullptr;
     Holder* right = nullptr;
     _holderSearcher->FindNext(left, right);

@@ -1,5 +1,6 @@
 #include "game/play/avatar/PlayerControl.h"
 
+#include "engine/base/Assert.h"
 #include "engine/base/Clock.h"
 #include "engine/content/TypeBuilder.h"
 #include "engine/render/Camera.h"
@@ -125,6 +126,7 @@ void PlayerControl::AnnounceFirstSwitch() const
 
 void PlayerControl::PlayerBreakCheckPointBlock()
 {
+    ENGINE_ASSERT(_holderSearcher.has_value());
     Vec3 anchor = _prevHandPos;
     for (int step = 0; step < StepsThroughCheckPoint; ++step) {
         ++_playerYIndex;
@@ -164,6 +166,7 @@ void PlayerControl::IsInMissDelay(bool isin)
 
 void PlayerControl::PullUpAfterLanding()
 {
+    ENGINE_ASSERT(_holderSearcher.has_value());
     Holder* left = nullptr;
     Holder* right = nullptr;
     _holderSearcher->FindNext(left, right);

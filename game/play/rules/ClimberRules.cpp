@@ -1,5 +1,6 @@
 #include "game/play/rules/ClimberRules.h"
 
+#include "engine/base/Assert.h"
 #include "engine/base/Clock.h"
 #include "framework/core/data/ObjectDictionary.h"
 #include "framework/services/audio/Audio.h"
@@ -333,6 +334,7 @@ void ColumnRules::LosePowerAndFall()
 bool ColumnRules::StartFall() const
 {
     PlayerState& climber = Climber();
+    ENGINE_ASSERT(climber._playerControl);
     if (!climber._playerControl->PlayerToFall())
         return false;
     climber._isFallState.SetValue(true);
