@@ -360,7 +360,7 @@ constexpr int LongestUnlamentedCombo = 5;
 
 } // namespace
 
-void PlayerColumnRules::BookStep(JudgeType judge) const
+void ColumnRules::BookStep(JudgeType judge) const
 {
     if (judge == JudgeType::Good)
         LamentLongCombo();
@@ -378,13 +378,13 @@ void PlayerColumnRules::BookStep(JudgeType judge) const
     PlayEvents::OnJudged.Raise(judge);
 }
 
-void PlayerColumnRules::LamentLongCombo() const
+void ColumnRules::LamentLongCombo() const
 {
     if (Climber()._combo.Value() > LongestUnlamentedCombo)
         Say("cutCombo");
 }
 
-void PlayerColumnRules::PlayerToFall()
+void ColumnRules::PlayerToFall()
 {
     if (StartFall())
         Audio::PlayOneShot("banter");
@@ -392,13 +392,13 @@ void PlayerColumnRules::PlayerToFall()
         GameOver();
 }
 
-void PlayerColumnRules::Win() const
+void ColumnRules::Win() const
 {
     Game()._stageIsClear = true;
     FsmEntity::SendEvent("CLEAR");
 }
 
-void PlayerColumnRules::Lose() const
+void ColumnRules::Lose() const
 {
     Audio::PlayOneShot("banter");
     Say("down");

@@ -39,13 +39,13 @@ void GameControl::Listen()
     _currentFeverMode = NoFever;
     _justPassCheckPointBlock = _preventComboBreakBeforeNextUpHolder = _feverEndMessagePop = false;
     _playerRecentUpHolderTime = _playerPassLimitBlockTime = 0;
-    PlayerColumnRules::Listen();
+    ColumnRules::Listen();
     Climber()._feverModeStep.Add(this, &GameControl::OnFeverModeChange);
 }
 
 void GameControl::StopListening()
 {
-    PlayerColumnRules::StopListening();
+    ColumnRules::StopListening();
     Climber()._feverModeStep.RemoveAllOf(this);
 }
 

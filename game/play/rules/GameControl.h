@@ -7,7 +7,7 @@ namespace OrbPackage::Climbing {
 /// The rules of Speed and Infinity: a climb against the clock, in which a combo runs out when the
 /// player hesitates, and a long one brings coin fever and then fever. Each mode's scene holds the
 /// mode's own subclass, which adds its clock and its end.
-class GameControl : public PlayerColumnRules {
+class GameControl : public ColumnRules {
 public:
     enum FeverMode { NoFever, CoinFever, Fever };
 
