@@ -48,6 +48,8 @@ protected:
         Game::ToolsCharacters::ReplacePlayerChar();
         State().StageInitSpeed();
         RunFrames();
+        // The play window, without the rules and the clock that GameStart would bring.
+        State()._isPlaying.SetValue(true);
     }
 
     /// The climber then hangs on the first hold.
@@ -58,10 +60,11 @@ protected:
         RunFor(0.3f);
     }
 
+    /// Through the buttons' door, which drops a press that the climber cannot act on.
     static void Press(int button, int times = 1, Game::PlayerState& climber = Player())
     {
         for (int i = 0; i < times; ++i) {
-            climber.OnButtonTouched.Raise(button);
+            climber.Press(button, State());
             RunFor(0.15f);
         }
     }

@@ -33,13 +33,15 @@ bool Holds(const SceneObject& scene)
     return (scene.GetInChildren<Components>(Inactive::Include) && ...);
 }
 
+/// The mode's own rules, with a fever that this mode can end.
+template <class ModeRules>
 void CheckFeverMode(RuleBook& rules, const std::string& name, int highest, const char* rule)
 {
     const SceneObject* scene = FindScene(name);
     if (!scene)
         return;
-    const auto* control = scene->GetInChildren<Game::GameControl>(Inactive::Include);
-    if (rules.Require(control, *scene, "the scene must have a GameControl"))
+    const auto* control = scene->GetInChildren<ModeRules>(Inactive::Include);
+    if (rules.Require(control, *scene, "the scene must have the mode's own GameControl"))
         rules.Require(control->_useFeverMode <= highest, *scene, rule);
 }
 
@@ -141,10 +143,11 @@ void CheckScenes(RuleBook& rules)
     rules.Require(!Engine::Content::LoadFolder<OrbPackage::MenuCoverSceneLoad>("Cover").empty(),
                   Engine::ContentLocation{"Cover"}, "scene loads need a cover");
 
-    CheckFeverMode(rules, "gameSpeed", Game::GameControl::CoinFever,
-                   "only Infinity ends a fever, so `_useFeverMode` can be at most 1 here");
-    CheckFeverMode(rules, "gameInfinity", Game::GameControl::Fever,
-                   "`_useFeverMode` can be at most 2");
+    CheckFeverMode<Game::GameControlSpeed>(
+        rules, "gameSpeed", Game::GameControl::CoinFever,
+        "only Infinity ends a fever, so `_useFeverMode` can be at most 1 here");
+    CheckFeverMode<Game::GameControlInfinity>(rules, "gameInfinity", Game::GameControl::Fever,
+                                              "`_useFeverMode` can be at most 2");
 
     if (const SceneObject* scene = FindScene("gameRhythm")) {
         CheckSongWall<Game::RhythmStageBuilder, Game::AreaBgLoader>(rules, *scene);

@@ -34,8 +34,8 @@ void BgControl::OnUpdate(float /*deltaTime*/, float /*smoothDeltaTime*/, float /
 void BgControl::DoOnEnable()
 {
     _heightOffset = 0;
-    if (GameState::Instance() && GameState::Instance()->_stageBuilder)
-        FitToGoal();
+    if (const GameState* climb = GameState::Instance(); climb && climb->_stageBuilder)
+        FitToGoal(*climb);
     PlaceTiles(0);
 }
 
@@ -53,9 +53,8 @@ void BgControl::PlaceTiles(int index)
         tile->SetLocalPosition({0, _heightOffset + _tileHeight * index--, 0});
 }
 
-void BgControl::FitToGoal()
+void BgControl::FitToGoal(const GameState& climb)
 {
-    const GameState& climb = *GameState::Instance();
     Engine::Vec2 spread;
     const float wallHeight = climb._stageBuilder->GetHolderDist(spread).y * climb.GetGoalStep();
     const float wallFoot = HolderProvider::Instance()->Owner().Position().y - Owner().Position().y;

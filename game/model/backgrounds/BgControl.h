@@ -5,6 +5,8 @@
 
 namespace OrbPackage::Climbing {
 
+class GameState;
+
 /// The rock behind a column wall: two identical tiles that leapfrog upwards with the camera, on a
 /// grid that is shifted so that the last tile ends under the summit.
 class BgControl : public UpdatableMonobehaviour {
@@ -28,7 +30,7 @@ protected:
     float _heightOffset = 0;
 
 private:
-    void FitToGoal();
+    void FitToGoal(const GameState& climb);
 
     std::vector<Engine::Handle<Engine::SceneObject>> _tileTransform;
     /// The main camera, unless authored.

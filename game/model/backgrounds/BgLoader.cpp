@@ -46,7 +46,8 @@ void SceneryByMode::Describe(Engine::TypeBuilder<SceneryByMode>& type)
 
 void SceneryByMode::OnEnabled()
 {
-    const bool isSong = GameState::Instance() && IsRhythmic(GameState::Instance()->_gameType);
+    const GameState* climb = GameState::Instance();
+    const bool isSong = climb && IsRhythmic(climb->_gameType);
     _columnScenery->SetActive(!isSong);
     _songScenery->SetActive(isSong);
 }

@@ -84,26 +84,28 @@ void RhythmBgControl::DoOnEnable()
 
     const bool isOwnSong = climb->_gameType == GameType::MyMusic;
     if (const auto& stage = isOwnSong ? climb->_myMusicStage : climb->_rhythmStage) {
-        TraceHolds(*stage);
+        TraceHolds(*stage, climb->_notes);
         GenerateParts(isOwnSong ? 0 : stage->_bgPartsRandSeed);
     }
     SetSceneAnimSpeed(0);
 }
 
-void RhythmBgControl::TraceHolds(const RhythmStage& stage)
+void RhythmBgControl::TraceHolds(const RhythmStage& stage, const std::vector<HolderProperty>& notes)
 {
     _holderPos.clear();
-    const std::vector<HolderProperty>& notes = GameState::Instance()->_notes;
     const auto* builder = Engine::FindComponent<ISwingBuilder>();
     if (notes.empty() || !builder)
         return;
 
-    SwingPath path(stage, builder->HandDist(), notes[0].IsNote() ? 0 : notes[0].NoteTime());
-    for (const HolderProperty& note : std::span(notes).subspan(1)) {
-        if (!note.IsNote())
-            continue;
-        path.SwingTo(note.NoteTime());
-        _holderPos.push_back(path.Position());
+    SwingPath path(stage, builder->HandDist());
+    if (!notes.front().IsNote())
+        path.StartAt(notes.front());
+    for (int count = 1; count <= std::ssize(notes); ++count) {
+        const HolderProperty& note = notes[count - 1];
+        if (note.IsNote() && path.Reaches(count)) {
+            path.SwingTo(note, count);
+            _holderPos.push_back(path.Position());
+        }
     }
 }
 
@@ -119,6 +121,7 @@ void RhythmBgControl::GenerateParts(int seed)
     _partsList.clear();
     TransformExtension::Clear(_partsAnchor);
     std::vector<float> weights;
+    weights.reserve(_parts.size());
     for (const RhythmBgPartsEntity& part : _parts)
         weights.push_back(part._weight);
 

@@ -10,6 +10,8 @@
 
 namespace OrbPackage::Climbing {
 
+struct HolderProperty;
+
 /// How a piece of a song's scenery may be placed.
 class RhythmPartsInfo final : public Engine::Component {
 public:
@@ -53,7 +55,7 @@ public:
 
 private:
     void DoOnEnable() override;
-    void TraceHolds(const RhythmStage& stage);
+    void TraceHolds(const RhythmStage& stage, const std::vector<HolderProperty>& notes);
     /// Seed 0 gives another layout each time.
     void GenerateParts(int seed);
     void PlacePartNear(Engine::Vec2 hold, const RhythmBgPartsEntity& part);

@@ -15,7 +15,7 @@ constexpr std::string_view LobbyScene = "main";
 constexpr std::string_view KeptFolders[] = {"Sprites"};
 
 /// The scenes before have been destroyed, so nothing in them is drawn or updated any more.
-void OnSwitching(std::string scene)
+void OnSwitching(const std::string& scene)
 {
     if (GameState::IsGameScene(scene)) {
         Engine::Content::OpenVisit();

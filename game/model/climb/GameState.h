@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Assert.h"
 #include "framework/core/Observable.h"
 #include "framework/core/data/ModelStable.h"
 #include "game/model/areas/AreaMatch.h"
@@ -58,7 +59,10 @@ public:
     /// The stage of a climb to music.
     const RhythmStage& CurrentSong() const
     {
-        return (_gameType == GameType::MyMusic ? _myMusicStage : _rhythmStage).value();
+        const std::optional<RhythmStage>& song =
+            _gameType == GameType::MyMusic ? _myMusicStage : _rhythmStage;
+        ENGINE_ASSERT(song.has_value());
+        return *song;
     }
 
     /// The largest int in Infinity.
@@ -192,6 +196,7 @@ public:
     ObservableInt _selectedItemIndex;
     EffectStruct _equippedItemEffect;
     EffectStruct _selectedItemEffect;
+    // NOLINTNEXTLINE(bugprone-reserved-identifier): a public name that the lobby's screens use.
     OrbAction<> _OnSelectedItemChange;
     bool _disableItemPreview = false;
     /// A reward or connecting sequence is running, and the lobby's bar must not interrupt it.

@@ -1,5 +1,6 @@
 #include "game/model/climb/GameState.h"
 
+#include "engine/base/Assert.h"
 #include "engine/base/Clock.h"
 #include "framework/core/util/NumberExtensions.h"
 #include "framework/services/account/GameServiceManager.h"
@@ -224,6 +225,7 @@ void GameState::RewardGrade(int oldGrade, int newGrade)
 {
     UserData& userData = *UserData::Instance();
     const auto& song = CurrentArea<AreaRhythm>();
+    ENGINE_ASSERT(_rhythmStage.has_value());
     if (oldGrade < GradeC) {
         _firstClear = true;
         Wallet::Instance()->AddCredit({_rhythmStage->_firstClearReward});

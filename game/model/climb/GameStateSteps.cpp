@@ -1,5 +1,6 @@
 #include "game/model/climb/GameState.h"
 
+#include "engine/base/Assert.h"
 #include "engine/base/Clock.h"
 #include "engine/services/Analytics.h"
 #include "framework/services/localization/Localization.h"
@@ -106,10 +107,12 @@ void GameState::SetUpMode()
         break;
     case GameType::Rhythm:
         _currentRhythmBpm = CurrentArea<AreaRhythm>()._bgmBpm;
-        SetUpNotes(_rhythmStage.value());
+        ENGINE_ASSERT(_rhythmStage.has_value());
+        SetUpNotes(*_rhythmStage);
         break;
     case GameType::MyMusic:
-        SetUpNotes(_myMusicStage.value());
+        ENGINE_ASSERT(_myMusicStage.has_value());
+        SetUpNotes(*_myMusicStage);
         break;
     }
 }

@@ -67,7 +67,7 @@ Engine::Sequence ObsCtrCrusher::WaitAndCrush()
 {
     Show(_oWarning, true);
     co_await Engine::Seconds(_limitTime);
-    if (GameState::Instance()->_isFeverTime.Value()) {
+    if (Climb()._isFeverTime.Value()) {
         Show(_oWarning, false);
         co_return;
     }

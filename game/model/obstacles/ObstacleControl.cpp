@@ -1,5 +1,6 @@
 #include "game/model/obstacles/ObstacleControl.h"
 
+#include "engine/base/Assert.h"
 #include "engine/content/TypeBuilder.h"
 #include "framework/core/util/NumberExtensions.h"
 #include "framework/services/audio/Audio.h"
@@ -29,9 +30,15 @@ void ObstacleControl::Init(Holder* h, const HolderEvent& e)
             part->Init(e);
 }
 
+const GameState& ObstacleControl::Climb() const
+{
+    ENGINE_ASSERT(_climb);
+    return *_climb;
+}
+
 void ObstacleControl::IsFeverTimeChange(bool isFeveTime)
 {
-    if (GameState::Instance()->_isGameEnd)
+    if (Climb()._isGameEnd)
         return;
     const bool wasFever = std::exchange(_isFever, isFeveTime);
     if (isFeveTime)
@@ -42,14 +49,15 @@ void ObstacleControl::IsFeverTimeChange(bool isFeveTime)
 
 void ObstacleControl::OnEnabled()
 {
-    if (GameState* climb = GameState::Instance())
-        climb->_isFeverTime.Add(this, &ObstacleControl::IsFeverTimeChange);
+    _climb = GameState::Instance();
+    if (_climb)
+        _climb->_isFeverTime.Add(this, &ObstacleControl::IsFeverTimeChange);
 }
 
 void ObstacleControl::OnDisabled()
 {
-    if (GameState* climb = GameState::Instance())
-        climb->_isFeverTime.RemoveAllOf(this);
+    if (_climb)
+        _climb->_isFeverTime.RemoveAllOf(this);
     OnGameRetry.RemoveAllOf(this);
     if (_holder) {
         _holder->OnHolderActive.RemoveAllOf(this);
@@ -154,7 +162,7 @@ void ObsCtrStd::HolderActive()
 
 void ObsCtrStd::OnFeverEnd()
 {
-    for (int i = 0; i < GameState::Instance()->_playerNumber; ++i) {
+    for (int i = 0; i < Climb()._playerNumber; ++i) {
         const Engine::SceneObject* body = PlayerState::list.at(i)->Body();
         if (body &&
             FloatExtension::IsWithin(Owner().Position().y - body->Position().y,
@@ -199,7 +207,7 @@ Engine::Sequence ObsTimeDisable::TimerForCrack()
     Engine::Instantiate(_destroyEffectPrafab, Owner().Position(), Engine::Quat());
     if (_holder)
         Holder::OnHolderDisable.Raise(_holder);
-    if (GameState::Instance()->_playerNumber > 1)
+    if (Climb()._playerNumber > 1)
         co_return;
 
     PlaySound("collapse");

@@ -12,6 +12,7 @@
 
 namespace OrbPackage::Climbing {
 
+class GameState;
 class ObstacleControl;
 
 /// A part of a hazard that hurts the climber who touches its collider.
@@ -59,8 +60,11 @@ protected:
     /// An event's argument overrides the authored value when it is above 0.
     static void TakeArgument(float argument, float& value);
     static void Show(Engine::SceneObject* optional, bool isShown);
+    /// The climb of its wall, taken when it is enabled.
+    const GameState& Climb() const;
 
 private:
+    Engine::Handle<GameState> _climb;
     bool _isFever = false;
 };
 

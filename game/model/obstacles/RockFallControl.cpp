@@ -30,10 +30,10 @@ constexpr float RumbleDelaySeconds = 1.2f;
 /// After it has passed everyone.
 constexpr float LingerSeconds = 2;
 
-float ColumnWidth()
+float ColumnWidth(const GameState& climb)
 {
     Engine::Vec2 spread;
-    return GameState::Instance()->_stageBuilder->GetHolderDist(spread).x;
+    return climb._stageBuilder->GetHolderDist(spread).x;
 }
 
 } // namespace
@@ -48,17 +48,18 @@ void RockFallControl::Describe(Engine::TypeBuilder<RockFallControl>& type)
     type.Method("PlaySound", &RockFallControl::PlaySound);
 }
 
-void RockFallControl::GenerateRock(int xIndex, const Engine::SceneObject* basePlayer,
+void RockFallControl::GenerateRock(const GameState& climb, int xIndex,
+                                   const Engine::SceneObject* basePlayer,
                                    Engine::SceneObject* anchor)
 {
-    const float x = ResolveColumn(xIndex, *basePlayer) * ColumnWidth();
+    const float x = ResolveColumn(climb, xIndex, *basePlayer) * ColumnWidth(climb);
     const auto isInColumn = [x](const RockFallControl* rock) {
         return std::abs(rock->Owner().LocalPosition().x - x) <= SameColumnDistance;
     };
     if (std::ranges::any_of(list, isInColumn))
         return;
 
-    const Area* area = GameState::Instance()->_currentArea;
+    const Area* area = climb._currentArea;
     const int variant = area ? area->_holderItemIndex._rockfall : 0;
     Engine::SceneObject* rock = Engine::Instantiate(
         HolderEventItem::_of.at(HolderEventType::RockFall)->GetPrefab(variant), anchor);
@@ -69,10 +70,11 @@ void RockFallControl::GenerateRock(int xIndex, const Engine::SceneObject* basePl
     rock->SetActive(true);
 }
 
-int RockFallControl::ResolveColumn(int xIndex, const Engine::SceneObject& basePlayer)
+int RockFallControl::ResolveColumn(const GameState& climb, int xIndex,
+                                   const Engine::SceneObject& basePlayer)
 {
     if (xIndex == static_cast<int>(HolderEvent::AnyValue))
-        xIndex = Engine::RoundToInt(basePlayer.Position().x / ColumnWidth()) +
+        xIndex = Engine::RoundToInt(basePlayer.Position().x / ColumnWidth(climb)) +
                  Engine::Random::Shared().Range(-1, 2);
     return Engine::Clamp(xIndex, -OutermostColumn, OutermostColumn);
 }
@@ -118,7 +120,8 @@ void RockFallControl::IsFeverChange(bool isFever)
 
 void RockFallControl::DoOnEnable()
 {
-    GameState& climb = *GameState::Instance();
+    _climb = GameState::Instance();
+    GameState& climb = *_climb;
     list.emplace_back(this);
     _audioSource->Stop();
     _oWarning->SetActive(false);
@@ -126,7 +129,7 @@ void RockFallControl::DoOnEnable()
     _isVisibleOnFlag = _warnActived = false;
     _startTime = Engine::Clock::Time();
     _destroyTimer = 0;
-    _holderIntervalHalf = ColumnWidth() / 2;
+    _holderIntervalHalf = ColumnWidth(climb) / 2;
 
     // In this order, so that only a fever that starts later removes the rock.
     climb._isFeverTime.Add(this, &RockFallControl::IsFeverChange);
@@ -136,8 +139,8 @@ void RockFallControl::DoOnEnable()
 void RockFallControl::DoOnDisable()
 {
     std::erase(list, this);
-    if (GameState* climb = GameState::Instance())
-        climb->_isFeverTime.RemoveAllOf(this);
+    if (_climb)
+        _climb->_isFeverTime.RemoveAllOf(this);
 }
 
 bool RockFallControl::IsLeftBehindByFall()
@@ -152,7 +155,7 @@ void RockFallControl::PassClimbers(float currentTime)
     const Engine::Vec3 rock = Owner().Position();
     for (int i = 0; i < std::ssize(_isPassPlayer); ++i) {
         const Engine::SceneObject* body = PlayerState::list.at(i)->Body();
-        if (!body || _isPassPlayer[i] || GameState::Instance()->_isGameEnd ||
+        if (!body || _isPassPlayer[i] || _climb->_isGameEnd ||
             rock.y >= body->Position().y + ContactHeight)
             continue;
         _isPassPlayer[i] = true;

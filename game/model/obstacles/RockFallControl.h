@@ -10,6 +10,8 @@ class Renderer;
 
 namespace OrbPackage::Climbing {
 
+class GameState;
+
 /// A rock that falls down one column from far above, and shocks each climber who is in that column
 /// as it passes. Its template is inactive, so that it is in place before it starts.
 class RockFallControl final : public UpdatableMonobehaviour {
@@ -17,10 +19,11 @@ public:
     static void Describe(Engine::TypeBuilder<RockFallControl>& type);
 
     /// Drops a rock from above a climber's body, unless one is falling in that column already.
-    static void GenerateRock(int xIndex, const Engine::SceneObject* basePlayer,
-                             Engine::SceneObject* anchor);
+    static void GenerateRock(const GameState& climb, int xIndex,
+                             const Engine::SceneObject* basePlayer, Engine::SceneObject* anchor);
     /// A column of the wall; 100 gives the climber's own or one beside it.
-    static int ResolveColumn(int xIndex, const Engine::SceneObject& basePlayer);
+    static int ResolveColumn(const GameState& climb, int xIndex,
+                             const Engine::SceneObject& basePlayer);
     static void DestroyAll();
 
     void OnUpdate(float deltaTime, float smoothDeltaTime, float currentTime,
@@ -50,6 +53,8 @@ private:
     Engine::Handle<Engine::Renderer> _rockRenderer;
     float _fallingSpeed = 0;
 
+    /// The climb that it falls in, taken when it is enabled.
+    Engine::Handle<GameState> _climb;
     /// By climber.
     std::vector<bool> _isPassPlayer;
     /// Which of the two clashes sounds next.

@@ -162,4 +162,17 @@ void PlayerState::GameStart()
     _isFallState.SetValue(false);
 }
 
+bool PlayerState::TakesPress(const GameState& climb) const
+{
+    const bool isPlayWindow = climb._isPlaying.Value() && !climb._isGameEnd;
+    const bool avatarTakesInput = _playerControl && _playerControl->CurrentPlay();
+    return isPlayWindow && avatarTakesInput && !_isInMissDelay.Value() && !_userInputIsBlocked;
+}
+
+void PlayerState::Press(int code, const GameState& climb) const
+{
+    if (TakesPress(climb))
+        OnButtonTouched.Raise(code);
+}
+
 } // namespace OrbPackage::Climbing

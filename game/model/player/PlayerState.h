@@ -8,6 +8,7 @@
 
 namespace OrbPackage::Climbing {
 
+class GameState;
 class UserData;
 
 /// One climber during a climb: the place where buttons, avatar, rules, wall, cameras and displays
@@ -48,6 +49,14 @@ public:
 
     void GameReady();
     void GameStart();
+
+    /// The one door of the climbing buttons, for a person's taps and a computer's alike. A press
+    /// reaches `OnButtonTouched` only in the play window (from `GameStart` to "CLEAR" or
+    /// "GAMEOVER"), while the avatar takes input and the climber is neither stunned nor blocked.
+    /// The receivers of the event check none of this again. A pause is not checked here: its
+    /// screen covers the buttons, and a tip that pauses leaves uncovered the one that it points at.
+    void Press(int code, const GameState& climb) const;
+    bool TakesPress(const GameState& climb) const;
 
     static inline Engine::Handle<PlayerState> Main;
 

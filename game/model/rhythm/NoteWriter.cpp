@@ -20,7 +20,6 @@ constexpr float SameAttackGap = 0.1f;
 
 constexpr float ShortestGap = 0.2f;
 constexpr float LongestGapInBeats = 2.5f;
-constexpr float BaseInclination = 0.4f;
 /// With fewer notes than this in the top band of strength, the band below joins them.
 constexpr int FewestAccents = 5;
 
@@ -101,7 +100,7 @@ void NoteWriter::FillGapBefore(float time)
 bool NoteWriter::IsDriftingThisWay() const
 {
     const bool didLastNoteAdd = _beatCount % 2 == 1;
-    return didLastNoteAdd ? _inclination > BaseInclination : _inclination < -BaseInclination;
+    return didLastNoteAdd ? _inclination > _baseInclination : _inclination < -_baseInclination;
 }
 
 void NoteWriter::CalcInclination(float time)
@@ -135,10 +134,10 @@ int NoteWriter::GetMaxStrengthCount() const
 
 void NoteWriter::SetMaxStrength()
 {
-    const int baseStrength =
-        GetMaxStrengthCount() >= FewestAccents ? _maxStrength : _maxStrength - 1;
+    const int band = GetMaxStrengthCount() >= FewestAccents ? _maxStrength : _maxStrength - 1;
+    _baseStrength = static_cast<float>(band);
     for (std::size_t i = 1; i < _notes.size(); ++i)
-        if (_strengthList[i] > static_cast<float>(baseStrength))
+        if (_strengthList[i] > _baseStrength)
             _notes[i]._xIndex = SecondButton;
 }
 

@@ -52,6 +52,8 @@ private:
     /// One for each note.
     std::vector<float> _strengthList;
     int _maxStrength = 0;
+    /// A note stronger than this goes to the second button; SetMaxStrength sets it.
+    float _baseStrength = 0;
 
     float _bpm = 0;
     float _beatTime = 0;
@@ -63,6 +65,8 @@ private:
     int _beatCount = 0;
     /// The sum of the gaps between notes, each signed by the way that it swings.
     float _inclination = 0;
+    /// Seconds of drift that the wall may take before a note waits a whole beat to right it.
+    float _baseInclination = 0.4f;
     /// The time of the last note, and the earliest of the next.
     float _backTimestamp = 0;
     float _currentTimestamp = 0;

@@ -1,5 +1,6 @@
 #include "game/model/rhythm/SwingStageBuilder.h"
 
+#include "engine/base/Assert.h"
 #include "engine/content/TypeBuilder.h"
 #include "framework/core/util/NumberExtensions.h"
 #include "framework/core/util/TransformExtension.h"
@@ -11,21 +12,23 @@
 
 namespace OrbPackage::Climbing {
 
-SwingPath::SwingPath(const RhythmStage& stage, float handDist, float startTime)
+SwingPath::SwingPath(const RhythmStage& stage, float handDist)
     : _bpm(stage._bpm),
       _bpmAngleDist(stage._beatAngle),
       _handDist(handDist),
-      _lastBeatAngle(stage._startBeatAngle),
-      _lastTime(startTime)
+      _lastBeatAngle(stage._startBeatAngle)
 {}
 
-float SwingPath::SwingTo(float noteTime)
+float SwingPath::SwingTo(const HolderProperty& note, int noteCount)
 {
+    ENGINE_ASSERT(Reaches(noteCount));
     const float way = _spinDir ? -1.0f : 1.0f;
-    const float direction = _lastBeatAngle + way * CalcAngle(noteTime - _lastTime);
+    const float direction =
+        _lastBeatAngle + way * CalcAngle(note.NoteTime() - _lastProp.NoteTime());
     _lastBeatPos += FloatExtension::Deg2Vector2(direction) * _handDist;
     _lastBeatAngle = direction + way * 180;
-    _lastTime = noteTime;
+    _lastBeatIndex = noteCount;
+    _lastProp = note;
     _spinDir = !_spinDir;
     return direction;
 }
@@ -58,19 +61,27 @@ void SwingStageBuilder::Describe(Engine::TypeBuilder<SwingStageBuilder>& type)
     type.Field("_handDist", &SwingStageBuilder::_handDist);
     type.Field("_initHeight", &SwingStageBuilder::_initHeight);
     type.Field("_aHolder", &SwingStageBuilder::_aHolder);
+    type.State("_currentIndex", &SwingStageBuilder::_currentIndex);
+}
+
+void RhythmStageBuilder::Describe(Engine::TypeBuilder<RhythmStageBuilder>& type)
+{
+    type.Base<SwingStageBuilder>();
+    type.State("_halfNote", &RhythmStageBuilder::_halfNote);
 }
 
 void SwingStageBuilder::OnCreated()
 {
-    if (GameState* state = GameState::Instance()) {
-        _goalHeight = static_cast<int>(state->_notes.size());
-        state->_stageBuilder = this;
+    _climb = GameState::Instance();
+    if (_climb) {
+        _goalHeight = static_cast<int>(_climb->_notes.size());
+        _climb->_stageBuilder = this;
     }
 }
 
 void SwingStageBuilder::OnEnabled()
 {
-    if (!GameState::Instance())
+    if (!_climb)
         return;
     _startMarkInstanced = false;
     ApplyRenderSnapshot();
@@ -80,9 +91,9 @@ void SwingStageBuilder::OnEnabled()
 
 void SwingStageBuilder::OnDisabled()
 {
-    if (!GameState::Instance())
+    if (!_climb)
         return;
-    GameState::Instance()->_stageBuilder = nullptr;
+    _climb->_stageBuilder = nullptr;
     PlayerState::Main->_playerUpStep.Remove(this, &SwingStageBuilder::OnNextNode);
 }
 
@@ -100,9 +111,10 @@ void SwingStageBuilder::GenerateStartHolder()
 {
     _holderList.clear();
     _holderLineList.clear();
+    _holder2List.clear();
     TransformExtension::Clear(_aHolder);
     _currentGenCount = 0;
-    _path = SwingPath(GameState::Instance()->CurrentSong(), _handDist, 0);
+    _path = SwingPath(Climb().CurrentSong(), _handDist);
     GenerateToHeight(_initHeight);
 }
 
@@ -124,13 +136,16 @@ void SwingStageBuilder::NextGenerateHolder()
 
 HolderProperty SwingStageBuilder::NextHolderProp()
 {
-    return GameState::Instance()->_notes.at(_currentGenCount++);
+    const std::vector<HolderProperty>& notes = Climb()._notes;
+    ENGINE_ASSERT(_currentGenCount >= 0 && _currentGenCount < std::ssize(notes));
+    return notes[_currentGenCount++];
 }
 
 void SwingStageBuilder::OnNextNode(int num)
 {
-    if (num <= 0 || !GameState::Instance()->_isPlaying.Value())
+    if (num <= 0 || !Climb()._isPlaying.Value())
         return;
+    _currentIndex = num;
     MarkTarget(GetHolder(num + 1));
     NextGenerateHolder();
     HideHolderLine(num);
@@ -144,7 +159,7 @@ void SwingStageBuilder::HideHolderLine(int num) const
 
 void SwingStageBuilder::HideHolder(int num) const
 {
-    HideAllButNewest(_holderList, num, HoldsKept);
+    HideAllButNewest(_holder2List, num, HoldsKept);
 }
 
 void SwingStageBuilder::MarkTarget(const Holder* hold) const
@@ -156,26 +171,27 @@ void SwingStageBuilder::BuildNextHolder(HolderProperty prop)
 {
     if (!prop.IsNote())
         return BuildRest(prop);
-    // The first entry has nothing before it to swing from.
-    if (_currentGenCount <= 1)
+    if (!_path.Reaches(_currentGenCount))
         return;
 
     ChooseItem(prop);
     Holder* hold = Engine::Instantiate(HolderProvider::Instance()->_holder);
     hold->Init(prop, _aHolder);
     const Engine::Vec2 pivot = _path.Position();
-    BuildLine(pivot, _path.SwingTo(prop.NoteTime()));
+    BuildLine(pivot, _path.SwingTo(prop, _currentGenCount));
     hold->Owner().SetLocalPosition({_path.Position(), 0});
     _holderList.push_back(hold);
+    _holder2List.push_back(hold);
     BuildMark(*hold);
 }
 
 void SwingStageBuilder::BuildRest(const HolderProperty& prop)
 {
     if (_holderList.empty())
-        _path = SwingPath(GameState::Instance()->CurrentSong(), _handDist, prop.NoteTime());
+        _path.StartAt(prop);
     _holderList.emplace_back();
     _holderLineList.emplace_back();
+    _holder2List.emplace_back();
 }
 
 void SwingStageBuilder::BuildLine(Engine::Vec2 from, float degrees)
@@ -205,15 +221,21 @@ constexpr float ShareBeforePower = 0.3f;
 
 const RenderSettingGrab* RhythmStageBuilder::RenderSnapshot() const
 {
-    return GameState::Instance()->CurrentSong()._renderSettingGrab;
+    return Climb().CurrentSong()._renderSettingGrab;
+}
+
+void RhythmStageBuilder::OnCreated()
+{
+    Singleton::OnCreated();
+    _onePower = false;
+    _halfNote = static_cast<int>(static_cast<float>(_goalHeight) * ShareBeforePower);
 }
 
 void RhythmStageBuilder::ChooseItem(HolderProperty& prop)
 {
     if (prop._itemType != FieldItemType::None && prop._itemType != FieldItemType::Power)
         return;
-    const auto halfNote = static_cast<int>(static_cast<float>(_goalHeight) * ShareBeforePower);
-    const bool isDue = !_onePower && _currentGenCount > halfNote;
+    const bool isDue = !_onePower && _currentGenCount > _halfNote;
     prop._itemType = isDue ? FieldItemType::Power : FieldItemType::None;
     _onePower = _onePower || isDue;
 }

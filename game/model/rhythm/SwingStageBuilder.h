@@ -3,6 +3,7 @@
 // The walls of songs: the path on which their holds swing, the builder that lays one hold a note
 // along it, and its two kinds, for the game's own songs and for the player's.
 
+#include "engine/base/Assert.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "framework/core/Singleton.h"
@@ -18,6 +19,8 @@ namespace OrbPackage::Climbing {
 class ISwingBuilder {
 public:
     virtual float HandDist() const = 0;
+    /// The share of a miss's power penalty that a climb on this wall pays.
+    virtual float MissPenaltyShare() const { return 1; }
 
 protected:
     virtual ~ISwingBuilder() = default;
@@ -28,11 +31,15 @@ protected:
 class SwingPath {
 public:
     SwingPath() = default;
-    /// `startTime` is the time of the rest that opens the notes.
-    SwingPath(const RhythmStage& stage, float handDist, float startTime);
+    SwingPath(const RhythmStage& stage, float handDist);
 
-    /// Swings on to the note at that time, and gives the direction from the last hold to its own.
-    float SwingTo(float noteTime);
+    /// The rest that opens the notes: the first swing is timed from it.
+    void StartAt(const HolderProperty& rest) { _lastProp = rest; }
+    /// Whether the note that is `noteCount`th in the song has a hold before it to swing from;
+    /// the song's first note has none.
+    bool Reaches(int noteCount) const { return noteCount - _lastBeatIndex >= 1; }
+    /// Swings on to that note, and gives the direction from the last hold to its own.
+    float SwingTo(const HolderProperty& note, int noteCount);
     /// Of the last hold; the path starts at the origin.
     Engine::Vec2 Position() const { return _lastBeatPos; }
     float CalcAngle(float deltaTime) const { return _bpmAngleDist * (_bpm * deltaTime / 60); }
@@ -46,7 +53,10 @@ private:
     Engine::Vec2 _lastBeatPos;
     /// From the last hold back to the one before.
     float _lastBeatAngle = 0;
-    float _lastTime = 0;
+    /// The note count at the last hold.
+    int _lastBeatIndex = 1;
+    /// The note of the last hold, or the rest that opened the song.
+    HolderProperty _lastProp;
     /// True when the next swing is clockwise.
     bool _spinDir = false;
 };
@@ -84,6 +94,13 @@ public:
     float CalcAngle(float deltaTime) const { return _path.CalcAngle(deltaTime); }
 
 protected:
+    /// The climb that the wall is for, taken when the builder is created.
+    GameState& Climb() const
+    {
+        ENGINE_ASSERT(_climb);
+        return *_climb;
+    }
+
     /// May change the item of the note that is about to be built.
     virtual void ChooseItem(HolderProperty& /*prop*/) {}
 
@@ -110,27 +127,42 @@ private:
     int _initHeight = 0;
     Engine::Handle<Engine::SceneObject> _aHolder;
 
+    Engine::Handle<GameState> _climb;
     SwingPath _path;
     bool _startMarkInstanced = false;
+    /// The main climber's last note.
+    int _currentIndex = 0;
     std::vector<Engine::Handle<Holder>> _holderList;
     std::vector<Engine::Handle<HolderLine>> _holderLineList;
+    /// The holds again, as hiding walks them.
+    std::vector<Engine::Handle<Holder>> _holder2List;
 };
 
 /// The wall of one of the game's own songs. It has exactly one power item, whatever the chart says.
 class RhythmStageBuilder final : public Singleton<RhythmStageBuilder, SwingStageBuilder> {
+public:
+    static void Describe(Engine::TypeBuilder<RhythmStageBuilder>& type);
+
 private:
+    void OnCreated() override;
     const RenderSettingGrab* RenderSnapshot() const override;
     void ChooseItem(HolderProperty& prop) override;
 
     bool _onePower = false;
+    /// The notes that pass before the power item may come.
+    int _halfNote = 0;
 };
 
 /// The wall of a song from the device, in the look of the background chosen for it.
 class MyMusicStageBuilder final : public Singleton<MyMusicStageBuilder, SwingStageBuilder> {
+public:
+    /// A song of the player's own is for play: a miss there costs no power.
+    float MissPenaltyShare() const override { return 0; }
+
 private:
     const RenderSettingGrab* RenderSnapshot() const override
     {
-        const AreaUnlockItem* background = GameState::Instance()->_myMusicArea;
+        const AreaUnlockItem* background = Climb()._myMusicArea;
         return background ? background->_renderSetting.Get() : nullptr;
     }
 };

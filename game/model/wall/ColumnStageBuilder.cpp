@@ -1,5 +1,6 @@
 #include "game/model/wall/ColumnStageBuilder.h"
 
+#include "engine/base/Assert.h"
 #include "engine/content/TypeBuilder.h"
 #include "framework/core/util/NumberExtensions.h"
 #include "framework/core/util/TransformExtension.h"
@@ -44,7 +45,7 @@ Engine::Vec2 ColumnStageBuilder::GetHolderDist(Engine::Vec2& randSpread) const
 
 void ColumnStageBuilder::GenerateRock(int xIndex)
 {
-    RockFallControl::GenerateRock(xIndex, PlayerState::Main->Body(), _aHolder);
+    RockFallControl::GenerateRock(Climb(), xIndex, PlayerState::Main->Body(), _aHolder);
 }
 
 void ColumnStageBuilder::GenerateStartHolder()
@@ -99,25 +100,32 @@ Holder* ColumnStageBuilder::BuildNextHolder(const HolderProperty& prop)
         _firstHolder = holder;
         _firstHolderHeight = holder->Pos().y;
     }
-    if (GameState::Instance()->_isCoinFeverTime.Value())
+    if (Climb()._isCoinFeverTime.Value())
         holder->AttachInstantItem(FieldItemType::Coin);
     if (_currentGenCount >= _goalHeight)
         BuildBuzzer(*holder);
     return holder;
 }
 
+GameState& ColumnStageBuilder::Climb() const
+{
+    ENGINE_ASSERT(_climb);
+    return *_climb;
+}
+
 void ColumnStageBuilder::OnCreated()
 {
-    if (!GameState::Instance())
+    _climb = GameState::Instance();
+    if (!_climb)
         return;
     ResetHolderPropGetter();
-    GameState::Instance()->_stageBuilder = this;
+    _climb->_stageBuilder = this;
     SetUp();
 }
 
 void ColumnStageBuilder::OnEnabled()
 {
-    if (!GameState::Instance())
+    if (!_climb)
         return;
     ApplyRenderSnapshot();
     _leftestLineX = HolderProvider::Instance()->LeftmostColumn();
@@ -128,11 +136,10 @@ void ColumnStageBuilder::OnEnabled()
 
 void ColumnStageBuilder::OnDisabled()
 {
-    GameState* climb = GameState::Instance();
-    if (!climb)
+    if (!_climb)
         return;
     StopListening();
-    climb->_stageBuilder = nullptr;
+    _climb->_stageBuilder = nullptr;
 }
 
 void ColumnStageBuilder::StopListening()
@@ -190,9 +197,9 @@ bool ColumnStageBuilder::TakeTurn(int index, int& next, int interval)
     return true;
 }
 
-void ColumnStageBuilder::NoteSwitch(int index)
+void ColumnStageBuilder::NoteSwitch(int index) const
 {
-    float& firstSwitch = GameState::Instance()->_firstSwitchHolderAppearHeight;
+    float& firstSwitch = Climb()._firstSwitchHolderAppearHeight;
     if (firstSwitch < 0)
         firstSwitch = static_cast<float>(index);
 }
@@ -207,7 +214,7 @@ void ColumnStageBuilder::UseSnippets(const SnippetVar& snippetVar)
 
 void ColumnStageBuilder::ReadLimits()
 {
-    GameState::Instance()->GetHolderInfo(_straightMinHeight, _straightMaxHeight, _goalHeight);
+    Climb().GetHolderInfo(_straightMinHeight, _straightMaxHeight, _goalHeight);
 }
 
 void ColumnStageBuilder::BuildBuzzer(const Holder& goal)

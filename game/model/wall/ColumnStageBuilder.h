@@ -6,6 +6,8 @@
 
 namespace OrbPackage::Climbing {
 
+class GameState;
+
 /// What the walls of Speed, Infinity and Match share: a walk up a few columns. A straight step
 /// stays in its column and changes hands; a switch keeps the hand and moves one column towards it.
 /// The wall grows by a step at each press, and is taken down far below the climber.
@@ -44,6 +46,9 @@ protected:
 
     void OnCreated() override;
     /// When created, and when enabled, in a climb.
+    /// The climb that the wall is for, taken when the builder is created.
+    GameState& Climb() const;
+
     virtual void SetUp() {}
     virtual void Begin() = 0;
     virtual void StopListening();
@@ -59,7 +64,7 @@ protected:
     FieldItemType NextPowerOrCoin(int index);
     /// True once `next` is reached, which then moves on by `interval`.
     static bool TakeTurn(int index, int& next, int interval);
-    static void NoteSwitch(int index);
+    void NoteSwitch(int index) const;
     void UseSnippets(const SnippetVar& snippetVar);
     void ReadLimits();
 
@@ -103,6 +108,7 @@ private:
 
     int _recentBuildHolderX = 0;
     bool _recentBuildHolderHand = false;
+    Engine::Handle<GameState> _climb;
     Engine::Handle<Holder> _firstHolder;
     float _firstHolderHeight = 0;
     Engine::Handle<Engine::SceneObject> _buzzerTrans;

@@ -86,6 +86,7 @@ template <class Element, class ToText>
 std::string Join(const std::vector<Element>& elements, ToText toText, std::string_view separator)
 {
     std::vector<std::string> texts;
+    texts.reserve(elements.size());
     for (const Element& element : elements)
         texts.push_back(std::invoke(toText, element));
     return Engine::Text::Join(texts, separator);

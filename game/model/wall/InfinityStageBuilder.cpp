@@ -35,7 +35,7 @@ int Period()
 
 void InfinityStageBuilder::GenerateRock(int xIndex)
 {
-    int column = RockFallControl::ResolveColumn(xIndex, *PlayerState::Main->Body());
+    int column = RockFallControl::ResolveColumn(Climb(), xIndex, *PlayerState::Main->Body());
     if (const int step = PlayerIndex(); IsInNearCheckPoint(step, SparedAfter, SparedBefore)) {
         const int nearest = Engine::RoundToInt(static_cast<float>(step) / Period()) - 1;
         if (IntExtension::IsInRange(nearest, _checkpointLine) && column == _checkpointLine[nearest])
@@ -63,7 +63,7 @@ bool InfinityStageBuilder::SnippetHolderValidate(int holderIndex, HolderEventTyp
     const int position = holderIndex % Period();
     return position > static_cast<int>(reach.min) + HazardMargin &&
            position < Period() - static_cast<int>(reach.max) - HazardMargin &&
-           !GameState::Instance()->_isFeverTime.Value();
+           !Climb()._isFeverTime.Value();
 }
 
 void InfinityStageBuilder::IsFeverChange(bool isFever)
@@ -83,7 +83,7 @@ bool InfinityStageBuilder::IsInNearCheckPoint(int holderIndex, int bottomBound, 
 
 void InfinityStageBuilder::SetUp()
 {
-    _area = GameState::Instance()->_currentArea->As<AreaInfinity>();
+    _area = Climb()._currentArea->As<AreaInfinity>();
     UseSnippets(_area->_snippetVar);
 }
 
@@ -97,14 +97,14 @@ void InfinityStageBuilder::Begin()
     _isPreDesignedMode = _area->_isPreDesignedMode;
     PlayerState::Main->OnButtonTouched.Add(this, &InfinityStageBuilder::OnButtonTouch);
     PlayerState::Main->OnPlayerGetItem.Add(this, &InfinityStageBuilder::OnPlayerGetItem);
-    GameState::Instance()->_isFeverTime.Add(this, &InfinityStageBuilder::IsFeverChange);
+    Climb()._isFeverTime.Add(this, &InfinityStageBuilder::IsFeverChange);
 }
 
 void InfinityStageBuilder::StopListening()
 {
     ColumnStageBuilder::StopListening();
     PlayerState::Main->OnPlayerGetItem.RemoveAllOf(this);
-    GameState::Instance()->_isFeverTime.RemoveAllOf(this);
+    Climb()._isFeverTime.RemoveAllOf(this);
 }
 
 HolderProperty InfinityStageBuilder::GenerateStep(int index)
@@ -133,7 +133,7 @@ void InfinityStageBuilder::OnPlayerGetItem(FieldItemType type)
 
 int InfinityStageBuilder::PlayerIndex() const
 {
-    return PlayerState::Main->_playerUpStep.Value() - GameState::Instance()->_headStartStep;
+    return PlayerState::Main->_playerUpStep.Value() - Climb()._headStartStep;
 }
 
 } // namespace OrbPackage::Climbing

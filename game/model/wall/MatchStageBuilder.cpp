@@ -18,9 +18,9 @@ constexpr std::array PressListeners{
     &MatchStageBuilder::OnButtonTouchRival4};
 
 /// The player first.
-std::span<const Engine::Handle<PlayerState>> Racers()
+std::span<const Engine::Handle<PlayerState>> Racers(const GameState& climb)
 {
-    return std::span(PlayerState::list).first(GameState::Instance()->_playerNumber);
+    return std::span(PlayerState::list).first(climb._playerNumber);
 }
 
 } // namespace
@@ -28,16 +28,16 @@ std::span<const Engine::Handle<PlayerState>> Racers()
 void MatchStageBuilder::GenerateRock(int xIndex)
 {
     const Engine::SceneObject* highest = PlayerState::Main->Body();
-    for (const PlayerState* racer : Racers())
+    for (const PlayerState* racer : Racers(Climb()))
         if (racer->Body() && racer->Body()->Position().y > highest->Position().y)
             highest = racer->Body();
-    RockFallControl::GenerateRock(xIndex, highest, _aHolder);
+    RockFallControl::GenerateRock(Climb(), xIndex, highest, _aHolder);
 }
 
 void MatchStageBuilder::ResetHolderPropGetter()
 {
     ColumnStageBuilder::ResetHolderPropGetter();
-    _buttonCount.assign(Racers().size(), 0);
+    _buttonCount.assign(Racers(Climb()).size(), 0);
     _maxButtonCount = 0;
     _nextTrophyItem = PrefClimb::Instance()->_trophyItemInterval;
 }
@@ -45,7 +45,7 @@ void MatchStageBuilder::ResetHolderPropGetter()
 Holder* MatchStageBuilder::BuildNextHolder(const HolderProperty& prop)
 {
     Holder* holder = ColumnStageBuilder::BuildNextHolder(prop);
-    for (const PlayerState* rival : Racers().subspan(1)) {
+    for (const PlayerState* rival : Racers(Climb()).subspan(1)) {
         Engine::SceneObject& ghost = HolderProvider::Instance()->GetGhostHolder()->Owner();
         ghost.SetParent(_aHolder);
         ghost.SetLocalScale(Engine::Vec3(1));
@@ -64,13 +64,13 @@ void MatchStageBuilder::OnButtonTouchOfIndex(int index)
 
 void MatchStageBuilder::SetUp()
 {
-    _stage = GameState::Instance()->_matchStage;
+    _stage = Climb()._matchStage;
 }
 
 // A duel's stage record is whatever the last Match left there, so only a Match wears its look.
 const RenderSettingGrab* MatchStageBuilder::RenderSnapshot() const
 {
-    const GameState& climb = *GameState::Instance();
+    const GameState& climb = Climb();
     if (climb._gameType == GameType::OnlineMatch)
         return climb._currentArea->As<AreaOnlineMatch>()->_renderSettingGrab;
     return _stage._renderSettingGrab;
@@ -78,14 +78,14 @@ const RenderSettingGrab* MatchStageBuilder::RenderSnapshot() const
 
 void MatchStageBuilder::Begin()
 {
-    const GameState& climb = *GameState::Instance();
+    const GameState& climb = Climb();
     _isPreDesignedMode = climb._gameType == GameType::OnlineMatch
                              ? climb._currentArea->As<AreaOnlineMatch>()->_isPreDesignedMode
                              : _stage._isPreDesignedMode;
 
     _playerNum = climb._playerNumber;
     for (int i = 0; i < _playerNum; ++i)
-        Racers()[i]->OnButtonTouched.Add(this, PressListeners.at(i));
+        Racers(Climb())[i]->OnButtonTouched.Add(this, PressListeners.at(i));
 }
 
 HolderProperty MatchStageBuilder::GenerateStep(int index)
@@ -94,7 +94,7 @@ HolderProperty MatchStageBuilder::GenerateStep(int index)
     HolderProperty step{._xIndex = Walk(index)};
     if (TakeTurn(index, _nextPowerItem, balance._powItemInterval))
         step._itemType = FieldItemType::Power;
-    else if (GameState::Instance()->_gameType == GameType::Match &&
+    else if (Climb()._gameType == GameType::Match &&
              TakeTurn(index, _nextTrophyItem, balance._trophyItemInterval))
         step._itemType = FieldItemType::Trophy;
     return step;
@@ -103,7 +103,7 @@ HolderProperty MatchStageBuilder::GenerateStep(int index)
 float MatchStageBuilder::LowestClimberHeight() const
 {
     float lowest = ColumnStageBuilder::LowestClimberHeight();
-    for (const PlayerState* racer : Racers())
+    for (const PlayerState* racer : Racers(Climb()))
         if (const Engine::SceneObject* body = racer->Body())
             lowest = std::min(lowest, body->Position().y);
     return lowest;

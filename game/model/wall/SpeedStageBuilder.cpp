@@ -12,12 +12,12 @@ bool SpeedStageBuilder::SnippetHolderValidate(int holderIndex, HolderEventType t
 {
     const int clearOfGoal = static_cast<int>(HolderEventItem::_of.at(type)->_affectArea.max + 1);
     return holderIndex > LastOpeningStep && holderIndex < _goalHeight - clearOfGoal &&
-           !GameState::Instance()->_isFeverTime.Value();
+           !Climb()._isFeverTime.Value();
 }
 
 void SpeedStageBuilder::SetUp()
 {
-    _stage = GameState::Instance()->_speedStage;
+    _stage = Climb()._speedStage;
     UseSnippets(_stage._snippetVar);
 }
 

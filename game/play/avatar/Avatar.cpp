@@ -72,7 +72,7 @@ void Avatar::StepUpToWall()
 
 void Avatar::FollowAnimatedHandWeights()
 {
-    SetHandWeight(_anim->Parameter("hand_ik_weight_l"), _anim->Parameter("hand_ik_weight_r"));
+    SetHandWeight(_anim->Parameter(_hashHandWeightL), _anim->Parameter(_hashHandWeightR));
 }
 
 void Avatar::BeginFreeFall()

@@ -66,6 +66,9 @@ private:
     Engine::Handle<Engine::SceneObject> _aLHand;
     Engine::Handle<Engine::SceneObject> _aRHand;
     bool _soundType = false;
+    /// The keys of the animator's hand weights; our animator knows a parameter by its name.
+    std::string_view _hashHandWeightL = "hand_ik_weight_l";
+    std::string_view _hashHandWeightR = "hand_ik_weight_r";
 };
 
 } // namespace OrbPackage::Climbing

@@ -1,5 +1,6 @@
 #include "game/play/avatar/ColumnAvatar.h"
 
+#include "engine/base/Assert.h"
 #include "engine/content/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
 #include "framework/core/util/VectorExtensions.h"
@@ -48,10 +49,17 @@ void ColumnAvatar::Describe(Engine::TypeBuilder<ColumnAvatar>& type)
     type.Method("PtcOnRightHand", &ColumnAvatar::PtcOnRightHand);
 }
 
+GameState& ColumnAvatar::Climb() const
+{
+    ENGINE_ASSERT(_climb);
+    return *_climb;
+}
+
 void ColumnAvatar::DoOnEnable()
 {
     _holderSearcher.reset();
-    IStageBuilder* builder = GameState::Instance() ? GameState::Instance()->_stageBuilder : nullptr;
+    _climb = GameState::Instance();
+    IStageBuilder* builder = _climb ? _climb->_stageBuilder.Get() : nullptr;
     if (!builder)
         return;
 
@@ -75,7 +83,7 @@ void ColumnAvatar::ListenToState()
 
 void ColumnAvatar::DoOnDisable()
 {
-    if (!GameState::Instance())
+    if (!_climb)
         return;
     PlayerState& state = State();
     state.OnButtonTouched.RemoveAllOf(this);
@@ -98,17 +106,18 @@ HolderSearcher* ColumnAvatar::GetHolderSearcher()
 
 bool ColumnAvatar::IsOnLastHold() const
 {
-    return State()._playerUpStep.Value() + 1 >= GameState::Instance()->GetGoalStep();
+    return State()._playerUpStep.Value() + 1 >= Climb().GetGoalStep();
 }
 
 Holder* ColumnAvatar::GrabNext(int controlNum)
 {
+    ENGINE_ASSERT(_holderSearcher);
     Holder* left = nullptr;
     Holder* right = nullptr;
     _holderSearcher->FindNext(left, right);
 
     bool isRight = controlNum == SameHand ? _currentGrabHand : !_currentGrabHand;
-    if (GameState::Instance()->_isFeverTime.Value())
+    if (Climb()._isFeverTime.Value())
         isRight = !left;
 
     Holder* hold = isRight ? right : left;
@@ -163,7 +172,7 @@ void ColumnAvatar::IsInMissDelay(bool isin)
 
 void ColumnAvatar::Detect(ObstacleComp* obstacle)
 {
-    const GameState& game = *GameState::Instance();
+    const GameState& game = Climb();
     if (game._isGameEnd || game._isFeverTime.Value() || !obstacle)
         return;
     obstacle->DestroyObstable();
@@ -255,9 +264,9 @@ void ColumnAvatar::BuzzerTouch()
         buzzer->GetInChildren<Engine::Animator>()->Play("goal");
 }
 
-Engine::SceneObject* ColumnAvatar::Buzzer()
+Engine::SceneObject* ColumnAvatar::Buzzer() const
 {
-    const IStageBuilder* builder = GameState::Instance()->_stageBuilder;
+    const IStageBuilder* builder = Climb()._stageBuilder;
     return builder ? builder->GetBuzzerObject() : nullptr;
 }
 

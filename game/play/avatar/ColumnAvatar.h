@@ -8,6 +8,7 @@
 
 namespace OrbPackage::Climbing {
 
+class GameState;
 class PlayerState;
 
 /// A climber on a wall of columns, the player's or a rival's. It grabs a hold for each press, hangs
@@ -47,6 +48,8 @@ protected:
     static constexpr float HangingOffset = -1;
 
     virtual PlayerState& State() const = 0;
+    /// The climb on whose wall the avatar hangs, taken when it is enabled.
+    GameState& Climb() const;
     /// From the real holds to where this climber is drawn.
     virtual Engine::Vec3 LaneOffset() const { return {}; }
     /// The body's turn about z, in degrees, and the point that it hangs from.
@@ -54,6 +57,7 @@ protected:
     virtual Engine::Vec3 BodyTarget() const { return BetweenHands(); }
 
     // Listeners on the climber's state.
+    /// Only presses that passed `PlayerState::Press` arrive: none while stunned or blocked.
     virtual void OnButtonTouch(int controlNum) = 0;
     virtual void IsInMissDelay(bool isin);
 
@@ -67,7 +71,7 @@ protected:
     void ListenToState();
 
     /// Null until the goal is built.
-    static Engine::SceneObject* Buzzer();
+    Engine::SceneObject* Buzzer() const;
 
     /// Not on the first hold, and not in a fall, whose landing decides what follows.
     bool ReactsToStun() const { return _playerYIndex > 1 && !_isFallState; }
@@ -104,6 +108,7 @@ protected:
     std::optional<HolderSearcher> _holderSearcher;
 
 private:
+    Engine::Handle<GameState> _climb;
     /// The left hand's, then the right's, so that a hand's flag is its index.
     using HandObjects = std::vector<Engine::Handle<Engine::SceneObject>>;
 

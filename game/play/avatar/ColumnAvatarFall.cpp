@@ -1,3 +1,4 @@
+#include "engine/base/Assert.h"
 #include "engine/physics/Physics.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/Height.h"
@@ -44,7 +45,9 @@ bool ColumnAvatar::PlayerToFall()
 
     const bool isHoldingNearer =
         belowHolding && (!belowFree || belowHolding->distance < belowFree->distance);
-    _fallDestination = (isHoldingNearer ? belowHolding : belowFree)->collider->Owner().Position();
+    const auto& below = isHoldingNearer ? belowHolding : belowFree;
+    ENGINE_ASSERT(below.has_value());
+    _fallDestination = below->collider->Owner().Position();
     if (belowFree)
         _currentGrabHand = !_currentGrabHand;
     BeginFreeFall();
@@ -67,6 +70,7 @@ void ColumnAvatar::FallToHold(float deltaTime)
 
 void ColumnAvatar::PlayerFallEnd()
 {
+    ENGINE_ASSERT(_holderSearcher.has_value());
     _holderSearcher->GrabAt(FindHoldAt(_fallDestination), _fallDestination);
     PlaceHands(_fallDestination,
                _fallDestination + ColumnTowards(!_currentGrabHand) - Up * _holderDist.y);
@@ -99,9 +103,8 @@ void ColumnAvatar::StopFallingAt(float height) const
 
 float ColumnAvatar::StepAt(float height) const
 {
-    const float firstHeight = GameState::Instance()->_stageBuilder->GetFirstHolderHeight();
-    return (height - firstHeight) / _holderDist.y +
-           static_cast<float>(GameState::Instance()->_headStartStep);
+    const float firstHeight = Climb()._stageBuilder->GetFirstHolderHeight();
+    return (height - firstHeight) / _holderDist.y + static_cast<float>(Climb()._headStartStep);
 }
 
 void ColumnAvatar::OnPlayerIsRetire()

@@ -1,5 +1,6 @@
 #include "game/play/avatar/PlayerControl.h"
 
+#include "engine/base/Assert.h"
 #include "engine/base/Clock.h"
 #include "engine/content/TypeBuilder.h"
 #include "engine/render/Camera.h"
@@ -70,14 +71,12 @@ void PlayerControl::OnButtonTouch(int controlNum)
 {
     if (IsOnLastHold())
         return;
-    GameState& game = *GameState::Instance();
+    GameState& game = Climb();
     const float now = Engine::Clock::Time();
     if (_lastStepTime == 0)
         _lastStepTime = now;
     if (game._infinityPeriodStartTime == 0)
         game._infinityPeriodStartTime = now;
-    if (State()._isInMissDelay.Value())
-        return;
 
     const bool hasGrabbed = UpHolder(controlNum);
     State().OnUpHolderEvent.Raise(hasGrabbed, now - _lastStepTime);
@@ -97,7 +96,7 @@ bool PlayerControl::UpHolder(int controlNum)
     const bool isCheckPoint = hold->_property._itemType == FieldItemType::CheckPoint;
     TakeItem(*hold);
     MoveHandsTo(hold->Pos());
-    AnimateGrab(controlNum == SameHand && !GameState::Instance()->_isFeverTime.Value());
+    AnimateGrab(controlNum == SameHand && !Climb()._isFeverTime.Value());
     hold->Active();
     ++_playerYIndex;
     AnnounceFirstSwitch();
@@ -118,7 +117,7 @@ void PlayerControl::TakeItem(const Holder& hold) const
 
 void PlayerControl::AnnounceFirstSwitch() const
 {
-    const GameState& game = *GameState::Instance();
+    const GameState& game = Climb();
     if (game._firstSwitchHolderAppearHeight != static_cast<float>(_playerYIndex))
         return;
     // In this order, since the tip points at the button that the first event shows.
@@ -128,6 +127,7 @@ void PlayerControl::AnnounceFirstSwitch() const
 
 void PlayerControl::PlayerBreakCheckPointBlock()
 {
+    ENGINE_ASSERT(_holderSearcher.has_value());
     Vec3 anchor = _prevHandPos;
     for (int step = 0; step < StepsThroughCheckPoint; ++step) {
         ++_playerYIndex;
@@ -167,6 +167,7 @@ void PlayerControl::IsInMissDelay(bool isin)
 
 void PlayerControl::PullUpAfterLanding()
 {
+    ENGINE_ASSERT(_holderSearcher.has_value());
     Holder* left = nullptr;
     Holder* right = nullptr;
     _holderSearcher->FindNext(left, right);
@@ -177,14 +178,14 @@ void PlayerControl::PullUpAfterLanding()
 
 void PlayerControl::OnRetired()
 {
-    GameState::Instance()->_mainPlayerRetire = true;
+    Climb()._mainPlayerRetire = true;
 }
 
 void PlayerControl::OnPlayerRetry()
 {
     CancelFall();
     _fallSpeed = 0;
-    _isRetire = GameState::Instance()->_mainPlayerRetire = false;
+    _isRetire = Climb()._mainPlayerRetire = false;
     _anim->Play(StepState());
 }
 
@@ -194,7 +195,7 @@ void PlayerControl::PlayerReadyGo()
     _offset.y = HangingOffset;
     StandUpright();
     _anim->SetTrigger("ready_player");
-    if (!GameState::Instance()->_isRetryGame)
+    if (!Climb()._isRetryGame)
         UpHolder(OtherHand);
 }
 

@@ -50,7 +50,7 @@ void PlayerRivalControl::OnButtonTouch(int controlNum)
     const float now = Engine::Clock::Time();
     if (_lastStepTime == 0)
         _lastStepTime = now;
-    if (State()._isInMissDelay.Value() || _isRetire)
+    if (_isRetire)
         return;
 
     const bool hasGrabbed = UpHolder(controlNum);

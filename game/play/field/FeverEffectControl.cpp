@@ -42,7 +42,7 @@ void FeverEffectControl::IsFeverChange(bool on)
     _aFever->SetActive(on);
     if (on)
         Audio::PlayBgm("bgm_fever");
-    else if (GameState::Instance()->_gameType == GameType::Infinity)
+    else if (_climb->_gameType == GameType::Infinity)
         Audio::PlayBgm("bgm_infinite");
 }
 
@@ -55,17 +55,18 @@ void FeverEffectControl::IsCoinFeverChange(bool on)
 
 void FeverEffectControl::DoOnEnable()
 {
-    if (GameState* climb = GameState::Instance()) {
-        climb->_isFeverTime.Add(this, &FeverEffectControl::IsFeverChange);
-        climb->_isCoinFeverTime.Add(this, &FeverEffectControl::IsCoinFeverChange);
+    _climb = GameState::Instance();
+    if (_climb) {
+        _climb->_isFeverTime.Add(this, &FeverEffectControl::IsFeverChange);
+        _climb->_isCoinFeverTime.Add(this, &FeverEffectControl::IsCoinFeverChange);
     }
 }
 
 void FeverEffectControl::DoOnDisable()
 {
-    if (GameState* climb = GameState::Instance()) {
-        climb->_isFeverTime.RemoveAllOf(this);
-        climb->_isCoinFeverTime.RemoveAllOf(this);
+    if (_climb) {
+        _climb->_isFeverTime.RemoveAllOf(this);
+        _climb->_isCoinFeverTime.RemoveAllOf(this);
     }
     _isFever = _isCoinFever = false;
 }

@@ -4,6 +4,8 @@
 
 namespace OrbPackage::Climbing {
 
+class GameState;
+
 /// The look and the music of the two fevers. Their effects rise with the player.
 class FeverEffectControl final : public UpdatableSingletone<FeverEffectControl> {
 public:
@@ -20,6 +22,7 @@ private:
     void DoOnDisable() override;
     void FindPlayer();
 
+    Engine::Handle<GameState> _climb;
     Engine::Handle<Engine::SceneObject> _aFever;
     Engine::Handle<Engine::SceneObject> _aCoinFever;
 

@@ -17,12 +17,13 @@ void MedalLineControl::StartLine()
 {
     for (Engine::SceneObject* line : _aMedalLine)
         line->SetActive(true);
-    RaiseLines(0);
+    RaiseLines(*GameState::Instance(), 0);
 }
 
 void MedalLineControl::RestartLine()
 {
-    RaiseLines(Engine::Clock::Time() - GameState::Instance()->_startTime);
+    const GameState& climb = *GameState::Instance();
+    RaiseLines(climb, Engine::Clock::Time() - climb._startTime);
 }
 
 void MedalLineControl::PauseLine()
@@ -40,9 +41,8 @@ void MedalLineControl::OnEnabled()
     }
 }
 
-void MedalLineControl::RaiseLines(float elapsedSeconds)
+void MedalLineControl::RaiseLines(const GameState& climb, float elapsedSeconds)
 {
-    const GameState& climb = *GameState::Instance();
     Engine::Vec2 spread;
     const float goal = Owner().Get<IStageBuilder>()->GetHolderDist(spread).y * climb.GetGoalStep();
 

@@ -5,6 +5,8 @@
 
 namespace OrbPackage::Climbing {
 
+class GameState;
+
 /// Lines that rise from the start of a Speed wall to its goal, each in the time of its medal: a
 /// climber above a line is on course for it. It sits on the stage builder's object.
 class MedalLineControl final : public Singleton<MedalLineControl> {
@@ -19,7 +21,7 @@ public:
 
 private:
     void OnEnabled() override;
-    void RaiseLines(float elapsedSeconds);
+    void RaiseLines(const GameState& climb, float elapsedSeconds);
 
     /// In the order of the stage's medal times.
     std::vector<Engine::Handle<Engine::SceneObject>> _aMedalLine;

@@ -1,6 +1,7 @@
 #include "game/play/rhythm/GameControlRhythm.h"
 #include "game/model/economy/MissionExtension.h"
 
+#include "engine/base/Assert.h"
 #include "engine/content/TypeBuilder.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
@@ -14,6 +15,7 @@
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/PrefClimb.h"
 #include "game/model/player/PrefStandard.h"
+#include "game/model/rhythm/SwingStageBuilder.h"
 #include "game/play/PlayEvents.h"
 
 namespace OrbPackage::Climbing {
@@ -133,13 +135,20 @@ void GameControlRhythm::Score(JudgeType judge) const
     const PrefClimb& balance = *PrefClimb::Instance();
     if (judge == JudgeType::Miss) {
         AddScore(PointsFor(judge));
-        AddPower(Game()._gameType == GameType::Rhythm ? -balance._missPanaltyPower : 0);
+        AddPower(-balance._missPanaltyPower * SongWall().MissPenaltyShare());
     } else {
         AddRatedScore(PointsFor(judge), judge == JudgeType::Perfect
                                             ? balance.ComboMultiplier(Climber()._combo.Value())
                                             : 1);
         AddPower(balance._powIncreaseCorrect);
     }
+}
+
+const ISwingBuilder& GameControlRhythm::SongWall() const
+{
+    const auto* wall = dynamic_cast<const ISwingBuilder*>(Game()._stageBuilder.Get());
+    ENGINE_ASSERT(wall);
+    return *wall;
 }
 
 void GameControlRhythm::AdvanceMissions() const

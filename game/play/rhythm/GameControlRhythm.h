@@ -6,6 +6,8 @@
 
 namespace OrbPackage::Climbing {
 
+class ISwingBuilder;
+
 /// The rules of Rhythm and MyMusic, and the source of their song, whose playing time is the clock
 /// of the climb. A tap is judged by its distance from its note; power does not drain, and in
 /// MyMusic a miss costs none.
@@ -45,6 +47,7 @@ private:
 
     void FadeTo(float volume);
     void Score(JudgeType judge) const;
+    const ISwingBuilder& SongWall() const;
     void AdvanceMissions() const;
     /// True when it opened the tip.
     bool OpenTipIfDue(int lane, float& tipTime) const;

@@ -65,7 +65,7 @@ void PlayerRhythmControl::DoOnEnable()
 
 void PlayerRhythmControl::DoOnDisable()
 {
-    if (!GameState::Instance())
+    if (!_game)
         return;
     PlayerState::Main->OnButtonTouched.Remove(this, &PlayerRhythmControl::OnButtonTouch);
     PlayerState::Main->OnPlayerIsRetire.Remove(this, &PlayerRhythmControl::OnPlayerIsRetire);

@@ -75,7 +75,7 @@ bool PlayerRhythmControl::Beat(int keyCode, float& accuracyTime, bool& isIgnore)
     const GameState& state = Game();
     accuracyTime = MissAccuracy;
     auto* hold = dynamic_cast<HolderRhythm*>(state._stageBuilder->GetHolder(_nextHolderIndex));
-    isIgnore = !_isInited || !hold || state._isGameEnd;
+    isIgnore = !_isInited || !hold;
     if (isIgnore)
         return false;
 

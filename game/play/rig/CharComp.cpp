@@ -137,8 +137,8 @@ void CharComp::DoOnDisable()
 {
     StopAllSequences();
     std::erase(list, this);
-    if (_showcaseModel && GameState::Instance())
-        GameState::Instance()->_selectedItemIndex.RemoveAllOf(this);
+    if (GameState* climb = GameState::Instance(); _showcaseModel && climb)
+        climb->_selectedItemIndex.RemoveAllOf(this);
 }
 
 void CharComp::WearGlove(const Glove& glove, Engine::Material* material)

@@ -37,9 +37,9 @@ void ComputerOpponent::Update(float time)
     }
 
     if (next.isRight != _rival->_playerControl->CurrentHand())
-        _rival->OnButtonTouched.Raise(StraightButton);
+        _rival->Press(StraightButton, *_climb);
     else if (!IsSwitchUnderRock(next))
-        _rival->OnButtonTouched.Raise(ChooseSwitchButton());
+        _rival->Press(ChooseSwitchButton(), *_climb);
 
     // With no hold known after the next one, the wait is a switch's.
     const Reach after = ReachAfter(next);

@@ -1,5 +1,6 @@
 #include "game/play/rivals/GameControlMatchRival.h"
 
+#include "engine/base/Assert.h"
 #include "engine/base/Clock.h"
 #include "engine/content/TypeBuilder.h"
 #include "framework/services/localization/Localization.h"
@@ -86,6 +87,7 @@ void GameControlMatchRival::OnUpHolderEvent(bool success, float duration)
 void GameControlMatchRival::WinRace() const
 {
     Game()._stageIsClear = false;
+    ENGINE_ASSERT(Climber()._playerControl);
     Climber()._playerControl->PlayerGoalIn();
     FsmEntity::SendEvent("GAMEOVER");
 }

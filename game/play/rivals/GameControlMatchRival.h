@@ -24,6 +24,8 @@ public:
     void OnUpHolderEvent(bool success, float duration) override;
     void OnPlayerGetItem(FieldItemType type) override;
     void PlayerToFall() override;
+    /// Out of power: out of the race, and the player is told.
+    void GameOver() override { GameOver(true); }
     /// The rival is out of the race. `retireMsg` tells the player so.
     void GameOver(bool retireMsg);
 

@@ -1,5 +1,6 @@
 #include "game/play/rules/ClimberRules.h"
 
+#include "engine/base/Assert.h"
 #include "engine/base/Clock.h"
 #include "framework/core/data/ObjectDictionary.h"
 #include "framework/services/audio/Audio.h"
@@ -55,7 +56,6 @@ void ClimberRules::DoOnEnable()
 
 void ClimberRules::DoOnDisable()
 {
-    _game = GameState::Instance();
     if (_game)
         StopListening();
 }
@@ -334,6 +334,7 @@ void ColumnRules::LosePowerAndFall()
 bool ColumnRules::StartFall() const
 {
     PlayerState& climber = Climber();
+    ENGINE_ASSERT(climber._playerControl);
     if (!climber._playerControl->PlayerToFall())
         return false;
     climber._isFallState.SetValue(true);
@@ -359,7 +360,7 @@ constexpr int LongestUnlamentedCombo = 5;
 
 } // namespace
 
-void PlayerColumnRules::BookStep(JudgeType judge) const
+void ColumnRules::BookStep(JudgeType judge) const
 {
     if (judge == JudgeType::Good)
         LamentLongCombo();
@@ -377,13 +378,13 @@ void PlayerColumnRules::BookStep(JudgeType judge) const
     PlayEvents::OnJudged.Raise(judge);
 }
 
-void PlayerColumnRules::LamentLongCombo() const
+void ColumnRules::LamentLongCombo() const
 {
     if (Climber()._combo.Value() > LongestUnlamentedCombo)
         Say("cutCombo");
 }
 
-void PlayerColumnRules::PlayerToFall()
+void ColumnRules::PlayerToFall()
 {
     if (StartFall())
         Audio::PlayOneShot("banter");
@@ -391,13 +392,13 @@ void PlayerColumnRules::PlayerToFall()
         GameOver();
 }
 
-void PlayerColumnRules::Win() const
+void ColumnRules::Win() const
 {
     Game()._stageIsClear = true;
     FsmEntity::SendEvent("CLEAR");
 }
 
-void PlayerColumnRules::Lose() const
+void ColumnRules::Lose() const
 {
     Audio::PlayOneShot("banter");
     Say("down");

@@ -94,13 +94,17 @@ private:
 };
 
 /// The rules of any climber on a column wall, player or rival: a step is judged by how soon it
-/// follows the last, power drains with time, and a shock or a lost hold ends in a fall.
+/// follows the last, power drains with time, and a shock or a lost hold ends in a fall. For the
+/// player, steps feed the fever combo, are shown and voiced, and a fall with nothing to land on
+/// ends the climb; a rival's rules replace the fall and the end.
 class ColumnRules : public ClimberRules {
 public:
     void OnPlayerGetShock() override;
     /// Some hold broke or gave a shock; it matters if this climber hangs on it.
     void OnHolderDisable(Holder* holder);
-    virtual void PlayerToFall() = 0;
+    virtual void PlayerToFall();
+    /// The climber is out of power, or off the wall.
+    virtual void GameOver() = 0;
 
 protected:
     void Listen() override;
@@ -116,21 +120,7 @@ protected:
     /// False when there is no hold below to land on.
     bool StartFall() const;
 
-private:
-    void LosePowerAndFall();
-    void ShowElectricShock() const;
-};
-
-/// What the player's rules on a column wall are in every mode: steps feed the fever combo, are
-/// shown and voiced, and a fall with nothing to land on ends the climb.
-class PlayerColumnRules : public ColumnRules {
-public:
-    void PlayerToFall() override;
-    /// The player is out of power, or off the wall.
-    virtual void GameOver() = 0;
-
-protected:
-    /// Everything that a judgement changes but the height.
+    /// Everything that a player's judgement changes but the height.
     void BookStep(JudgeType judge) const;
     /// What fever makes of a step's points and of its power.
     virtual int FeverScoreFactor() const { return 1; }
@@ -140,6 +130,10 @@ protected:
     void LamentLongCombo() const;
     void Win() const;
     void Lose() const;
+
+private:
+    void LosePowerAndFall();
+    void ShowElectricShock() const;
 };
 
 } // namespace OrbPackage::Climbing

@@ -25,18 +25,28 @@ void GameControl::Describe(Engine::TypeBuilder<GameControl>& type)
     type.Field("_useFeverMode", &GameControl::_useFeverMode);
 }
 
+void GameControlSpeed::Describe(Engine::TypeBuilder<GameControlSpeed>& type)
+{
+    type.Base<GameControl>();
+}
+
+void GameControlInfinity::Describe(Engine::TypeBuilder<GameControlInfinity>& type)
+{
+    type.Base<GameControl>();
+}
+
 void GameControl::Listen()
 {
     _currentFeverMode = NoFever;
     _justPassCheckPointBlock = _preventComboBreakBeforeNextUpHolder = _feverEndMessagePop = false;
     _playerRecentUpHolderTime = _playerPassLimitBlockTime = 0;
-    PlayerColumnRules::Listen();
+    ColumnRules::Listen();
     Climber()._feverModeStep.Add(this, &GameControl::OnFeverModeChange);
 }
 
 void GameControl::StopListening()
 {
-    PlayerColumnRules::StopListening();
+    ColumnRules::StopListening();
     Climber()._feverModeStep.RemoveAllOf(this);
 }
 
@@ -46,8 +56,8 @@ void GameControl::OnUpHolderEvent(bool success, float duration)
     _preventComboBreakBeforeNextUpHolder = std::exchange(_justPassCheckPointBlock, false);
 
     BookStep(Judge(success, duration, PrefClimb::Instance()->_perfectJudgeTime));
-    if (success && Advance() && Game()._gameType == GameType::Speed)
-        Win();
+    if (success && Advance())
+        OnGoalReached();
     ReportMissions();
 }
 
@@ -68,13 +78,8 @@ void GameControl::OnUpdate(float deltaTime, float, float, float)
         DrainPower(deltaTime);
     if (IsExhausted())
         return GameOver();
-    if (EndStunIfDue())
-        return;
-
-    if (Game()._gameType == GameType::Infinity)
-        UpdateInfinity(deltaTime);
-    else
-        UpdateSpeed();
+    if (!EndStunIfDue())
+        UpdateMode(deltaTime);
 }
 
 void GameControl::BreakComboIfIdle() const
@@ -95,19 +100,20 @@ void GameControl::LetGoOfLiveHold()
         OnHolderDisable(held);
 }
 
-void GameControl::UpdateInfinity(float deltaTime)
+void GameControlInfinity::UpdateMode(float deltaTime)
 {
     GameState& game = Game();
     EndFeverIfDue();
     if (IsCoinFeverSpent() && Climber()._feverModeStep.Value() != CoinFever)
         EndCoinFever();
-    if (_preventComboBreakBeforeNextUpHolder)
+    // A breather does not count against the period's limit.
+    if (IsTakingABreather())
         game._pauseTime += deltaTime;
     if (HasElapsed(game._infinityPeriodStartTime, game._infinityPeriodLimitTime))
         TimeOver();
 }
 
-void GameControl::UpdateSpeed()
+void GameControlSpeed::UpdateMode(float /*deltaTime*/)
 {
     const GameState& game = Game();
     if (IsCoinFeverSpent()) {

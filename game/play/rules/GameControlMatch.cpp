@@ -16,7 +16,7 @@ void GameControlMatch::Describe(Engine::TypeBuilder<GameControlMatch>& type)
 
 void GameControlMatch::Listen()
 {
-    PlayerColumnRules::Listen();
+    ColumnRules::Listen();
     _remainRivalPlayer = Game()._playerNumber - 1;
     _maxRivalRetireStep = -1;
     _lastRockTime = 0;

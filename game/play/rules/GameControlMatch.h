@@ -7,7 +7,7 @@ namespace OrbPackage::Climbing {
 /// The player's rules in Match and OnlineMatch, which also decide the race: the first at the goal
 /// wins, and so does a player who gives out no lower than every rival did before.
 /// It must be enabled after `GameState::Standby` has counted the climbers.
-class GameControlMatch final : public PlayerColumnRules {
+class GameControlMatch final : public ColumnRules {
 public:
     /// In a race, a step is Perfect when it comes this soon after the press before.
     static constexpr float PerfectSeconds = 0.3f;

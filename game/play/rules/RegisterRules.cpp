@@ -8,7 +8,7 @@ namespace OrbPackage::Climbing {
 
 void RegisterRules()
 {
-    Engine::Register<GameControl, GameControlMatch>();
+    Engine::Register<GameControlSpeed, GameControlInfinity, GameControlMatch>();
 }
 
 } // namespace OrbPackage::Climbing

@@ -5,6 +5,8 @@
 #include "game/play/rig/ToolsCharacters.h"
 #include "tests/support/ClimberTest.h"
 
+#include <functional>
+
 namespace Testing {
 namespace {
 
@@ -260,6 +262,32 @@ TEST_F(AvatarTest, TheGoalJumpLandsOnTheSummitBeforeTheCelebrationsCamera)
     EXPECT_GT(ankle.z, 0.5f);
     ASSERT_THAT(Engine::Camera::All(), ElementsAre(testing::Ne(gameCamera)));
     EXPECT_NEAR(Engine::Camera::Main()->WorldToViewport(ankle).x, 0.5f, 0.1f);
+}
+
+TEST_F(AvatarTest, ARivalsPressesPassTheSameDoorAsThePlayers)
+{
+    BuildWall(straightWall);
+    Game::PlayerState& rival = AddRival();
+    State().StageGoMatch();
+    RunFor(0.3f);
+    int presses = 0;
+    rival.OnButtonTouched.Add(&rival, [&presses](int) { ++presses; });
+
+    using Shut = std::function<void(bool)>;
+    const std::vector<std::pair<const char*, Shut>> doors = {
+        {"before GameStart", [](bool shut) { State()._isPlaying.SetValue(!shut); }},
+        {"after the end", [](bool shut) { State()._isGameEnd = shut; }},
+        {"stunned", [&rival](bool shut) { rival._isInMissDelay.SetValue(shut); }},
+        {"blocked", [&rival](bool shut) { rival._userInputIsBlocked = shut; }},
+    };
+    for (const auto& [name, shut] : doors) {
+        shut(true);
+        Press(Straight, 1, rival);
+        EXPECT_EQ(presses, 0) << name;
+        shut(false);
+    }
+    Press(Straight, 1, rival);
+    EXPECT_EQ(presses, 1);
 }
 
 TEST_F(AvatarTest, ARivalClimbsAndFallsInItsLaneAndLeavesTheHoldsAsTheyAre)

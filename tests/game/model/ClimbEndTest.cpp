@@ -148,8 +148,9 @@ TEST_F(ClimbEnd, EveryModePaysAndRecordsItsEndingInSinglePrecision)
         Record()._areaRecord.clear();
         Mission::ResetStep("missionD03");
         Choose(ending.mode, ending.area);
-        if (ending.mode == GameType::Rhythm)
-            State()._rhythmStage->_gradeReward[GradeS - GradeC]._cost = 10;
+        if (std::optional<RhythmStage>& song = State()._rhythmStage;
+            ending.mode == GameType::Rhythm && song)
+            song->_gradeReward[GradeS - GradeC]._cost = 10;
 
         EXPECT_EQ(Play({.isClear = ending.isClear, .coins = 200, .trophies = 30, .score = 50}),
                   ending.paid);

@@ -44,8 +44,10 @@ protected:
 
     static std::vector<int> FirstRungs()
     {
+        constexpr int RungsShown = 3;
         std::vector<int> states;
-        for (int rung = 0; rung < 3; ++rung)
+        states.reserve(RungsShown);
+        for (int rung = 0; rung < RungsShown; ++rung)
             states.push_back(Flag::Instance()->GetFlag(Balance()._videoAdReward[rung].id));
         return states;
     }

@@ -4,24 +4,14 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/AnchoredRect.h"
-#include "engine/ui/Pointers.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Pointers.h"
 #include "framework/ui/menu/MenuManager.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/player/PlayerState.h"
 #include "game/screens/play/display/MenuTip.h"
 
 namespace OrbPackage::Climbing {
-
-namespace {
-
-void Press(const PlayerState& climber, int num)
-{
-    if (!climber._isInMissDelay.Value() && !climber._userInputIsBlocked)
-        climber.OnButtonTouched.Raise(num);
-}
-
-} // namespace
 
 void UIGameControl::Describe(Engine::TypeBuilder<UIGameControl>& type)
 {
@@ -31,15 +21,12 @@ void UIGameControl::Describe(Engine::TypeBuilder<UIGameControl>& type)
 
 void UIGameControl::OnButtonUp(int num)
 {
-    const GameState& game = *GameState::Instance();
-    const IPlayerControl* avatar = PlayerState::Main->_playerControl;
-    if (game._isPlaying.Value() && !game._isGameEnd && avatar && avatar->CurrentPlay())
-        Press(*PlayerState::Main, num);
+    PlayerState::Main->Press(num, *GameState::Instance());
 }
 
 void UIGameControl::OnButtonUpRival(int rivalIndex, int num)
 {
-    Press(*PlayerState::list.at(rivalIndex + 1), num);
+    PlayerState::list.at(rivalIndex + 1)->Press(num, *GameState::Instance());
 }
 
 namespace {
