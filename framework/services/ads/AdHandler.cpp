@@ -33,7 +33,7 @@ void TrackFullScreen(AdEvent event)
 void InsetMainPanel(float top, float bottom)
 {
     if (const MenuManager* menus = MenuManager::Instance()) {
-        Engine::AnchoredRect& panel = *menus->mainMenuPanel->Rect();
+        Engine::AnchoredRect& panel = *menus->mainMenuPanel->_Rect.Get();
         panel.SetOffsets({panel.OffsetMin().x, bottom}, {panel.OffsetMax().x, -top});
     }
 }

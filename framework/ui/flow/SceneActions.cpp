@@ -117,13 +117,13 @@ void PMSceneLoad::OnUpdate()
     case Step::LoadingInterScene:
         return LoadInterSceneIsEnd();
     case Step::AwaitBundleLoadInterSceneStage:
-        return GoTo(Step::LoadingInterSceneEnd);
+        return AwaitBundleLoadInterSceneStageEnd();
     case Step::LoadingInterSceneEnd:
         return LoadSene();
     case Step::LoadingScene:
         return LoadSceneIsEnd();
     case Step::AwaitBundleLoadSceneStage:
-        return GoTo(Step::LoadingSceneEnd);
+        return AwaitBundleLoadSceneStageEnd();
     case Step::LoadingSceneEnd:
         return InitScene();
     default:
@@ -202,8 +202,7 @@ void PMSceneLoad::InitScene()
     }
     _isEndOFSceneInit = !_useInitSceneComp;
     if (_useInitSceneComp)
-        RunInitialiser(_initSceneCompName,
-                       Engine::Guarded(this, [this] { _isEndOFSceneInit = true; }));
+        RunInitialiser(_initSceneCompName, Engine::Guarded(this, [this] { CallbackInitScene(); }));
 }
 
 void PMSceneLoad::Complete()

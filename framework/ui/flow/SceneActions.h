@@ -45,13 +45,17 @@ private:
     void LoadStart();
     void LoadSene();
     void LoadInterSceneIsEnd();
+    void AwaitBundleLoadInterSceneStageEnd() { GoTo(Step::LoadingInterSceneEnd); }
     void LoadSceneIsEnd();
+    void AwaitBundleLoadSceneStageEnd() { GoTo(Step::LoadingSceneEnd); }
     void SwitchMusic(float crossFadeSeconds) const;
     /// True when bundles were asked for.
     bool AssetBundleProcess();
     void LoadedAssetBundle(AssetBundle*) { --_loadedCountdown; }
     void ReadAhead();
     void InitScene();
+    /// The scene's initialiser is done with it.
+    void CallbackInitScene() { _isEndOFSceneInit = true; }
     void Complete();
     void Abandon();
     void Uncover();

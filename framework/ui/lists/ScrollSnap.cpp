@@ -84,7 +84,7 @@ void ScrollIndicator::Init()
 {
     if (const MenuManager* manager = MenuManager::Instance())
         _categoryScrollRightX =
-            manager->mainMenuPanel->CanvasSize().x - _contents->Size().x + ArrowSlack;
+            manager->mainMenuPanel->_CanvasSize->x - _contents->Size().x + ArrowSlack;
 }
 
 void ScrollIndicator::UpdateScrollSideArrow()

@@ -156,6 +156,7 @@ void UIElementList::HideOffScreenUI()
 {
     if (!hideElement.hideCanvas)
         return;
+    _uiScale = contentsRect->Owner().WorldScale().x;
     const auto move = [this](SceneObject& from, SceneObject& to, bool ifVisible) {
         for (int i = from.ChildCount() - 1; i >= 0; --i)
             if (SceneObject* child = from.Child(i);
@@ -169,7 +170,7 @@ void UIElementList::HideOffScreenUI()
 bool UIElementList::IsVisible(const AnchoredRect* r) const
 {
     const Vec2 corner = r->Owner().Position();
-    const Vec2 size = r->Size() * contentsRect->Owner().WorldScale().x;
+    const Vec2 size = r->Size() * _uiScale;
     const Vec2 min = hideElement.minAnchor->Position();
     const Vec2 max = hideElement.maxAnchor->Position();
     return axis == ListAxis::Y ? corner.y - size.y < max.y && corner.y > min.y

@@ -104,6 +104,9 @@ private:
     void PutMarkAway() const;
 
     bool _isLaidOut = false;
+    /// The contents' horizontal world scale, which sizes elements in the off-screen test; taken
+    /// by each hiding pass.
+    float _uiScale = 1;
 };
 
 } // namespace OrbPackage

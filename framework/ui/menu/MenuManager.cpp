@@ -1,6 +1,7 @@
 #include "framework/ui/menu/MenuManager.h"
 
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/content/TypeBuilder.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
@@ -114,8 +115,10 @@ void MenuManager::RaiseAlwaysTopMenus()
     if (!std::ranges::is_partitioned(_menuActived, IsOrdinary))
         std::ranges::stable_partition(_menuActived, IsOrdinary);
 
+    _alwaysTopMenuIndex = 0;
     const auto topmost = _menuActived.rbegin();
     for (auto menu = topmost; menu != _menuActived.rend() && !IsOrdinary(*menu); ++menu) {
+        ++_alwaysTopMenuIndex;
         SceneObject& object = (*menu)->Owner();
         const auto isSibling = [&](Menu* other) {
             return other->Owner().Parent() == object.Parent();
@@ -125,6 +128,15 @@ void MenuManager::RaiseAlwaysTopMenus()
         if (object.SiblingIndex() != place)
             object.SetSiblingIndex(place);
     }
+}
+
+void MenuManager::PrintActiveMenu() const
+{
+    std::string names;
+    for (const Menu* menu : _menuActived)
+        if (!IsGone(menu))
+            names += (names.empty() ? "" : ", ") + menu->Name();
+    Engine::Log::Info(fmt::format("Open screens: {}", names.empty() ? "none" : names));
 }
 
 void MenuManager::OnFocusChanged(bool hasFocus)

@@ -120,8 +120,8 @@ public:
 
     /// Oldest first, so the last is the topmost. A snapshot.
     std::vector<Engine::Handle<Menu>> OpenMenus() const;
-    /// A place for a breakpoint; it writes nothing.
-    void PrintActiveMenu() const {}
+    /// Writes the names of the open screens to the log, oldest first.
+    void PrintActiveMenu() const;
     void CloseAllMenuInPool();
     void DisableAllMenuInPool();
     /// Shows each pooled screen for a frame, a few at a time, so that its first opening is quick.
@@ -197,6 +197,8 @@ private:
     std::vector<Engine::Handle<Menu>> _menuActived;
     std::map<std::string, Engine::Handle<Engine::Button>> _namedButton;
     std::map<std::string, UIOrigin> _namedUI;
+    /// How many always-on-top screens the ordering of this frame found open.
+    int _alwaysTopMenuIndex = 0;
 };
 
 } // namespace OrbPackage

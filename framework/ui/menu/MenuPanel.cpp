@@ -17,13 +17,6 @@ Engine::Canvas& MenuPanel::UsedCanvas() const
     return *canvas;
 }
 
-Engine::Vec2 MenuPanel::ScreenSize() const
-{
-    // Reading the size settles the canvas, and with it the scale.
-    const Engine::Vec2 size = CanvasSize();
-    return size * Engine::Vec2(UsedCanvas().Owner().LocalScale());
-}
-
 Engine::SceneObject* MenuPanel::AttachPrefab(const Engine::SceneObject* original)
 {
     return Engine::Instantiate(original, &Owner());

@@ -196,13 +196,6 @@ Engine::Canvas& TutorialMenuPanel::UsedCanvas() const
     return *canvas;
 }
 
-Engine::Vec2 TutorialMenuPanel::ScreenSize() const
-{
-    // Reading the size settles the canvas, and with it the scale.
-    const Engine::Vec2 size = CanvasSize();
-    return size * Engine::Vec2(UsedCanvas().Owner().LocalScale());
-}
-
 void TutorialCanvasSetup::Describe(Engine::TypeBuilder<TutorialCanvasSetup>& type)
 {
     type.Field("canvas", &TutorialCanvasSetup::canvas);

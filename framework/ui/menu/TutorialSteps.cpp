@@ -358,7 +358,7 @@ void TuaUIFollow::OnEnabled()
 {
     _uiCam = MarkerUICamera::FindCamera();
     if (MenuManager* menus = MenuManager::Instance(); menus && menus->mainMenuPanel)
-        _screenArea = menus->mainMenuPanel->CanvasSize();
+        _screenArea = menus->mainMenuPanel->_CanvasSize;
     if (!_source) {
         ShowPointer(false);
         FindSource();

@@ -56,7 +56,7 @@ float MarkerUICamera::FieldOfViewForCanvas() const
     const MenuManager* manager = MenuManager::Instance();
     if (!manager || !manager->mainMenuPanel)
         return _persSize;
-    const Engine::Vec2 canvas = manager->mainMenuPanel->CanvasSize();
+    const Engine::Vec2 canvas = manager->mainMenuPanel->_CanvasSize;
     const Engine::Vec2 layout = PrefOrbPackage::Instance()->screenSize;
     if (canvas.x / canvas.y >= layout.x / layout.y)
         return _persSize;

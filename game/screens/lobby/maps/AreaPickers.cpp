@@ -55,7 +55,7 @@ void PlaceOverWorldPoint(Engine::SceneObject& slot, Vec3 point, Vec2 offset)
     if (!camera || !camera->_cam || !menus || !menus->mainMenuPanel || !rect)
         return;
     const Vec3 viewport = camera->_cam->WorldToViewport(point);
-    const Vec2 canvas = menus->mainMenuPanel->CanvasSize();
+    const Vec2 canvas = menus->mainMenuPanel->_CanvasSize;
     rect->SetAnchoredPosition(Vec2{(viewport.x - 0.5f) * canvas.x, (viewport.y - 0.5f) * canvas.y} +
                               offset);
 }
