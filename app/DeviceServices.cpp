@@ -4,8 +4,8 @@
 #include "engine/services/local/Desktop.h"
 #include "engine/services/local/LocalAdvertisements.h"
 #include "engine/services/local/LocalGameServices.h"
-#include "framework/services/account/AccountDialogs.h"
-#include "framework/services/ads/AdCard.h"
+#include "framework/services/account/AccountList.h"
+#include "framework/services/ads/AdHandler.h"
 
 namespace App {
 

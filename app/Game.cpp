@@ -5,7 +5,6 @@
 #include "engine/base/Text.h"
 #include "engine/scene/Scene.h"
 #include "framework/RegisterFramework.h"
-#include "framework/StartUp.h"
 #include "game/model/RegisterGame.h"
 #include "game/model/climb/ClimbContent.h"
 #include "game/screens/RegisterScreens.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/base/Event.h"
 #include "engine/base/Math.h"
-#include "framework/core/OrbAction.h"
 
 #include <cassert>
 #include <cstdint>
@@ -9,6 +9,14 @@
 #include <type_traits>
 
 namespace OrbPackage {
+
+/// The event that models and screens talk through: Add, Remove and Raise are Engine::Event's.
+/// It costs nothing until someone listens, and is never saved.
+template <class... Args>
+class OrbAction : public Engine::Event<Args...> {
+public:
+    void RemoveAllListener() { this->Clear(); }
+};
 
 /// A value that tells its listeners of every write, even of one that changes nothing. Content
 /// writes it as the bare value, and only the value is saved.

@@ -2,7 +2,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/scene/Scene.h"
-#include "framework/core/util/InitSceneFromPM.h"
+#include "framework/ui/flow/SceneActions.h"
 #include "game/editor/RegisterEditor.h"
 #include "game/editor/StageFile.h"
 #include "game/editor/StageMakerState.h"

@@ -6,7 +6,7 @@
 #include "engine/base/Random.h"
 #include "engine/content/Content.h"
 #include "engine/services/Storage.h"
-#include "framework/samples/RegisterSamples.h"
+#include "framework/samples/SampleScreens.h"
 #include "tools/TemporaryFolder.h"
 #include "tools/editor/StageEditor.h"
 #include "tools/script/RegisterCommands.h"

@@ -3,7 +3,7 @@
 #include "app/Game.h"
 #include "engine/base/Log.h"
 #include "engine/content/Content.h"
-#include "framework/samples/RegisterSamples.h"
+#include "framework/samples/SampleScreens.h"
 #include "game/editor/RegisterEditor.h"
 #include "tools/TemporaryFolder.h"
 #include "tools/validate/CatalogueRules.h"

@@ -2,14 +2,48 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/services/GameServices.h"
-#include "framework/core/OrbAction.h"
-#include "framework/core/data/ModelOnScene.h"
-#include "framework/services/account/ICloudRecordOwner.h"
-#include "framework/services/account/RankData.h"
+#include "framework/core/Observable.h"
+#include "framework/core/Serializable.h"
+#include "framework/core/data/Model.h"
+#include "framework/core/data/Pref.h"
 
+#include <cstdint>
 #include <set>
+#include <string>
+
+namespace Engine {
+class Sprite;
+}
 
 namespace OrbPackage {
+
+/// One row of a leaderboard.
+struct RankData {
+    std::string _name;
+    std::int64_t _score = 0;
+    /// From 1.
+    int _rank = 0;
+    bool _isPlayer = false;
+    /// The engine time after which the rank is asked for again.
+    float _updateTime = 0;
+};
+
+class IWallet;
+
+/// The game's side of cloud saves: whoever holds the player record.
+class ICloudRecordOwner {
+public:
+    virtual ~ICloudRecordOwner() = default;
+
+    virtual IWallet& Balances() = 0;
+    /// The record, brought up to date and saved on the device.
+    virtual const Serializable& RecordForCloud() = 0;
+    /// Makes `record` the player's and saves it. Throws Engine::DataError, having changed nothing,
+    /// when it is no player record.
+    virtual void AdoptRecord(const std::shared_ptr<Serializable>& record) = 0;
+    /// A cloud load has succeeded, and the flow is about to hear of it.
+    virtual void OnCloudLoaded() = 0;
+};
 
 /// How the last sign-in went, as kept in the preference "Login".
 enum class LoginState { NeverTried = 0, SignedOut = 1, SignedIn = 2 };
@@ -113,6 +147,17 @@ private:
     Engine::Handle<Engine::Sprite> cpuIcon;
     /// Seconds for which the sign-in has been watched.
     float timer = 0;
+};
+
+/// What GameServiceManager is authored with.
+class GameServiceSettings final : public Pref<GameServiceSettings> {
+public:
+    static void Describe(Engine::TypeBuilder<GameServiceSettings>& type);
+
+    /// The one board whose rows are cached.
+    std::string totalScoreBoardId;
+    /// Shown for a player whose picture is not known.
+    Engine::Handle<Engine::Sprite> cpuIcon;
 };
 
 } // namespace OrbPackage

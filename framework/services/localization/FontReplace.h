@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/content/Enum.h"
-#include "framework/services/localization/LocalOption.h"
+#include "framework/services/localization/Localization.h"
 #include "framework/services/localization/LocalizedComponent.h"
 
 #include <optional>

@@ -1,4 +1,4 @@
-#include "framework/services/save/NrbfReader.h"
+#include "framework/services/save/NrbfFormat.h"
 
 #include "engine/base/DateTime.h"
 #include "engine/content/TypeBuilder.h"

@@ -3,7 +3,6 @@
 #include "engine/base/Clock.h"
 #include "engine/content/TypeBuilder.h"
 #include "engine/machine/StateMachine.h"
-#include "framework/core/util/InitSceneFromPM.h"
 #include "framework/services/audio/Audio.h"
 #include "framework/services/resources/AssetBundleManager.h"
 #include "framework/ui/dialogs/PauseGame.h"

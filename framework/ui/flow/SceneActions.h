@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/machine/MachineAction.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 
 // Actions that load a scene or wait for one.
@@ -108,6 +109,15 @@ private:
 
     std::string _sceneName;
     std::string _eventName;
+};
+
+/// A part of a scene that a state machine asks to prepare itself.
+class InitSceneFromPM : public Engine::Component {
+public:
+    /// Calls back when it is ready, perhaps before returning.
+    virtual void InitScene(std::function<void()> callback) = 0;
+    /// Reads ahead, while the scene settles, content that InitScene will need; nothing changes.
+    virtual void ReadAhead() {}
 };
 
 } // namespace OrbPackage

@@ -2,7 +2,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/content/TypeBuilder.h"
-#include "framework/core/util/RectTransformExtension.h"
+#include "framework/core/util/TransformExtension.h"
 #include "framework/ui/menu/MenuManager.h"
 
 namespace OrbPackage {

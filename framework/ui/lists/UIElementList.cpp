@@ -2,6 +2,7 @@
 
 #include "engine/content/TypeBuilder.h"
 #include "framework/core/util/NumberExtensions.h"
+#include "framework/core/util/TransformExtension.h"
 
 namespace OrbPackage {
 
@@ -175,6 +176,18 @@ bool UIElementList::IsVisible(const AnchoredRect* r) const
     const Vec2 max = hideElement.maxAnchor->Position();
     return axis == ListAxis::Y ? corner.y - size.y < max.y && corner.y > min.y
                                : corner.x < max.x && min.x < corner.x + size.x;
+}
+
+void UISpawnPool::Describe(Engine::TypeBuilder<UISpawnPool>& type)
+{
+    type.Shorthand("poolAnchor");
+    type.Field("poolAnchor", &UISpawnPool::poolAnchor);
+}
+
+void UISpawnPool::Place(Engine::SceneObject& element, Engine::SceneObject* parent, Engine::Vec2 pos)
+{
+    TransformExtension::SetParentAndAnchoredPos(Engine::AnchoredRect::Of(element), parent, pos);
+    element.SetActive(true);
 }
 
 } // namespace OrbPackage

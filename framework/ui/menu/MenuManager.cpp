@@ -6,7 +6,6 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/data/ObjectDictionary.h"
-#include "framework/core/util/BackProcHandler.h"
 #include "framework/ui/menu/TutorialMenus.h"
 
 namespace OrbPackage {
@@ -291,6 +290,24 @@ void MenuManager::PopDefaultBackEventMenu()
         OpenMenu(defaultBackEventMenu);
     else
         OpenMenu(ObjectDictionary::GetObject<SceneObject>(defaultBackEventMenu));
+}
+
+void MenuPanel::Describe(Engine::TypeBuilder<MenuPanel>& type)
+{
+    type.Field("usedCanvas", &MenuPanel::_usedCanvas);
+}
+
+Engine::Canvas& MenuPanel::UsedCanvas() const
+{
+    Engine::Canvas* canvas =
+        _usedCanvas ? _usedCanvas.Get() : Owner().GetInParents<Engine::Canvas>();
+    ENGINE_ASSERT(canvas);
+    return *canvas;
+}
+
+Engine::SceneObject* MenuPanel::AttachPrefab(const Engine::SceneObject* original)
+{
+    return Engine::Instantiate(original, &Owner());
 }
 
 } // namespace OrbPackage

@@ -3,7 +3,7 @@
 #include "engine/content/Content.h"
 #include "engine/content/TypeBuilder.h"
 #include "engine/scene/Scene.h"
-#include "framework/core/PersistentObject.h"
+#include "framework/core/UpdatableMonobehaviour.h"
 
 #include <algorithm>
 

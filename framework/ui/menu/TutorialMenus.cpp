@@ -4,7 +4,7 @@
 #include "engine/content/TypeBuilder.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Label.h"
-#include "framework/core/PersistentObject.h"
+#include "framework/core/UpdatableMonobehaviour.h"
 #include "framework/services/localization/Localization.h"
 #include "framework/ui/tabs/TabSelect.h"
 #include "framework/ui/widgets/MarkerUICamera.h"

@@ -2,7 +2,7 @@
 
 #include "engine/machine/StateMachine.h"
 #include "engine/ui/Canvas.h"
-#include "framework/ui/menu/MenuPanel.h"
+#include "framework/ui/menu/MenuManager.h"
 #include "framework/ui/menu/MenuWithTween.h"
 #include "framework/ui/menu/TutorialManager.h"
 

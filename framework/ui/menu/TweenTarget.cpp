@@ -7,7 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Label.h"
-#include "framework/core/util/RectTransformExtension.h"
+#include "framework/core/util/TransformExtension.h"
 #include "framework/ui/menu/Menu.h"
 
 #include <fmt/format.h>

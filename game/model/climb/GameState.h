@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/Observable.h"
-#include "framework/core/data/ModelStable.h"
+#include "framework/core/data/Model.h"
 #include "game/model/areas/AreaMatch.h"
 #include "game/model/areas/AreaRecord.h"
 #include "game/model/areas/AreaRhythm.h"

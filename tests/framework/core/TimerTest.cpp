@@ -1,7 +1,7 @@
 #include "framework/core/Timer.h"
 
 #include "engine/base/Clock.h"
-#include "framework/core/UpdatableManager.h"
+#include "framework/core/UpdatableMonobehaviour.h"
 #include "tests/support/EngineTest.h"
 
 namespace OrbPackage {

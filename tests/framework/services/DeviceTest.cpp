@@ -1,4 +1,4 @@
-#include "framework/services/device/NetworkBase.h"
+#include "framework/services/device/PermissionCheck.h"
 #include "tests/support/EngineTest.h"
 
 namespace OrbPackage {

@@ -4,7 +4,6 @@
 #include "engine/services/Preferences.h"
 #include "engine/ui/Label.h"
 #include "framework/RegisterFramework.h"
-#include "framework/services/localization/Languages.h"
 #include "tests/support/EngineTest.h"
 
 namespace OrbPackage {

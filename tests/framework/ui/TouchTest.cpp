@@ -1,6 +1,4 @@
 #include "engine/base/ScopedValue.h"
-#include "framework/ui/touch/CamPinchZoom.h"
-#include "framework/ui/touch/DragGestures.h"
 #include "framework/ui/touch/TouchHandler.h"
 #include "tests/support/ScreenTest.h"
 

@@ -6,7 +6,6 @@
 #include "framework/services/localization/Localization.h"
 #include "framework/ui/flow/FsmEntity.h"
 #include "framework/ui/menu/MenuManager.h"
-#include "framework/ui/menu/MenuPanel.h"
 #include "game/model/areas/Area.h"
 #include "game/model/areas/AreaMatch.h"
 #include "game/model/areas/AreaSpeed.h"

@@ -3,7 +3,7 @@
 #include "engine/content/TypeBuilder.h"
 #include "framework/services/account/GameServiceManager.h"
 #include "framework/services/localization/Localization.h"
-#include "framework/ui/dialogs/ModalNormal.h"
+#include "framework/ui/dialogs/MenuModal.h"
 #include "framework/ui/dialogs/ToasterMessage.h"
 
 namespace OrbPackage::Climbing {

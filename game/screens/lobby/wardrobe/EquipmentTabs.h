@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "framework/ui/tabs/TabGroup.h"
+#include "framework/ui/tabs/Tab.h"
 
 namespace OrbPackage::Climbing {
 

@@ -3,7 +3,7 @@
 #include "engine/base/Format.h"
 #include "engine/services/Analytics.h"
 #include "framework/core/Timer.h"
-#include "framework/services/ads/RewardAds.h"
+#include "framework/services/ads/AdHandler.h"
 #include "framework/services/audio/Audio.h"
 #include "framework/services/localization/Localization.h"
 #include "framework/ui/dialogs/ToasterMessage.h"

@@ -7,7 +7,7 @@
 #include "framework/core/meta/Flag.h"
 #include "framework/core/util/NumberExtensions.h"
 #include "framework/services/localization/Localization.h"
-#include "framework/ui/dialogs/ModalNormal.h"
+#include "framework/ui/dialogs/MenuModal.h"
 #include "game/model/items/Item.h"
 #include "game/model/player/GameCoreState.h"
 #include "game/screens/lobby/wardrobe/TimeBoost.h"

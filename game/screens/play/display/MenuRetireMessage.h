@@ -2,7 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "framework/ui/menu/MenuWithAnimator.h"
+#include "framework/ui/menu/MenuWithTween.h"
 
 namespace OrbPackage::Climbing {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/dialogs/PausingMenu.h"
+#include "framework/ui/dialogs/PauseGame.h"
 #include "framework/ui/menu/MenuWithTween.h"
 
 namespace OrbPackage::Climbing {

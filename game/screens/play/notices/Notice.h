@@ -2,7 +2,7 @@
 
 #include "framework/core/data/ObjectDictionary.h"
 #include "framework/ui/menu/MenuManager.h"
-#include "framework/ui/menu/MenuWithAnimator.h"
+#include "framework/ui/menu/MenuWithTween.h"
 
 namespace OrbPackage::Climbing {
 

@@ -2,7 +2,6 @@
 
 #include "engine/content/TypeBuilder.h"
 #include "engine/ui/Label.h"
-#include "framework/services/localization/Languages.h"
 #include "framework/services/localization/Localization.h"
 #include "game/model/player/PrefStandard.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/Label.h"
-#include "framework/ui/menu/MenuImmediatly.h"
+#include "framework/ui/menu/MenuWithTween.h"
 
 namespace OrbPackage::Climbing {
 

@@ -4,7 +4,6 @@
 #include "engine/content/TypeBuilder.h"
 #include "engine/services/Device.h"
 #include "framework/services/audio/Audio.h"
-#include "framework/services/localization/Languages.h"
 #include "framework/services/localization/Localization.h"
 #include "framework/ui/flow/FsmEntity.h"
 #include "game/model/player/PrefStandard.h"

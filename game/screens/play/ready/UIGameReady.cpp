@@ -7,7 +7,7 @@
 #include "framework/core/meta/Flag.h"
 #include "framework/core/meta/Wallet.h"
 #include "framework/services/localization/Localization.h"
-#include "framework/ui/dialogs/ModalNormal.h"
+#include "framework/ui/dialogs/MenuModal.h"
 #include "framework/ui/flow/FsmEntity.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/PrefClimb.h"

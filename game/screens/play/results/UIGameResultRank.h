@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/ui/Label.h"
-#include "framework/services/account/RankData.h"
+#include "framework/services/account/GameServiceManager.h"
 
 namespace OrbPackage::Climbing {
 

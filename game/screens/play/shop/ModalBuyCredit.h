@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/Label.h"
-#include "framework/ui/dialogs/MenuCreditBuyModal.h"
+#include "framework/ui/dialogs/MenuModal.h"
 #include "framework/ui/tabs/TabSelect.h"
 #include "game/screens/play/shop/ShopTabs.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "framework/ui/menu/MenuWithAnimator.h"
+#include "framework/ui/menu/MenuWithTween.h"
 #include "game/model/items/Item.h"
 
 namespace OrbPackage::Climbing {

@@ -2,7 +2,7 @@
 
 #include "engine/content/TypeBuilder.h"
 #include "framework/core/data/ObjectDictionary.h"
-#include "framework/ui/effects/ParticleToPos.h"
+#include "framework/ui/effects/PathMove.h"
 #include "framework/ui/flow/FsmEntity.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/player/UserData.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/core/Singleton.h"
+#include "framework/core/UpdatableMonobehaviour.h"
 #include "framework/core/meta/Cost.h"
-#include "framework/ui/animators/NumberAnim.h"
+#include "framework/ui/animators/TimedUpdatable.h"
 
 namespace OrbPackage::Climbing {
 

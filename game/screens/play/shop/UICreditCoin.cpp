@@ -5,7 +5,7 @@
 #include "engine/services/Analytics.h"
 #include "framework/core/meta/Wallet.h"
 #include "framework/services/localization/Localization.h"
-#include "framework/ui/dialogs/ModalNormal.h"
+#include "framework/ui/dialogs/MenuModal.h"
 #include "game/model/climb/PrefClimb.h"
 #include "game/model/economy/Purchase.h"
 #include "game/screens/play/shop/UICredit.h"

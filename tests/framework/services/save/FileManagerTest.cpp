@@ -1,7 +1,5 @@
 #include "framework/services/save/FileManager.h"
 
-#include "framework/services/save/SaveSettings.h"
-
 #include "tests/framework/services/save/SampleRecord.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TemporaryStorage.h"
