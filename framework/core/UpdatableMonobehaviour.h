@@ -120,6 +120,10 @@ protected:
 
 private:
     static inline Engine::Handle<T> _instance;
+
+private:
+    Singleton() = default;
+    friend T;
 };
 
 template <class T>

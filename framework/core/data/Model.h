@@ -32,6 +32,10 @@ public:
 
 private:
     static inline Engine::Handle<T> _instance;
+
+private:
+    Model() = default;
+    friend T;
 };
 
 /// Describes `id`; a subclass's Describe need not mention this base.
@@ -95,6 +99,10 @@ private:
         list.clear();
         dict.clear();
     }
+
+private:
+    ModelList() = default;
+    friend T;
 };
 
 class ModelOnSceneBase : public Engine::Component {
@@ -127,6 +135,10 @@ protected:
 
 private:
     static inline Engine::Handle<T> _instance;
+
+private:
+    ModelOnScene() = default;
+    friend T;
 };
 
 class ModelStableBase : public Engine::Asset {
@@ -151,6 +163,10 @@ public:
 
 private:
     static inline Engine::Handle<T> _instance;
+
+private:
+    ModelStable() = default;
+    friend T;
 };
 
 } // namespace OrbPackage

@@ -45,6 +45,10 @@ public:
 
 protected:
     static inline Engine::Handle<T> _instance;
+
+private:
+    Pref() = default;
+    friend T;
 };
 
 class MenuCreditBuyModal;

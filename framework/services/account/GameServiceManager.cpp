@@ -71,7 +71,7 @@ bool GameServiceManager::IsAuthenticated() const
     return GameServices::Current().IsSignedIn();
 }
 
-void GameServiceManager::SignIn(Done callback)
+void GameServiceManager::SignIn(const Done& callback)
 {
     if (IsAuthenticated()) {
         if (callback)
@@ -121,7 +121,7 @@ std::string GameServiceManager::GetPlayerID() const
     return IsAuthenticated() ? GameServices::Current().Player().id : "";
 }
 
-void GameServiceManager::UnlockAchievement(const std::string& id, Done callback)
+void GameServiceManager::UnlockAchievement(const std::string& id, const Done& callback)
 {
     if (!IsAuthenticated())
         return;

@@ -67,7 +67,7 @@ public:
     static LoginState StoredLogin();
     bool IsAuthenticated() const;
     /// Answers false at once when signed in already.
-    void SignIn(Done callback);
+    void SignIn(const Done& callback);
     void SignOut();
     /// "-" for anyone but a friend.
     std::string GetUserName(const std::string& playerId) const;
@@ -76,17 +76,17 @@ public:
     std::string GetPlayerID() const;
 
     /// Does nothing while signed out, and then does not call back.
-    void UnlockAchievement(const std::string& id, Done callback = {});
+    void UnlockAchievement(const std::string& id, const Done& callback = {});
     void IncrementAchievement(const std::string& id, int steps, Done callback = {});
     void LoadAchievement();
     void InitService() { achievementCache.clear(); }
     void ShowAchievementsUI();
 
     /// Reports only a score that beats the last one reported since signing in.
-    void ReportScore(std::int64_t score, const std::string& board, Done callback = {});
+    void ReportScore(std::int64_t score, const std::string& board, const Done& callback = {});
     /// Through the rank cache, which it fills.
-    void LoadPlayerRank(const std::string& board, RankAnswer callback);
-    void UpdateRank(const std::string& board, RankAnswer callback);
+    void LoadPlayerRank(const std::string& board, const RankAnswer& callback);
+    void UpdateRank(const std::string& board, const RankAnswer& callback);
     /// Null for any board but that of the total score.
     RankCache* GetLeaderboard(const std::string& board);
     /// The cached rows, best first; empty when there are none. `rank` gets the player's, or 0.

@@ -44,6 +44,13 @@ private:
     Look LookFor(const LocalOption& own, const LocalOption& global) const;
     void Show(Engine::TextBlock& label, const Look& look) const;
 
+    /// Noted before the first change of look.
+    const Look& Initial() const
+    {
+        ENGINE_ASSERT(_initial);
+        return *_initial;
+    }
+
     std::optional<Look> _initial;
 };
 ENGINE_ENUM(FontReplace::TextType, TextType, TextMeshType, QuillGUI, Quill)

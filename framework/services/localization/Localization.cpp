@@ -98,7 +98,7 @@ bool Localization::Exists(std::string_view key)
     return mLanguageIndex != NoColumn ? mDictionary.contains(key) : mOldDictionary.contains(key);
 }
 
-void Localization::SetLanguage(std::string name)
+void Localization::SetLanguage(const std::string& name)
 {
     if (HasTexts() && name == mLanguage)
         return;
@@ -161,7 +161,7 @@ void Localization::Load(const TextAsset& file)
     Set(file.Name(), ByteReader(file.text).ReadDictionary());
 }
 
-void Localization::Set(std::string languageName, ByteReader::Dictionary texts)
+void Localization::Set(const std::string& languageName, ByteReader::Dictionary texts)
 {
     mOldDictionary = std::move(texts);
     localizationHasBeenSet = false;

@@ -75,7 +75,7 @@ public:
 
     static const std::string& language() { return mLanguage; }
     /// Stores the choice. A language without texts leaves the current one, or else gives English.
-    static void SetLanguage(std::string name);
+    static void SetLanguage(const std::string& name);
     static LocalOption GetLocalOption(std::string_view languageName);
 
     static std::string LocalAssetName();
@@ -88,13 +88,13 @@ public:
     static bool SelectLanguage(std::string_view name);
     /// Selects a "key = value" file, which is named after its language.
     static void Load(const Engine::TextAsset& file);
-    static void Set(std::string languageName, ByteReader::Dictionary texts);
+    static void Set(const std::string& languageName, ByteReader::Dictionary texts);
 
     static bool isActive() { return mInstance; }
     /// Made when there is none.
     static Localization* instance();
     const std::string& currentLanguage() const { return mLanguage; }
-    void SetCurrentLanguage(std::string name) { SetLanguage(std::move(name)); }
+    void SetCurrentLanguage(const std::string& name) { SetLanguage(name); }
 
     /// The language changed. Whatever shows texts listens while it is enabled.
     static inline OrbAction<> OnLocalize;

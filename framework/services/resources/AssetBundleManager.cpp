@@ -186,6 +186,7 @@ void AssignABundleMatList::OnCreated()
     if (!render)
         return;
     std::vector<Engine::Handle<Engine::Material>> materials;
+    materials.reserve(info.size());
     for (const Info& entry : info)
         materials.emplace_back(LoadMaterial(entry.bundleName, entry.matName));
     render->SetSharedMaterials(std::move(materials));

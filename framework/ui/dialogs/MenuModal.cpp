@@ -42,7 +42,7 @@ void ModalMenu::AddListenerToButton(Engine::Button* button, std::function<void()
         button->OnClick.Add(this, [this, callback = std::move(callback)] { Answer(callback); });
 }
 
-void ModalMenu::Answer(std::function<void()> callback)
+void ModalMenu::Answer(const std::function<void()>& callback)
 {
     if (!IsOpen())
         return;

@@ -47,11 +47,11 @@ protected:
     std::function<void()> _subCallback;
 
 private:
-    void Answer(std::function<void()> callback);
+    void Answer(const std::function<void()>& callback);
 };
 
 template <class T>
-class MenuModal : public MenuOf<T, ModalMenu> {};
+using MenuModal = MenuOf<T, ModalMenu>;
 
 /// The message dialog. A button without a caption is hidden.
 class ModalNormal final : public PausingMenu<MenuModal<ModalNormal>> {

@@ -15,7 +15,7 @@ public:
     static void Resume();
     /// Ends all pauses at once.
     static void StrogResume();
-    static int GetPauseDepth() { return _pauseDepth; }
+    static int GetPauseDepth() { return pauseDepth; }
 
     /// True as the first pause begins, false when the last has ended.
     static inline OrbAction<bool> OnGamePause;
@@ -23,8 +23,8 @@ public:
 private:
     friend class PauseHold;
 
-    static inline int _pauseDepth = 0;
-    static inline float _timeScaleStored = 1;
+    static inline int pauseDepth = 0;
+    static inline float timeScaleStored = 1;
     /// Counts the times that the game went on, which tells a hold whether its pause still stands.
     static inline int _resumeCount = 0;
 };

@@ -123,6 +123,7 @@ std::vector<std::string>
 PMInstantAction::TextsOf(const std::vector<Engine::MachineValue>& values) const
 {
     std::vector<std::string> texts;
+    texts.reserve(values.size());
     for (const Engine::MachineValue& value : values)
         texts.push_back(TextOf(value));
     return texts;

@@ -91,7 +91,8 @@ public:
     MenuBackEventControlType backControl = MenuBackEventControlType::NoBackEvent;
 
 protected:
-    MenuLifeStep _MenuLifeStep = MenuLifeStep::Dead;
+    // The name that content and scripts know the step by; a member, it meets no compiler name.
+    MenuLifeStep _MenuLifeStep = MenuLifeStep::Dead; // NOLINT(bugprone-reserved-identifier)
     int _menuState = 0;
 
 private:
@@ -99,6 +100,13 @@ private:
     template <class Handler>
     void Notify(void (Handler::*notification)());
 };
+
+template <class Base>
+class PausingMenu;
+template <class T>
+class MenuImmediatly;
+template <class T>
+class MenuWithTween;
 
 /// Gives the screen class T its `Instance()`: the one created last, or null.
 template <class T, class Variant = Menu>
@@ -115,6 +123,15 @@ protected:
     }
 
 private:
+    MenuOf() = default;
+    friend T;
+    template <class>
+    friend class PausingMenu;
+    template <class>
+    friend class MenuImmediatly;
+    template <class>
+    friend class MenuWithTween;
+
     static inline Engine::Handle<T> _instance;
 };
 

@@ -33,10 +33,12 @@ public:
           })
     {}
 
-    ReadOnly<Panel, Engine::SceneObject&> _Tf;
-    ReadOnly<Panel, Engine::AnchoredRect*> _Rect;
-    ReadOnly<Panel, Engine::Vec2> _CanvasSize;
-    ReadOnly<Panel, Engine::Vec2> _ScreenSize;
+    // The names that content, scripts and the screens know these by; members of a class, they
+    // meet no name of the compiler's.
+    ReadOnly<Panel, Engine::SceneObject&> _Tf;    // NOLINT(bugprone-reserved-identifier)
+    ReadOnly<Panel, Engine::AnchoredRect*> _Rect; // NOLINT(bugprone-reserved-identifier)
+    ReadOnly<Panel, Engine::Vec2> _CanvasSize;    // NOLINT(bugprone-reserved-identifier)
+    ReadOnly<Panel, Engine::Vec2> _ScreenSize;    // NOLINT(bugprone-reserved-identifier)
 };
 
 /// A layer of the interface, whose children are screens.
@@ -163,8 +165,10 @@ public:
     template <class T = Menu>
     T* PreloadMenuToPool(MenuName name = {})
     {
-        T* menu = FindMenuFromPool<T>(name);
-        if (!menu && (menu = InstanceMenuFromResources<T>(name)))
+        if (T* pooled = FindMenuFromPool<T>(name))
+            return pooled;
+        T* menu = InstanceMenuFromResources<T>(name);
+        if (menu)
             menu->Owner().SetActive(false);
         return menu;
     }

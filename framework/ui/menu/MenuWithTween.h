@@ -26,7 +26,7 @@ public:
 };
 
 template <class T>
-class MenuSmoothly : public MenuOf<T, TransitionMenu> {};
+using MenuSmoothly = MenuOf<T, TransitionMenu>;
 
 /// A screen whose elements tween in and out. It is live, or dead, when the slowest has arrived, and
 /// at once when it has none.
@@ -56,7 +56,13 @@ private:
 };
 
 template <class T>
-class MenuWithTween : public MenuOf<T, TweenedMenu> {};
+class MenuWithTween : public MenuOf<T, TweenedMenu> {
+private:
+    MenuWithTween() = default;
+    friend T;
+    template <class>
+    friend class PausingMenu;
+};
 
 class MenuWithTweenCommon final : public MenuWithTween<MenuWithTweenCommon> {};
 class MenuTweenOpen final : public MenuWithTween<MenuTweenOpen> {};
@@ -80,6 +86,12 @@ public:
             this->Dead();
         return closes;
     }
+
+private:
+    MenuImmediatly() = default;
+    friend T;
+    template <class>
+    friend class PausingMenu;
 };
 
 class MenuImmediatlyCommon final : public MenuImmediatly<MenuImmediatlyCommon> {};
@@ -107,7 +119,7 @@ private:
 };
 
 template <class T>
-class MenuWithAnimator : public MenuOf<T, AnimatedMenu> {};
+using MenuWithAnimator = MenuOf<T, AnimatedMenu>;
 
 class MenuWithAnimatorCommon final : public MenuWithAnimator<MenuWithAnimatorCommon> {};
 

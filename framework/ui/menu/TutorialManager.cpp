@@ -130,6 +130,16 @@ void TutorialManager::Describe(Engine::TypeBuilder<TutorialManager>& type)
     type.Method("NextTutorial", &TutorialManager::NextTutorial);
 }
 
+bool TutorialState::IsInTutorial()
+{
+    return TutorialManager::_instance && TutorialManager::_instance->IsInTutorial();
+}
+
+std::optional<int> TutorialState::TryGetFlag(std::string_view flagName)
+{
+    return IsInTutorial() ? TutorialManager::_instance->TryGetFlag(flagName) : std::nullopt;
+}
+
 TutorialManager* TutorialManager::Instance()
 {
     if (!_instance)

@@ -11,25 +11,13 @@
 
 namespace OrbPackage {
 
-/// What the rest of the game asks of whatever runs tutorials. While nothing has made itself
-/// `current`, no tutorial is running.
+/// What the rest of the game asks about tutorials, without bringing the tutorial manager into
+/// being: while it has not been made, no tutorial is running.
 class TutorialState {
 public:
-    virtual ~TutorialState() = default;
-
-    static bool IsInTutorial() { return current && current->IsRunning(); }
-
+    static bool IsInTutorial();
     /// A flag that lasts only as long as the running tutorial.
-    static std::optional<int> TryGetFlag(std::string_view flagName)
-    {
-        return IsInTutorial() ? current->FindInstantFlag(flagName) : std::nullopt;
-    }
-
-    static inline Engine::Handle<TutorialState> current;
-
-private:
-    virtual bool IsRunning() const = 0;
-    virtual std::optional<int> FindInstantFlag(std::string_view flagName) const = 0;
+    static std::optional<int> TryGetFlag(std::string_view flagName);
 };
 
 /// The root of a tutorial's template "Tutorial/<name>", whose object bears the tutorial's name. A
@@ -75,8 +63,10 @@ public:
 /// Runs at most one tutorial at a time, and remembers a finished one in the player's flags, so
 /// that it never starts again. Holds the instant flags, which last only as long as the tutorial.
 /// It lives for the whole run.
-class TutorialManager final : public Engine::Component, public TutorialState {
+class TutorialManager final : public Engine::Component {
 public:
+    friend class TutorialState;
+
     static void Describe(Engine::TypeBuilder<TutorialManager>& type);
 
     /// Made on first use.
@@ -118,12 +108,6 @@ public:
     Engine::Handle<ITutorialStep> tutorialStep;
 
 private:
-    void OnCreated() override { current = this; }
-    bool IsRunning() const override { return IsInTutorial(); }
-    std::optional<int> FindInstantFlag(std::string_view flagName) const override
-    {
-        return TryGetFlag(flagName);
-    }
     void ClearInstantFlags();
 
     std::vector<FlagEntity> instantFlag;

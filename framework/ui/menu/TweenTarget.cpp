@@ -204,6 +204,7 @@ void TweenTarget::Opening(std::function<void()> openCallback, bool initToStart)
 {
     if (!_isInited)
         InitAnim();
+    ENGINE_ASSERT(mainTarget && _initState);
     AimBeyondEdges();
     if (initToStart)
         Menu::isReverseOpen ? InitToEnd() : InitToStart();

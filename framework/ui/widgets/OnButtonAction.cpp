@@ -134,14 +134,15 @@ std::string FirstCharacters(std::string_view text, int count)
 
 } // namespace
 
-OrbTouchKeyboard* OrbTouchKeyboard::Open(Callback callback, std::string defaultText, int maxLength)
+OrbTouchKeyboard* OrbTouchKeyboard::Open(Callback callback, const std::string& defaultText,
+                                         int maxLength)
 {
     auto* keyboard = Engine::SceneObject::Create("keyboard")->Add<OrbTouchKeyboard>();
-    keyboard->Init(std::move(callback), std::move(defaultText), maxLength);
+    keyboard->Init(std::move(callback), defaultText, maxLength);
     return keyboard;
 }
 
-void OrbTouchKeyboard::Init(Callback callback, std::string defaultText, int maxLength)
+void OrbTouchKeyboard::Init(Callback callback, const std::string& defaultText, int maxLength)
 {
     _callback = std::move(callback);
     _maxStringLength = maxLength;

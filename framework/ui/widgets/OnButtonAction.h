@@ -95,8 +95,8 @@ class OrbTouchKeyboard final : public Engine::Component {
 public:
     using Callback = std::function<void(bool done, const std::string& text)>;
 
-    static OrbTouchKeyboard* Open(Callback callback, std::string defaultText, int maxLength);
-    void Init(Callback callback, std::string defaultText, int maxLength);
+    static OrbTouchKeyboard* Open(Callback callback, const std::string& defaultText, int maxLength);
+    void Init(Callback callback, const std::string& defaultText, int maxLength);
 
     /// Cut to the greatest length, in characters.
     std::string GetSizedLength(std::string_view str) const;
