@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/base/Assert.h"
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
 
-#include <cassert>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -90,7 +90,7 @@ public:
 
     ReadOnly(const Owner* owner, Reader read) : _owner(owner), _read(read)
     {
-        assert(owner && read);
+        ENGINE_ASSERT(owner && read);
     }
     ReadOnly(const ReadOnly&) = delete;
     ReadOnly& operator=(const ReadOnly&) = delete;

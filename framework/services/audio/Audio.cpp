@@ -187,6 +187,7 @@ AudioSource* Audio::PlayBgm(std::string_view name, float crossFade)
 {
     if (!_audioSetting)
         return nullptr;
+    ENGINE_ASSERT(_currentBgmIndex >= 0 && _currentBgmIndex < static_cast<int>(_bgmArray.size()));
     AudioSource* current = _bgmArray[_currentBgmIndex];
     if (current && name == _lastBgmCache && name != NamelessMusic)
         return current;

@@ -21,7 +21,9 @@ namespace OrbPackage {
 /// Each read is worked out anew, since the canvas follows the window. A panel passes itself.
 template <class Panel>
 class PanelMeasures {
-public:
+private:
+    friend Panel;
+
     explicit PanelMeasures(const Panel* panel)
         : _Tf(panel, [](const Panel& p) -> Engine::SceneObject& { return p.Owner(); }),
           _Rect(panel, [](const Panel& p) { return Engine::AnchoredRect::Around(&p.Owner()); }),
@@ -33,6 +35,7 @@ public:
           })
     {}
 
+public:
     // The names that content, scripts and the screens know these by; members of a class, they
     // meet no name of the compiler's.
     ReadOnly<Panel, Engine::SceneObject&> _Tf;    // NOLINT(bugprone-reserved-identifier)

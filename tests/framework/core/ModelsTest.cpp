@@ -133,7 +133,7 @@ TEST_F(Models, ASceneModelExistsExactlyOnce)
 
 TEST_F(Models, OnlyTheSettingsOfHighestPriorityApply)
 {
-    const auto write = [&](std::string name, int priority, std::string size) {
+    const auto write = [&](const std::string& name, int priority, const std::string& size) {
         WriteContent("Pref/" + name + ".yaml",
                      fmt::format("{{asset: PrefOrbPackage, priority: {}, forcedResolutionSize: "
                                  "true, resolutionSize: {}}}",
@@ -212,7 +212,10 @@ TEST(DefaultLanguage, ComesFromTheFirstLocaleVariableThatIsSet)
         EXPECT_EQ(PrefBase::GetDefaultLanguage(), language);
     }
     for (std::size_t i = 0; i < names.size(); ++i)
-        kept[i] ? setenv(names[i], kept[i]->c_str(), 1) : unsetenv(names[i]);
+        if (const std::optional<std::string>& value = kept[i])
+            setenv(names[i], value.value().c_str(), 1);
+        else
+            unsetenv(names[i]);
 }
 
 } // namespace

@@ -20,7 +20,7 @@ protected:
         Note(Timer::OnCompleteTimer, "end");
     }
 
-    void Note(OrbAction<TimerEntity>& event, std::string word)
+    void Note(OrbAction<TimerEntity>& event, const std::string& word)
     {
         event.Add(Timer::Instance(), [this, word](const TimerEntity& timer) {
             EXPECT_TRUE(Timer::GetTimerEntity(timer.id).isValidate);

@@ -81,7 +81,7 @@ TEST_F(LocalizationTest, LooksUpTextsInAllTablesAndReportsMissingOnes)
     StartIn("english");
     const Engine::Object listener;
     int missing = 0;
-    Engine::Content::OnMissing.Add(&listener, [&](std::string) { ++missing; });
+    Engine::Content::OnMissing.Add(&listener, [&](const std::string&) { ++missing; });
 
     EXPECT_EQ(Localization::Get("ok"), "Okay");
     EXPECT_EQ(Localization::GetKorea("ok"), "확인");
