@@ -2,7 +2,8 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/DateTime.h"
-#include "framework/core/PersistentObject.h"
+#include "engine/content/TypeBuilder.h"
+#include "framework/core/UpdatableMonobehaviour.h"
 
 namespace OrbPackage {
 namespace {
@@ -90,6 +91,63 @@ void Timer::OnUpdate(float, float, float, float currentRealTime)
             RemoveTimer(timer.id);
         }
     }
+}
+
+Coroutine* Coroutine::Instance()
+{
+    if (!_instance)
+        _instance = CreatePersistent<Coroutine>("[Coroutine]");
+    return _instance;
+}
+
+void Coroutine::StartExtraCoroutine(Engine::Sequence sequence, std::string name)
+{
+    ForgetEndedRuns();
+    const Engine::SequenceId id = StartSequence(std::move(sequence));
+    _runs.push_back({std::move(name), id});
+}
+
+void Coroutine::StopExtraCoroutine(std::string_view name)
+{
+    ForgetEndedRuns();
+    if (const auto run = std::ranges::find(_runs, name, &Run::name); run != _runs.end())
+        StopSequence(run->id);
+}
+
+std::vector<std::string> Coroutine::coroutineList() const
+{
+    std::vector<std::string> names;
+    for (const Run& run : _runs)
+        if (IsSequenceRunning(run.id))
+            names.push_back(run.name);
+    return names;
+}
+
+void Coroutine::ForgetEndedRuns()
+{
+    std::erase_if(_runs, [this](const Run& run) { return !IsSequenceRunning(run.id); });
+}
+
+void TimerEntity::Describe(Engine::TypeBuilder<TimerEntity>& type)
+{
+    type.Field("isValidate", &TimerEntity::isValidate);
+    type.Field("id", &TimerEntity::id);
+    type.Field("startTime", &TimerEntity::startTime);
+    type.Field("duration", &TimerEntity::duration);
+    type.Field("loopCount", &TimerEntity::loopCount);
+    type.Field("skipFlag", &TimerEntity::skipFlag);
+    type.Field("realStartTime", &TimerEntity::realStartTime);
+    type.Field("realEndTime", &TimerEntity::realEndTime);
+}
+
+void TimerEntity::UpdateRealTime()
+{
+    const auto now = Engine::DateTime::Now();
+    if (startTime == 0)
+        startTime = now.ToOADate();
+    const double offset = Engine::DateTime::FromOADate(startTime).SecondsSince(now);
+    realStartTime = Engine::Clock::RealTime() + static_cast<float>(offset);
+    realEndTime = realStartTime + duration;
 }
 
 } // namespace OrbPackage

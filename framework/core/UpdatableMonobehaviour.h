@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
 
 namespace OrbPackage {
 
@@ -53,5 +54,88 @@ private:
 
     bool _isPaused = false;
 };
+
+/// The persistent dispatcher that calls every registered UpdatableMonobehaviour.
+///
+/// It walks its live lists: a component that registers during a walk is called in it, and one that
+/// leaves during its own call makes the next one miss that walk.
+class UpdatableManager final : public Engine::Component {
+public:
+    /// Made on first use; null once the application is quitting.
+    static UpdatableManager* Instance();
+    static void OnLoad();
+
+    void RegisterObject(UpdatableMonobehaviour* object);
+    void DeregisterObject(UpdatableMonobehaviour* object);
+
+    static inline bool isQuit = false;
+
+    /// The current frame's times, in seconds, as handed to the components.
+    float deltaTime = 0;
+    float smoothDeltaTime = 0;
+    float currentTime = 0;
+    float currentRealTime = 0;
+    /// The current fixed step's.
+    float fixedDeltaTime = 0;
+    float fixedTime = 0;
+    float unscaledFixedDeltaTime = 0;
+    float unscaledFixedTime = 0;
+
+private:
+    using List = std::vector<Engine::Handle<UpdatableMonobehaviour>>;
+
+    void OnFrame() override;
+    void OnFixedStep() override;
+    void OnLateFrame() override;
+    void OnDisabled() override;
+    void StoreFrameTimes();
+
+    static inline Engine::Handle<UpdatableManager> _instance;
+
+    List updateList;
+    List fixedUpdateObjList;
+    List lateUpdateObjList;
+};
+
+/// A component of which a scene holds one; T is the subclass. It ends with its scene, and of
+/// several the one created last is the instance.
+template <class T, class Base = Engine::Component>
+class Singleton : public Base {
+public:
+    /// Searches the loaded scenes while none has been created; null when they hold none.
+    static T* Instance()
+    {
+        if (!_instance)
+            _instance = Engine::FindComponent<T>();
+        return _instance;
+    }
+
+protected:
+    /// Overrides call this.
+    void OnCreated() override
+    {
+        Base::OnCreated();
+        _instance = static_cast<T*>(this);
+    }
+
+private:
+    static inline Engine::Handle<T> _instance;
+
+private:
+    Singleton() = default;
+    friend T;
+};
+
+template <class T>
+using UpdatableSingletone = Singleton<T, UpdatableMonobehaviour>;
+
+/// Makes the object of a service, such as "[Timer]", which outlives scene loads.
+template <class T>
+T* CreatePersistent(std::string name)
+{
+    Engine::SceneObject* object = Engine::SceneObject::Create(std::move(name));
+    object->KeepAcrossScenes();
+    return object->Add<T>();
+}
 
 } // namespace OrbPackage

@@ -1,7 +1,13 @@
 #include "framework/samples/SampleScreens.h"
 
 #include "engine/content/TypeBuilder.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
+#include "framework/samples/DevelopmentAids.h"
+#include "framework/samples/SampleBundles.h"
+#include "framework/samples/SampleModels.h"
+#include "framework/samples/SampleViews.h"
+#include "framework/samples/SampleWallet.h"
 #include "framework/services/resources/AssetBundleManager.h"
 #include "framework/ui/flow/FsmEntity.h"
 #include "framework/ui/menu/MenuManager.h"
@@ -137,3 +143,26 @@ void SampleModalMenu::Init(const OrbPackage::ModalContents& contents)
         if (label)
             label->SetText(*text);
 }
+
+namespace OrbPackage::Sample {
+
+void RegisterSamples()
+{
+    using Engine::Register;
+    Register<SampleAppModel, SampleGameDataStable, SampleDataOnScene, SampleFoodListModel,
+             SampleItemListModel, SampleDataObj, PrefSample>();
+    Register<SampleMenuMain, SampleMenuOption, SampleMenuSub, MenuSimple, SampleModalMenu,
+             SampleMenuBuyCredit, SampleMenuSubHandler, SampleInitSceneSub, SampleInjectCode>();
+    Register<SampleBundleSprites, SampleMenuABManagerSprite, SampleMenuABundleSprite,
+             SampleMenuAudio, SampleMenuCostUI, SampleMenuFlagWallet, SampleMenuFile>();
+    Register<SampleMenuModel, SampleMenuTab, SampleMenuText, SampleMenuToasterMsg>();
+    Register<LookCamera, SkyboxChanger, GUITestButton, FlagTest, DebugRecovery, DisableDebug, bTest,
+             JumpTo0Scene, SafeArea>();
+}
+
+std::filesystem::path ContentFolder()
+{
+    return Engine::Application::ProjectFolder() / "framework/samples/content";
+}
+
+} // namespace OrbPackage::Sample

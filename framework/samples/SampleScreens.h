@@ -3,13 +3,12 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "framework/core/util/InitSceneFromPM.h"
 #include "framework/samples/SampleWallet.h"
-#include "framework/ui/dialogs/MenuCreditBuyModal.h"
 #include "framework/ui/dialogs/MenuModal.h"
-#include "framework/ui/menu/MenuImmediatly.h"
-#include "framework/ui/menu/MenuWithAnimator.h"
+#include "framework/ui/flow/SceneActions.h"
 #include "framework/ui/menu/MenuWithTween.h"
+
+#include <filesystem>
 
 // The sample flow: a main screen that leads to an options screen, a modal dialog and a second
 // scene, all through the events that it sends to the sample state machine ("OPTION", "BACK",
@@ -125,3 +124,16 @@ public:
     void OnMenuClosing() override {}
     void OnBackEvent() override {}
 };
+
+/// The framework's sample screens are development content: their classes are registered, and
+/// their content folder opened, only when a developer asks for them.
+namespace OrbPackage::Sample {
+
+/// Makes the sample classes known by name. Call it before the sample content is read.
+void RegisterSamples();
+/// Where the sample scenes, screens, machines and bundles lie, below the project.
+std::filesystem::path ContentFolder();
+/// The first scene of the sample flow.
+inline constexpr const char* FirstScene = "sampleMain";
+
+} // namespace OrbPackage::Sample

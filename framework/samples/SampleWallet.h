@@ -2,7 +2,7 @@
 
 #include "engine/ui/Label.h"
 #include "framework/core/Observable.h"
-#include "framework/core/meta/CostText.h"
+#include "framework/core/meta/Cost.h"
 #include "framework/core/meta/Flag.h"
 #include "framework/core/meta/Wallet.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/WorldLabel.h"
-#include "framework/core/Singleton.h"
-#include "framework/core/util/InitSceneFromPM.h"
+#include "framework/core/UpdatableMonobehaviour.h"
+#include "framework/ui/flow/SceneActions.h"
 #include "game/editor/StageMakerState.h"
 
 namespace OrbPackage::Climbing {

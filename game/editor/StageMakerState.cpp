@@ -3,7 +3,7 @@
 #include "engine/base/Text.h"
 #include "engine/content/TypeBuilder.h"
 #include "engine/content/TypeOf.h"
-#include "framework/services/save/StringCompressor.h"
+#include "framework/services/save/FileManager.h"
 
 namespace OrbPackage::Climbing {
 

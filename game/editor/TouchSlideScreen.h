@@ -3,7 +3,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "framework/core/UpdatableMonobehaviour.h"
-#include "framework/core/util/Range.h"
+#include "framework/core/util/NumberExtensions.h"
 #include "game/editor/StageMakerState.h"
 
 /// How the stage editor looks at its wall: a finger or the mouse pans the camera, a tap chooses a

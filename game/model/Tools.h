@@ -1,8 +1,12 @@
 #pragma once
 
 #include "engine/scene/Sequence.h"
-#include "framework/core/OrbAction.h"
-#include "framework/core/data/ModelOnScene.h"
+#include "framework/core/Observable.h"
+#include "framework/core/data/Model.h"
+#include "framework/core/Observable.h"
+#include "framework/core/Timer.h"
+#include "framework/core/data/Model.h"
+#include "framework/core/meta/Mission.h"
 #include "game/model/FieldItemType.h"
 #include "game/model/rhythm/NoteWriter.h"
 #include "game/model/rhythm/ToolsDeviceSongs.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/OrbAction.h"
+#include "framework/core/Observable.h"
 #include "game/model/JudgeType.h"
 
 #include <string>

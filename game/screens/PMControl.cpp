@@ -1,7 +1,7 @@
 #include "game/screens/PMControl.h"
 
 #include "engine/content/TypeBuilder.h"
-#include "framework/ui/effects/ParticleToPos.h"
+#include "framework/ui/effects/PathMove.h"
 #include "framework/ui/flow/FsmEntity.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/player/UserData.h"

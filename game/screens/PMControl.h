@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/data/ModelOnScene.h"
+#include "framework/core/data/Model.h"
 #include "game/model/GameType.h"
 #include "game/model/obstacles/ObstacleControl.h"
 

@@ -1,7 +1,7 @@
 #include "game/screens/PMControl.h"
 
 #include "framework/services/localization/Localization.h"
-#include "framework/ui/dialogs/ModalNormal.h"
+#include "framework/ui/dialogs/MenuModal.h"
 #include "framework/ui/flow/FsmEntity.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/Height.h"

@@ -4,7 +4,7 @@
 #include "engine/services/Device.h"
 #include "framework/core/data/ObjectDictionary.h"
 #include "framework/services/localization/Localization.h"
-#include "framework/ui/dialogs/ModalNormal.h"
+#include "framework/ui/dialogs/MenuModal.h"
 #include "framework/ui/flow/FsmEntity.h"
 #include "framework/ui/menu/MenuManager.h"
 #include "game/model/climb/GameState.h"

@@ -1,5 +1,4 @@
-#include "framework/services/save/NrbfReader.h"
-#include "framework/services/save/NrbfWriter.h"
+#include "framework/services/save/NrbfFormat.h"
 #include "tests/framework/services/save/SampleRecord.h"
 
 namespace Nrbf = OrbPackage::Nrbf;

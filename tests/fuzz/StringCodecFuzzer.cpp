@@ -1,7 +1,7 @@
 #include "engine/base/Assert.h"
 #include "engine/base/Codec.h"
 #include "engine/base/Text.h"
-#include "framework/services/save/StringCompressor.h"
+#include "framework/services/save/FileManager.h"
 
 namespace StringCompressor = OrbPackage::StringCompressor;
 

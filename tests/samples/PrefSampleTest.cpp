@@ -1,8 +1,8 @@
 #include "engine/content/Content.h"
 #include "engine/content/TypeBuilder.h"
 #include "engine/services/Preferences.h"
-#include "framework/samples/RegisterSamples.h"
 #include "framework/samples/SampleModels.h"
+#include "framework/samples/SampleScreens.h"
 #include "tests/support/EngineTest.h"
 
 namespace OrbPackage::Sample {

@@ -1,6 +1,6 @@
 #include "framework/RegisterFramework.h"
-#include "framework/samples/RegisterSamples.h"
-#include "framework/samples/SampleFile.h"
+#include "framework/samples/SampleModels.h"
+#include "framework/samples/SampleScreens.h"
 #include "framework/services/save/FileManager.h"
 #include "tests/support/EngineTest.h"
 

@@ -3,7 +3,7 @@
 #include "app/Game.h"
 #include "engine/base/Random.h"
 #include "framework/core/data/Model.h"
-#include "framework/core/data/ModelOnScene.h"
+#include "framework/core/data/Model.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/PrefClimb.h"
 #include "game/model/player/GameCoreState.h"

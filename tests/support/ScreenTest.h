@@ -2,7 +2,7 @@
 
 #include "engine/content/TypeBuilder.h"
 #include "framework/RegisterFramework.h"
-#include "framework/core/UpdatableManager.h"
+#include "framework/core/UpdatableMonobehaviour.h"
 #include "framework/core/data/Pref.h"
 #include "framework/ui/menu/MenuManager.h"
 #include "tests/support/CanvasTest.h"

@@ -3,7 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
-#include "framework/core/UpdatableManager.h"
+#include "framework/core/UpdatableMonobehaviour.h"
 #include "framework/core/data/ObjectDictionary.h"
 #include "tests/support/ModelTest.h"
 #include "tools/script/ScriptRunner.h"

@@ -3,7 +3,6 @@
 #include "app/Game.h"
 #include "engine/content/Content.h"
 #include "framework/services/save/FileManager.h"
-#include "framework/services/save/SaveSettings.h"
 #include "game/model/player/GameCoreState.h"
 #include "tools/TemporaryFolder.h"
 

@@ -6,8 +6,9 @@
 #include "engine/base/Random.h"
 #include "engine/content/Content.h"
 #include "engine/services/Storage.h"
-#include "framework/samples/RegisterSamples.h"
+#include "framework/samples/SampleScreens.h"
 #include "tools/Subcommands.h"
+#include "framework/samples/SampleScreens.h"
 #include "tools/TemporaryFolder.h"
 
 #include <fstream>

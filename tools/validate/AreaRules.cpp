@@ -1,7 +1,7 @@
 #include "engine/base/Codec.h"
 #include "engine/base/Format.h"
 #include "engine/base/Text.h"
-#include "framework/core/meta/MissionEntity.h"
+#include "framework/core/meta/Mission.h"
 #include "framework/services/localization/Localization.h"
 #include "game/model/areas/Area.h"
 #include "game/model/areas/AreaMatch.h"

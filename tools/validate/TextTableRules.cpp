@@ -2,7 +2,6 @@
 #include "engine/ui/text/RichText.h"
 #include "engine/ui/text/Typeface.h"
 #include "framework/services/localization/ByteReader.h"
-#include "framework/services/localization/Languages.h"
 #include "framework/services/localization/Localization.h"
 #include "tools/validate/RuleBook.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Handle.h"
 #include "engine/base/Object.h"
 #include "engine/content/Enum.h"
 
@@ -7,6 +8,11 @@
 #include <span>
 #include <string>
 #include <vector>
+
+namespace Engine {
+class Image;
+class Label;
+} // namespace Engine
 
 namespace OrbPackage {
 
@@ -50,5 +56,26 @@ inline constexpr Cost Cost::Free{CostType::Free};
 inline constexpr Cost Cost::NotAvailable{CostType::NotAvailable};
 inline constexpr Cost Cost::None{CostType::None};
 inline constexpr Cost Cost::RewardAd{CostType::RewardAd};
+
+/// A screen's field that shows a price as an icon beside a label. Trophies leave the label alone.
+struct CostText {
+    static void Describe(Engine::TypeBuilder<CostText>& type);
+
+    void SetCost(const Cost& cost) const;
+
+    Engine::Handle<Engine::Image> typeImage;
+    Engine::Handle<Engine::Label> costText;
+    bool formatted = false;
+};
+
+/// The same in one label, with the icon inline.
+struct CostTextMesh {
+    static void Describe(Engine::TypeBuilder<CostTextMesh>& type);
+
+    void SetCost(const Cost& cost) const;
+
+    Engine::Handle<Engine::Label> costText;
+    bool formatted = false;
+};
 
 } // namespace OrbPackage

@@ -1,6 +1,7 @@
 #include "framework/core/meta/Flag.h"
 
 #include "engine/content/TypeBuilder.h"
+#include "framework/ui/menu/TutorialManager.h"
 
 namespace OrbPackage {
 
@@ -68,5 +69,42 @@ Entity* FlagSet<Entity>::Find(std::string_view flagName) const
 
 template class FlagSet<FlagEntity>;
 template class FlagSet<FlagStringEntity>;
+
+void FlagButton::Describe(Engine::TypeBuilder<FlagButton>& type)
+{
+    type.Base<Engine::Button>();
+    type.Field("flagName", &FlagButton::flagName);
+    type.Field("num", &FlagButton::num);
+    type.Field("enableCondition", &FlagButton::enableCondition);
+    type.Field("disableOnTutorialState", &FlagButton::disableOnTutorialState);
+}
+
+bool FlagButton::ConditionCheck() const
+{
+    if (disableOnTutorialState && TutorialState::IsInTutorial())
+        return false;
+    if (!Flag::Instance()->IsBound() || flagName.empty())
+        return true;
+
+    const int value =
+        TutorialState::TryGetFlag(flagName).value_or(Flag::Instance()->GetFlag(flagName));
+    switch (enableCondition) {
+    case EnableCondition::Equal:
+        return value == num;
+    case EnableCondition::Not:
+        return value != num;
+    case EnableCondition::Above:
+        return value >= num;
+    case EnableCondition::Below:
+        return value <= num;
+    }
+    return false;
+}
+
+void FlagButton::OnPointerClick(const Engine::PointerEvent& event)
+{
+    if (ConditionCheck())
+        Button::OnPointerClick(event);
+}
 
 } // namespace OrbPackage

@@ -83,4 +83,41 @@ MissionState* Mission::FindState(const std::string& id)
     return found == states.end() ? nullptr : &found->second;
 }
 
+void RewardPack::Describe(Engine::TypeBuilder<RewardPack>& type)
+{
+    type.Field("id", &RewardPack::id);
+    type.Field("goodCost", &RewardPack::goodCost);
+    type.Field("itemId", &RewardPack::itemId);
+    type.Field("flagSetup", &RewardPack::flagSetup);
+}
+
+void RewardParamPack::Describe(Engine::TypeBuilder<RewardParamPack>& type)
+{
+    type.Field("id", &RewardParamPack::id);
+    type.Field("param", &RewardParamPack::param);
+    type.Field("goodCost", &RewardParamPack::goodCost);
+    type.Field("itemId", &RewardParamPack::itemId);
+    type.Field("flagSetup", &RewardParamPack::flagSetup);
+}
+
+void MissionEntity::Describe(Engine::TypeBuilder<MissionEntity>& builder)
+{
+    builder.Field("type", &MissionEntity::type);
+    builder.Field("completeStep", &MissionEntity::completeStep);
+    builder.Field("nameCode", &MissionEntity::nameCode).Names("text");
+    builder.Field("descID", &MissionEntity::descID).Names("text");
+    builder.Field("descObject", &MissionEntity::descObject);
+    builder.Field("isIncreaseType", &MissionEntity::isIncreaseType);
+    builder.Field("reward", &MissionEntity::reward);
+}
+
+void MissionEntity::Init()
+{
+    ModelList::Init();
+    dailyMission.clear();
+    onceMission.clear();
+    for (MissionEntity* mission : list)
+        (mission->type == MissionType::Once ? onceMission : dailyMission).emplace_back(mission);
+}
+
 } // namespace OrbPackage

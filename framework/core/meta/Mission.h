@@ -1,9 +1,52 @@
 #pragma once
 
-#include "framework/core/OrbAction.h"
-#include "framework/core/meta/MissionEntity.h"
+#include "framework/core/Observable.h"
+#include "framework/core/data/Model.h"
+#include "framework/core/meta/Cost.h"
 
 namespace OrbPackage {
+
+/// Things given together: currencies, items by id, and flags to set.
+struct RewardPack {
+    static void Describe(Engine::TypeBuilder<RewardPack>& type);
+
+    std::string id;
+    Costs goodCost;
+    std::vector<std::string> itemId;
+    std::vector<std::string> flagSetup;
+};
+
+/// A reward with numbers whose meaning is up to its user.
+struct RewardParamPack : RewardPack {
+    static void Describe(Engine::TypeBuilder<RewardParamPack>& type);
+
+    std::vector<int> param;
+};
+
+enum class MissionType { Daily, Once };
+ENGINE_ENUM(MissionType, Daily, Once)
+
+/// What a mission asks and gives. The player's progress is Mission's.
+class MissionEntity final : public ModelList<MissionEntity> {
+public:
+    static void Describe(Engine::TypeBuilder<MissionEntity>& builder);
+
+    void Init() override;
+
+    /// In order of id.
+    static inline std::vector<Engine::Handle<MissionEntity>> dailyMission;
+    static inline std::vector<Engine::Handle<MissionEntity>> onceMission;
+
+    MissionType type = MissionType::Daily;
+    int completeStep = 0;
+    /// Text keys.
+    std::string nameCode;
+    std::string descID;
+    Engine::Handle<Engine::Object> descObject;
+    /// It counts up, and screens show how far.
+    bool isIncreaseType = false;
+    RewardPack reward;
+};
 
 struct MissionState {
     static void Describe(Engine::TypeBuilder<MissionState>& type);

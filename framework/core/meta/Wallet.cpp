@@ -1,7 +1,8 @@
 #include "framework/core/meta/Wallet.h"
 
-#include "framework/core/data/PrefOrbPackage.h"
-#include "framework/ui/dialogs/MenuCreditBuyModal.h"
+#include "engine/base/DateTime.h"
+#include "framework/core/data/Pref.h"
+#include "framework/ui/dialogs/MenuModal.h"
 #include "framework/ui/menu/MenuManager.h"
 
 namespace OrbPackage {
@@ -108,6 +109,21 @@ bool Wallet::CanPay(const Cost& cost) const
     if (const ObservableLong* balance = BalanceOf(cost._type))
         return balance->Value() >= cost._cost;
     return cost._type == CostType::Free || cost._type == CostType::None;
+}
+
+bool DayPass::CheckAndUpdateDayPass()
+{
+    if (!_dayPass)
+        return false;
+
+    ObservableDouble& recentDate = _dayPass->RecentDate();
+    const auto now = Engine::DateTime::Now();
+    const int days = now.DaysSince(Engine::DateTime::FromOADate(recentDate.Value()));
+    if (days <= 0)
+        return false;
+    recentDate.SetValue(now.ToOADate());
+    OnDayPass.Raise(days);
+    return true;
 }
 
 } // namespace OrbPackage

@@ -3,6 +3,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
+#include "engine/content/TypeBuilder.h"
 
 namespace OrbPackage {
 namespace {
@@ -167,6 +168,58 @@ void DoubleExtension::ToFormatted(double num, std::string& builder)
 std::string DoubleExtension::ToOrdinal(double num, bool toUpper)
 {
     return Ordinal(num, toUpper);
+}
+
+void Range::Describe(Engine::TypeBuilder<Range>& type)
+{
+    type.Field("min", &Range::min);
+    type.Field("max", &Range::max);
+}
+
+float Range::PickFloat() const
+{
+    return Engine::Random::Shared().Range(min, max);
+}
+
+int Range::PickInt() const
+{
+    return Engine::FloorToInt(PickFloat());
+}
+
+Engine::Vec3 Range::PickVector3() const
+{
+    return {PickFloat(), PickFloat(), PickFloat()};
+}
+
+void RangeAnchor::Describe(Engine::TypeBuilder<RangeAnchor>& type)
+{
+    type.Field("_startAnchor", &RangeAnchor::_startAnchor);
+    type.Field("_endAnchor", &RangeAnchor::_endAnchor);
+}
+
+float RangeAnchor::Distance() const
+{
+    return glm::distance(_startAnchor->Position(), _endAnchor->Position());
+}
+
+Engine::Vec3 RangeAnchor::GetPoint(float ratio) const
+{
+    return Engine::Lerp(_startAnchor->Position(), _endAnchor->Position(), ratio);
+}
+
+void OrbColor::Describe(Engine::TypeBuilder<OrbColor>& type)
+{
+    type.Field("r", &OrbColor::r);
+    type.Field("g", &OrbColor::g);
+    type.Field("b", &OrbColor::b);
+    type.Field("a", &OrbColor::a);
+}
+
+void OrbVector3::Describe(Engine::TypeBuilder<OrbVector3>& type)
+{
+    type.Field("x", &OrbVector3::x);
+    type.Field("y", &OrbVector3::y);
+    type.Field("z", &OrbVector3::z);
 }
 
 } // namespace OrbPackage

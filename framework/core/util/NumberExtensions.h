@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/base/Math.h"
+#include "engine/base/Object.h"
+#include "engine/scene/Component.h"
 
 #include <cstdint>
 #include <iterator>
@@ -71,3 +73,62 @@ void ToFormatted(double num, std::string& builder);
 std::string ToOrdinal(double num, bool toUpper);
 
 } // namespace OrbPackage::DoubleExtension
+
+namespace OrbPackage {
+
+/// An authored interval. Random picks include both ends.
+struct Range {
+    static void Describe(Engine::TypeBuilder<Range>& type);
+
+    float Length() const { return max - min; }
+    float Lerp(float t) const { return Engine::Lerp(min, max, t); }
+    float PickFloat() const;
+    /// The floor of PickFloat, so a whole `max` hardly ever comes.
+    int PickInt() const;
+    Engine::Vec3 PickVector3() const;
+
+    float min = 0;
+    float max = 0;
+};
+
+/// The line between two objects, in the world.
+struct RangeAnchor {
+    static void Describe(Engine::TypeBuilder<RangeAnchor>& type);
+
+    float Distance() const;
+    Engine::Vec3 GetPoint(float ratio) const;
+
+    Engine::Handle<Engine::SceneObject> _startAnchor;
+    Engine::Handle<Engine::SceneObject> _endAnchor;
+};
+
+/// A colour in a form that a save file can hold.
+struct OrbColor {
+    static void Describe(Engine::TypeBuilder<OrbColor>& type);
+
+    OrbColor() = default;
+    OrbColor(float red, float green, float blue, float alpha) : r(red), g(green), b(blue), a(alpha)
+    {}
+    explicit OrbColor(Engine::Color color) : OrbColor(color.r, color.g, color.b, color.a) {}
+
+    Engine::Color Color() const { return {r, g, b, a}; }
+    void SetColor(Engine::Color color) { *this = OrbColor(color); }
+
+    float r = 0, g = 0, b = 0, a = 0;
+};
+
+/// A vector in a form that a save file can hold.
+struct OrbVector3 {
+    static void Describe(Engine::TypeBuilder<OrbVector3>& type);
+
+    OrbVector3() = default;
+    OrbVector3(float right, float up, float forward) : x(right), y(up), z(forward) {}
+    explicit OrbVector3(Engine::Vec3 vector) : OrbVector3(vector.x, vector.y, vector.z) {}
+
+    Engine::Vec3 Vector() const { return {x, y, z}; }
+    void SetVector(Engine::Vec3 vector) { *this = OrbVector3(vector); }
+
+    float x = 0, y = 0, z = 0;
+};
+
+} // namespace OrbPackage

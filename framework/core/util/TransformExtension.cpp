@@ -1,7 +1,9 @@
 #include "framework/core/util/TransformExtension.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/base/Text.h"
 #include "engine/ui/AnchoredRect.h"
+#include "framework/core/util/NumberExtensions.h"
 #include "framework/core/util/Utility.h"
 
 namespace OrbPackage::TransformExtension {
@@ -187,3 +189,44 @@ int CompareHierchyIndex(const SceneObject* a, const SceneObject* b)
 }
 
 } // namespace OrbPackage::TransformExtension
+
+namespace OrbPackage {
+
+bool AnimatorExtension::HasParameter(const Engine::Animator* animator, std::string_view name)
+{
+    return animator->HasParameter(name);
+}
+
+Engine::Curve& AnimationCurveExtension::PresetCurve(Engine::Curve& curve, int type)
+{
+    constexpr int PresetCount = 4;
+    curve.wrapAfter = Engine::WrapMode::Loop;
+    if (type >= 0 && type < PresetCount) {
+        const float start = type < 2 ? 0 : -0.25f;
+        const float first = type % 2 == 0 ? 0 : 1;
+        curve.keys = {{start, first}, {start + 0.5f, 1 - first}, {start + 1, first}};
+    }
+    return curve;
+}
+
+Engine::Vec2 Vector2Extension::PickRandomSpread(Engine::Vec2 spread)
+{
+    return {FloatExtension::PickRandomSpread(spread.x), FloatExtension::PickRandomSpread(spread.y)};
+}
+
+float Vector2Extension::Angle(Engine::Vec2 direction)
+{
+    return (Engine::Pi / 2 - std::atan2(direction.x, direction.y)) * Engine::RadToDeg;
+}
+
+Engine::Vec3 Vector3Extension::PickRandomSpread(Engine::Vec3 spread)
+{
+    return {Vector2Extension::PickRandomSpread(spread), FloatExtension::PickRandomSpread(spread.z)};
+}
+
+float Vector3Extension::Angle(Engine::Vec3 direction)
+{
+    return Vector2Extension::Angle(direction);
+}
+
+} // namespace OrbPackage

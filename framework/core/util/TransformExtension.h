@@ -1,12 +1,19 @@
 #pragma once
 
+#include "engine/base/Curve.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/AnchoredRect.h"
+
+#include <string_view>
+
+/// Placing objects and filling them with children.
 
 namespace Engine {
 class AnchoredRect;
-}
+class Animator;
+} // namespace Engine
 
-/// Placing objects and filling them with children.
 namespace OrbPackage::TransformExtension {
 
 using Engine::SceneObject;
@@ -47,3 +54,72 @@ SceneObject* FillObjectFromAssetBundle(SceneObject* trans, const SceneObject* or
 int CompareHierchyIndex(const SceneObject* a, const SceneObject* b);
 
 } // namespace OrbPackage::TransformExtension
+
+/// Moving an interface rectangle along one axis.
+namespace OrbPackage::RectTransformExtension {
+
+inline void AnchoredPositionX(Engine::AnchoredRect* rect, float x)
+{
+    rect->SetAnchoredPosition({x, rect->AnchoredPosition().y});
+}
+
+inline void AnchoredPositionY(Engine::AnchoredRect* rect, float y)
+{
+    rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
+}
+
+inline void AnchoredPositionXOffset(Engine::AnchoredRect* rect, float xOffset)
+{
+    AnchoredPositionX(rect, rect->AnchoredPosition().x + xOffset);
+}
+
+inline void AnchoredPositionYOffset(Engine::AnchoredRect* rect, float yOffset)
+{
+    AnchoredPositionY(rect, rect->AnchoredPosition().y + yOffset);
+}
+
+/// The anchored position, with the object's local z.
+inline Engine::Vec3 AnchoredPosition3D(const Engine::AnchoredRect* rect)
+{
+    return {rect->AnchoredPosition(), rect->Owner().LocalPosition().z};
+}
+
+inline void SetAnchoredPosition3D(Engine::AnchoredRect* rect, Engine::Vec3 position)
+{
+    if (const Engine::Vec3 local = rect->Owner().LocalPosition(); local.z != position.z)
+        rect->Owner().SetLocalPosition({local.x, local.y, position.z});
+    rect->SetAnchoredPosition(position);
+}
+
+} // namespace OrbPackage::RectTransformExtension
+
+namespace OrbPackage::AnimatorExtension {
+
+bool HasParameter(const Engine::Animator* animator, std::string_view name);
+
+} // namespace OrbPackage::AnimatorExtension
+
+namespace OrbPackage::AnimationCurveExtension {
+
+/// Makes the curve loop, and for types 0 to 3 gives it a smooth wave between 0 and 1 with a period
+/// of 1, which starts at the bottom, at the top, halfway up or halfway down.
+Engine::Curve& PresetCurve(Engine::Curve& curve, int type);
+
+} // namespace OrbPackage::AnimationCurveExtension
+
+// PickRandomSpread draws each component from between its negative and itself. Angle gives the
+// direction of (x, y) in degrees anticlockwise from +x, from -90 (straight down) to 270.
+
+namespace OrbPackage::Vector2Extension {
+
+Engine::Vec2 PickRandomSpread(Engine::Vec2 spread);
+float Angle(Engine::Vec2 direction);
+
+} // namespace OrbPackage::Vector2Extension
+
+namespace OrbPackage::Vector3Extension {
+
+Engine::Vec3 PickRandomSpread(Engine::Vec3 spread);
+float Angle(Engine::Vec3 direction);
+
+} // namespace OrbPackage::Vector3Extension

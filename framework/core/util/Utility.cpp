@@ -1,5 +1,6 @@
 #include "framework/core/util/Utility.h"
 
+#include "engine/content/TypeBuilder.h"
 #include "engine/content/TypeInfo.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
@@ -8,7 +9,7 @@
 #include "engine/ui/AnchoredRect.h"
 #include "engine/ui/Canvas.h"
 #include "framework/core/util/NumberExtensions.h"
-#include "framework/core/util/VectorExtensions.h"
+#include "framework/core/util/TransformExtension.h"
 #include "framework/services/save/FileManager.h"
 
 #include <numeric>
@@ -185,3 +186,21 @@ void ListInit(std::vector<std::string>& list, std::span<const std::string> items
 }
 
 } // namespace OrbPackage::Utility
+
+namespace OrbPackage {
+
+void PlatformSelectObject::Describe(Engine::TypeBuilder<PlatformSelectObject>& type)
+{
+    type.Field("androidImg", &PlatformSelectObject::androidImg);
+    type.Field("iOSImg", &PlatformSelectObject::iOSImg);
+}
+
+void PlatformSelectObject::OnEnabled()
+{
+    if (androidImg)
+        androidImg->SetActive(true);
+    if (iOSImg)
+        iOSImg->SetActive(false);
+}
+
+} // namespace OrbPackage

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/DateTime.h"
+#include "engine/base/Math.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Component.h"
 #include "framework/core/Serializable.h"
@@ -8,12 +9,14 @@
 #include <map>
 #include <span>
 
+/// Small operations that every layer uses. Random picks draw from Engine::Random::Shared().
+
 namespace Engine {
 class AnchoredRect;
 class BoxCollider;
+class TypeInfo;
 } // namespace Engine
 
-/// Small operations that every layer uses. Random picks draw from Engine::Random::Shared().
 namespace OrbPackage::Utility {
 
 using Engine::SceneObject;
@@ -108,3 +111,62 @@ std::vector<T> ShuffleList(std::vector<T>& list)
 }
 
 } // namespace OrbPackage::Utility
+
+/// The game's own traces, which are compiled away. What a person must see goes to Engine::Log.
+namespace OrbPackage::Debug {
+
+void Log(const auto&...) {}
+void LogFormat(const auto&...) {}
+void LogWarning(const auto&...) {}
+void LogWarningFormat(const auto&...) {}
+void LogError(const auto&...) {}
+inline void DrawLine(Engine::Vec3 /*start*/, Engine::Vec3 /*end*/, Engine::Color) {}
+inline void DrawRay(Engine::Vec3 /*start*/, Engine::Vec3 /*end*/, Engine::Color) {}
+
+} // namespace OrbPackage::Debug
+
+// Notes on fields for authoring tools. The running game reads none of them.
+
+namespace OrbPackage {
+
+/// Where a tool should look for the component that fills a field.
+struct InjectComponentAttribute {
+    /// Bits, which may be combined.
+    struct Options {
+        static constexpr int GameObjectOnly = 1;
+        static constexpr int GameObjectAndChildren = 2;
+        static constexpr int GameObjectAndParents = 4;
+        static constexpr int SearchAll = GameObjectAndChildren | GameObjectAndParents;
+        static constexpr int AllowDisabled = 8;
+    };
+    enum class Order { ChildrenFirst = 1, ParentsFirst = 2 };
+
+    bool SearchChildren() const { return options & Options::GameObjectAndChildren; }
+    bool SearchParents() const { return options & Options::GameObjectAndParents; }
+    bool SearchAll() const { return SearchChildren() && SearchParents(); }
+    bool AllowDisabled() const { return options & Options::AllowDisabled; }
+
+    int options = Options::GameObjectOnly;
+    Order SearchOrder = Order::ChildrenFirst;
+};
+
+/// The field takes only objects of this type.
+struct TypeConstraintAttribute {
+    const Engine::TypeInfo* type = nullptr;
+};
+
+struct HideInNormalInspector {};
+
+/// Of two pictures made for different phone platforms, shows the one for this build.
+class PlatformSelectObject final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<PlatformSelectObject>& type);
+
+    Engine::Handle<Engine::SceneObject> androidImg;
+    Engine::Handle<Engine::SceneObject> iOSImg;
+
+private:
+    void OnEnabled() override;
+};
+
+} // namespace OrbPackage

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/services/local/LocalGameServices.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/ui/menu/MenuWithTween.h"
@@ -61,6 +62,16 @@ private:
     Engine::Handle<Engine::SceneObject> _row;
     Engine::Handle<Engine::SceneObject> _chooseButton;
     Engine::Handle<Engine::SceneObject> _deleteButton;
+};
+
+/// Shows the account on this device in the game's own dialogs and toasts.
+class AccountDialogs final : public Engine::AccountScreens {
+public:
+    void AnnounceAchievement(const Engine::AccountCatalogue::Entry& achievement) override;
+    void ShowAchievements(const std::vector<AchievementRow>& rows) override;
+    void ShowBoards(const std::vector<BoardSummary>& boards) override;
+    void ShowSavedGames(const Engine::SavedGameChoice& choice,
+                        const std::vector<Engine::SavedGame>& games, OnVerdict onVerdict) override;
 };
 
 } // namespace OrbPackage

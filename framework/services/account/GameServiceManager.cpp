@@ -3,10 +3,10 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/content/TypeBuilder.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Device.h"
 #include "engine/services/Preferences.h"
-#include "framework/services/account/GameServiceSettings.h"
 
 namespace OrbPackage {
 namespace {
@@ -71,7 +71,7 @@ bool GameServiceManager::IsAuthenticated() const
     return GameServices::Current().IsSignedIn();
 }
 
-void GameServiceManager::SignIn(Done callback)
+void GameServiceManager::SignIn(const Done& callback)
 {
     if (IsAuthenticated()) {
         if (callback)
@@ -121,7 +121,7 @@ std::string GameServiceManager::GetPlayerID() const
     return IsAuthenticated() ? GameServices::Current().Player().id : "";
 }
 
-void GameServiceManager::UnlockAchievement(const std::string& id, Done callback)
+void GameServiceManager::UnlockAchievement(const std::string& id, const Done& callback)
 {
     if (!IsAuthenticated())
         return;
@@ -193,6 +193,12 @@ void GameServiceManager::LoadMyProfile()
 {
     if (IsAuthenticated())
         LoadProfileIcon(GameServices::Current().Player().pictureAddress);
+}
+
+void GameServiceSettings::Describe(Engine::TypeBuilder<GameServiceSettings>& type)
+{
+    type.Field("totalScoreBoardId", &GameServiceSettings::totalScoreBoardId);
+    type.Field("cpuIcon", &GameServiceSettings::cpuIcon);
 }
 
 } // namespace OrbPackage

@@ -2,14 +2,48 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/services/GameServices.h"
-#include "framework/core/OrbAction.h"
-#include "framework/core/data/ModelOnScene.h"
-#include "framework/services/account/ICloudRecordOwner.h"
-#include "framework/services/account/RankData.h"
+#include "framework/core/Observable.h"
+#include "framework/core/Serializable.h"
+#include "framework/core/data/Model.h"
+#include "framework/core/data/Pref.h"
 
+#include <cstdint>
 #include <set>
+#include <string>
+
+namespace Engine {
+class Sprite;
+}
 
 namespace OrbPackage {
+
+/// One row of a leaderboard.
+struct RankData {
+    std::string _name;
+    std::int64_t _score = 0;
+    /// From 1.
+    int _rank = 0;
+    bool _isPlayer = false;
+    /// The engine time after which the rank is asked for again.
+    float _updateTime = 0;
+};
+
+class IWallet;
+
+/// The game's side of cloud saves: whoever holds the player record.
+class ICloudRecordOwner {
+public:
+    virtual ~ICloudRecordOwner() = default;
+
+    virtual IWallet& Balances() = 0;
+    /// The record, brought up to date and saved on the device.
+    virtual const Serializable& RecordForCloud() = 0;
+    /// Makes `record` the player's and saves it. Throws Engine::DataError, having changed nothing,
+    /// when it is no player record.
+    virtual void AdoptRecord(const std::shared_ptr<Serializable>& record) = 0;
+    /// A cloud load has succeeded, and the flow is about to hear of it.
+    virtual void OnCloudLoaded() = 0;
+};
 
 /// How the last sign-in went, as kept in the preference "Login".
 enum class LoginState { NeverTried = 0, SignedOut = 1, SignedIn = 2 };
@@ -33,7 +67,7 @@ public:
     static LoginState StoredLogin();
     bool IsAuthenticated() const;
     /// Answers false at once when signed in already.
-    void SignIn(Done callback);
+    void SignIn(const Done& callback);
     void SignOut();
     /// "-" for anyone but a friend.
     std::string GetUserName(const std::string& playerId) const;
@@ -42,17 +76,17 @@ public:
     std::string GetPlayerID() const;
 
     /// Does nothing while signed out, and then does not call back.
-    void UnlockAchievement(const std::string& id, Done callback = {});
+    void UnlockAchievement(const std::string& id, const Done& callback = {});
     void IncrementAchievement(const std::string& id, int steps, Done callback = {});
     void LoadAchievement();
     void InitService() { achievementCache.clear(); }
     void ShowAchievementsUI();
 
     /// Reports only a score that beats the last one reported since signing in.
-    void ReportScore(std::int64_t score, const std::string& board, Done callback = {});
+    void ReportScore(std::int64_t score, const std::string& board, const Done& callback = {});
     /// Through the rank cache, which it fills.
-    void LoadPlayerRank(const std::string& board, RankAnswer callback);
-    void UpdateRank(const std::string& board, RankAnswer callback);
+    void LoadPlayerRank(const std::string& board, const RankAnswer& callback);
+    void UpdateRank(const std::string& board, const RankAnswer& callback);
     /// Null for any board but that of the total score.
     RankCache* GetLeaderboard(const std::string& board);
     /// The cached rows, best first; empty when there are none. `rank` gets the player's, or 0.
@@ -113,6 +147,17 @@ private:
     Engine::Handle<Engine::Sprite> cpuIcon;
     /// Seconds for which the sign-in has been watched.
     float timer = 0;
+};
+
+/// What GameServiceManager is authored with.
+class GameServiceSettings final : public Pref<GameServiceSettings> {
+public:
+    static void Describe(Engine::TypeBuilder<GameServiceSettings>& type);
+
+    /// The one board whose rows are cached.
+    std::string totalScoreBoardId;
+    /// Shown for a player whose picture is not known.
+    Engine::Handle<Engine::Sprite> cpuIcon;
 };
 
 } // namespace OrbPackage

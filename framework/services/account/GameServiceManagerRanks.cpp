@@ -16,7 +16,8 @@ float NextRankUpdate()
 
 } // namespace
 
-void GameServiceManager::ReportScore(std::int64_t score, const std::string& board, Done callback)
+void GameServiceManager::ReportScore(std::int64_t score, const std::string& board,
+                                     const Done& callback)
 {
     const bool isBest = !leaderboardCache.contains(board) || leaderboardCache[board] < score;
     if (!IsAuthenticated() || !isBest) {
@@ -55,7 +56,7 @@ void GameServiceManager::RefillRankCache()
     LoadPlayerRank(_totalScoreBoardId, [](int) {});
 }
 
-void GameServiceManager::LoadPlayerRank(const std::string& board, RankAnswer callback)
+void GameServiceManager::LoadPlayerRank(const std::string& board, const RankAnswer& callback)
 {
     if (!callback)
         return;
@@ -85,7 +86,7 @@ void GameServiceManager::LoadPlayerRank(const std::string& board, RankAnswer cal
         callback(own->_rank);
 }
 
-void GameServiceManager::UpdateRank(const std::string& board, RankAnswer callback)
+void GameServiceManager::UpdateRank(const std::string& board, const RankAnswer& callback)
 {
     GameServices::Current().LoadBoard(board, 0, [callback](const auto& page) {
         if (callback)
@@ -95,6 +96,8 @@ void GameServiceManager::UpdateRank(const std::string& board, RankAnswer callbac
 
 void GameServiceManager::CacheRanks(const std::string& board, const Engine::BoardPage& page)
 {
+    // Only a page that holds the player's own row is cached.
+    ENGINE_ASSERT(page.own);
     const auto cache = [&](const Engine::BoardRow& row) {
         const bool isPlayer = row.playerId == page.own->playerId;
         RankData data{isPlayer ? GetPlayerName() : GetUserName(row.playerId), row.score, row.rank,

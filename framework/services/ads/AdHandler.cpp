@@ -1,10 +1,13 @@
 #include "framework/services/ads/AdHandler.h"
 
+#include "engine/base/Clock.h"
+#include "engine/content/TypeBuilder.h"
 #include "engine/platform/Screen.h"
+#include "engine/services/Device.h"
 #include "engine/ui/AnchoredRect.h"
+#include "framework/core/Timer.h"
+#include "framework/core/UpdatableMonobehaviour.h"
 #include "framework/core/meta/Flag.h"
-#include "framework/services/ads/AdState.h"
-#include "framework/services/ads/AdvertiseUpdatable.h"
 #include "framework/ui/menu/MenuManager.h"
 
 namespace OrbPackage {
@@ -33,7 +36,7 @@ void TrackFullScreen(AdEvent event)
 void InsetMainPanel(float top, float bottom)
 {
     if (const MenuManager* menus = MenuManager::Instance()) {
-        Engine::AnchoredRect& panel = *menus->mainMenuPanel->Rect();
+        Engine::AnchoredRect& panel = *menus->mainMenuPanel->_Rect.Get();
         panel.SetOffsets({panel.OffsetMin().x, bottom}, {panel.OffsetMax().x, -top});
     }
 }
@@ -163,6 +166,138 @@ float AdHandler::GetScaleFactor()
     constexpr float BaseDotsPerInch = 160;
     const float factor = Engine::Screen::DotsPerInch() / BaseDotsPerInch;
     return factor > 2 ? std::nearbyint(factor) : factor;
+}
+
+void AdState::Describe(Engine::TypeBuilder<AdState>& type)
+{
+    type.Field("androidAppId", &AdState::androidAppId);
+    type.Field("iosAppId", &AdState::iosAppId);
+    type.Field("androidBannerId", &AdState::androidBannerId);
+    type.Field("iosBannerId", &AdState::iosBannerId);
+    type.Field("androidInterstitialId", &AdState::androidInterstitialId);
+    type.Field("iosInterstitialId", &AdState::iosInterstitialId);
+    type.Field("androidRewardVideoId", &AdState::androidRewardVideoId);
+    type.Field("iosRewardVideoId", &AdState::iosRewardVideoId);
+}
+
+void NimbusAdsState::Describe(Engine::TypeBuilder<NimbusAdsState>& type)
+{
+    type.Field("androidGameId", &NimbusAdsState::androidGameId);
+    type.Field("iosGameId", &NimbusAdsState::iosGameId);
+}
+
+void RewardAds::ViewRewardAd(std::function<void(bool)> callback)
+{
+    AdHandler::ShowRewardVideo(std::move(callback));
+    interCount = 0;
+}
+
+bool RewardAds::IsReady()
+{
+    return AdHandler::IsVideoReady();
+}
+
+void RewardAds::ShowInterstitial()
+{
+    if (++interCount <= 1)
+        return;
+    AdHandler::ShowInterstitial();
+    interCount = 0;
+}
+
+void RewardAds::ShowBanner()
+{
+    AdHandler::ShowBanner();
+}
+
+void RewardAds::HideBanner()
+{
+    AdHandler::HideBanner();
+}
+
+namespace {
+
+constexpr float PreloadPeriodSeconds = 5;
+constexpr float LateRewardSeconds = 0.5f;
+
+} // namespace
+
+void AdvertiseUpdatable::InstallAdvertise()
+{
+    if (!_instance)
+        _instance = CreatePersistent<AdvertiseUpdatable>("[AdvertiseUpdatable]");
+}
+
+void AdvertiseUpdatable::OnUpdate(float deltaTime, float, float, float)
+{
+    if (AdHandler::isFullAdOpen || !Engine::Device::Current().IsOnline())
+        return;
+    timer += deltaTime;
+    if (timer <= PreloadPeriodSeconds)
+        return;
+
+    timer = 0;
+    if (AdHandler::IsVideoReady())
+        AdHandler::RequestInterstitial();
+    else
+        AdHandler::RequestRewardVideo();
+}
+
+void AdvertiseUpdatable::WaitCalBack(std::shared_ptr<RewardRequest> request)
+{
+    StartSequence(Perform(std::move(request)));
+}
+
+Engine::Sequence AdvertiseUpdatable::Perform(std::shared_ptr<RewardRequest> request)
+{
+    co_await YieldInstructionCache::WaitForRealSeconds(LateRewardSeconds);
+    request->rewardAction(request->isReward);
+}
+
+void AdCard::Describe(Engine::TypeBuilder<AdCard>& type)
+{
+    type.Field("_seconds", &AdCard::_seconds);
+    type.Field("_tCount", &AdCard::_tCount);
+    type.Field("_iRemaining", &AdCard::_iRemaining);
+    type.Field("_oForfeitNote", &AdCard::_oForfeitNote);
+}
+
+void AdCard::Show(Engine::AdKind kind, OnGone onGone)
+{
+    MenuManager* menus = MenuManager::Instance();
+    const auto* original = Engine::Content::Load<Engine::SceneObject>("Services/AdCard");
+    AdCard* card = menus ? menus->OpenMenu<AdCard>(original) : nullptr;
+    if (!card)
+        return onGone(false);
+
+    card->_onGone = std::move(onGone);
+    card->_oForfeitNote->SetActive(kind == Engine::AdKind::RewardedVideo);
+    card->_pause.Take();
+    card->StartSequence(card->CountDown());
+}
+
+Engine::Sequence AdCard::CountDown()
+{
+    for (float left = _seconds; left > 0; left -= Engine::Clock::RealDeltaTime()) {
+        _tCount->SetText(fmt::format("{:.0f}", std::ceil(left)));
+        _iRemaining->SetFillAmount(left / _seconds);
+        co_await Engine::NextFrame();
+    }
+    _wasWatched = true;
+    CloseMenu();
+}
+
+void AdCard::Closing()
+{
+    StopAllSequences();
+    PausingMenu::Closing();
+}
+
+void AdCard::OnDisabled()
+{
+    PausingMenu::OnDisabled();
+    if (const OnGone onGone = std::exchange(_onGone, {}))
+        onGone(_wasWatched);
 }
 
 } // namespace OrbPackage

@@ -1,6 +1,14 @@
 #pragma once
 
 #include "engine/services/Advertisements.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "framework/core/UpdatableMonobehaviour.h"
+#include "framework/core/data/Pref.h"
+#include "framework/ui/dialogs/PauseGame.h"
+#include "framework/ui/menu/MenuWithTween.h"
+
+#include <functional>
 
 namespace OrbPackage {
 
@@ -56,6 +64,104 @@ public:
     static inline float bannerHeight = 0;
     static inline float bannerBottom = 0;
     static inline float realHeightScale = 0;
+};
+
+/// The ids of the advertising account. A kind of advertisement whose id is empty is never shown.
+class AdState final : public Pref<AdState> {
+public:
+    static void Describe(Engine::TypeBuilder<AdState>& type);
+
+    const std::string& GetAppID() const { return androidAppId; }
+    const std::string& GetBannerID() const { return androidBannerId; }
+    const std::string& GetInterstitialID() const { return androidInterstitialId; }
+    const std::string& GetRewardVideoID() const { return androidRewardVideoId; }
+
+    std::string androidAppId, iosAppId;
+    std::string androidBannerId, iosBannerId;
+    std::string androidInterstitialId, iosInterstitialId;
+    std::string androidRewardVideoId, iosRewardVideoId;
+};
+
+/// The ids of a second advertiser, which the game does not use.
+class NimbusAdsState final : public Pref<NimbusAdsState> {
+public:
+    static void Describe(Engine::TypeBuilder<NimbusAdsState>& type);
+
+    const std::string& GetGameID() const { return androidGameId; }
+
+    std::string androidGameId, iosGameId;
+};
+
+/// Stands in for that advertiser: it shows nothing and reports success.
+class NimbusAdsHandler {
+public:
+    static void Initialize() {}
+    static void ShowAd(const std::function<void(bool)>& handler) { handler(true); }
+    static bool IsReady() { return true; }
+};
+
+/// Advertisements, as screens ask for them.
+class RewardAds {
+public:
+    /// Calls back exactly once, half a second after the video or at the earliest, with whether
+    /// the reward was earned. Wrap a callback that captures a screen in Engine::Guarded.
+    static void ViewRewardAd(std::function<void(bool)> callback);
+    static bool IsReady();
+    /// Shows one at every second request, counted from the last rewarded video.
+    static void ShowInterstitial();
+    static void ShowBanner();
+    static void HideBanner();
+
+    static inline int interCount = 0;
+};
+
+struct RewardRequest;
+
+/// Keeps a rewarded video and then an interstitial loaded, with one request every few seconds, and
+/// answers the requests for videos. Lives on "[AdvertiseUpdatable]" for the whole run.
+class AdvertiseUpdatable final : public UpdatableMonobehaviour {
+public:
+    static AdvertiseUpdatable* Instance() { return _instance; }
+    /// Creates the instance unless there is one.
+    static void InstallAdvertise();
+
+    void OnUpdate(float deltaTime, float smoothDeltaTime, float currentTime,
+                  float currentRealTime) override;
+    /// Answers after half a second of real time, in which a late reward still counts.
+    void WaitCalBack(std::shared_ptr<RewardRequest> request);
+
+private:
+    static Engine::Sequence Perform(std::shared_ptr<RewardRequest> request);
+
+    static inline Engine::Handle<AdvertiseUpdatable> _instance;
+    /// Seconds since the last look at what is loaded.
+    float timer = 0;
+};
+
+/// What this device shows in place of an advertisement: a card that counts down over the paused
+/// game and then closes. Closed any sooner, it has not been watched.
+class AdCard final : public PausingMenu<MenuWithTween<AdCard>> {
+public:
+    using OnGone = std::function<void(bool wasWatched)>;
+
+    static void Describe(Engine::TypeBuilder<AdCard>& type);
+
+    /// For Engine::LocalAdvertisements. Calls back however the card ends, or fails to open.
+    static void Show(Engine::AdKind kind, OnGone onGone);
+
+    void Closing() override;
+
+private:
+    void OnDisabled() override;
+    Engine::Sequence CountDown();
+
+    float _seconds = 3;
+    Engine::Handle<Engine::Label> _tCount;
+    Engine::Handle<Engine::Image> _iRemaining;
+    /// Shown only where there is a reward to lose.
+    Engine::Handle<Engine::SceneObject> _oForfeitNote;
+    OnGone _onGone;
+    bool _wasWatched = false;
 };
 
 } // namespace OrbPackage

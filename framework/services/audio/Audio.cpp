@@ -6,7 +6,6 @@
 #include "engine/scene/Pool.h"
 #include "engine/services/Preferences.h"
 #include "engine/tween/Tweens.h"
-#include "framework/services/audio/AudioSetting.h"
 #include "framework/services/resources/AssetBundleManager.h"
 
 namespace OrbPackage {
@@ -188,6 +187,7 @@ AudioSource* Audio::PlayBgm(std::string_view name, float crossFade)
 {
     if (!_audioSetting)
         return nullptr;
+    ENGINE_ASSERT(_currentBgmIndex >= 0 && _currentBgmIndex < static_cast<int>(_bgmArray.size()));
     AudioSource* current = _bgmArray[_currentBgmIndex];
     if (current && name == _lastBgmCache && name != NamelessMusic)
         return current;
@@ -269,6 +269,51 @@ AudioSource* Audio::StartBgm(const AudioData& data)
     silent.volume = 0;
     PlayAudioDataWithSource(silent, source, true);
     return source;
+}
+
+void AudioData::Describe(Engine::TypeBuilder<AudioData>& type)
+{
+    type.Field("name", &AudioData::name);
+    type.Field("clip", &AudioData::clip);
+    type.Field("clipResourcePath", &AudioData::clipResourcePath);
+    type.Field("useAssetBundle", &AudioData::useAssetBundle);
+    type.Field("bundleName", &AudioData::bundleName);
+    type.Field("assetName", &AudioData::assetName);
+    type.Field("pitch", &AudioData::pitch);
+    type.Field("volume", &AudioData::volume);
+    type.Field("groupName", &AudioData::groupName);
+    type.Key("name");
+    type.Shorthand("clip");
+}
+
+void AudioProvider::Describe(Engine::TypeBuilder<AudioProvider>& type)
+{
+    type.Field("audioList", &AudioProvider::audioList);
+}
+
+void AudioSetting::Describe(Engine::TypeBuilder<AudioSetting>& type)
+{
+    type.Field("priority", &AudioSetting::priority);
+    type.Field("repeatTimeWindow", &AudioSetting::repeatTimeWindow);
+    type.Field("repeatDisableTimeWindow", &AudioSetting::repeatDisableTimeWindow);
+    type.Field("spawningAudioSource", &AudioSetting::spawningAudioSource);
+    type.Field("defaultAudioSource", &AudioSetting::defaultAudioSource);
+    type.Field("bgmAudioSource", &AudioSetting::bgmAudioSource);
+    type.Field("unloadUnuseBGM", &AudioSetting::unloadUnuseBGM);
+    type.Field("defaultBGMVol", &AudioSetting::defaultBGMVol);
+    type.Field("defaultEffVol", &AudioSetting::defaultEffVol);
+    type.Field("audioMixer", &AudioSetting::audioMixer);
+    type.Field("audioBgmMinDb", &AudioSetting::audioBgmMinDb);
+    type.Field("audioBgmMaxDb", &AudioSetting::audioBgmMaxDb);
+    type.Field("audioEffMinDb", &AudioSetting::audioEffMinDb);
+    type.Field("audioEffMaxDb", &AudioSetting::audioEffMaxDb);
+}
+
+std::string AudioSetting::FindContentProblem() const
+{
+    if (!spawningAudioSource || !defaultAudioSource || !bgmAudioSource || !audioMixer)
+        return "an audio setting needs its three source templates and its mixer";
+    return {};
 }
 
 } // namespace OrbPackage

@@ -1,14 +1,44 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
-#include "framework/services/audio/AudioData.h"
 
 #include <array>
 #include <map>
+#include <vector>
 
 namespace OrbPackage {
+
+/// One named sound. Content writes it as `click: Sounds/click`, or with its fields in braces.
+struct AudioData {
+    static void Describe(Engine::TypeBuilder<AudioData>& type);
+
+    static AudioData Null() { return {.pitch = 0, .volume = 0}; }
+    bool IsNull() const { return name.empty(); }
+
+    std::string name;
+    Engine::Handle<Engine::AudioClip> clip;
+    std::string clipResourcePath;
+    /// The clip is `assetName` of the bundle `bundleName` instead.
+    bool useAssetBundle = false;
+    std::string bundleName;
+    std::string assetName;
+    /// Applies only when the sound has a source of its own.
+    float pitch = 1;
+    float volume = 1;
+    /// Sounds of one group hold each other back; without a group a sound always plays.
+    std::string groupName;
+};
+
+/// A part of the sound table, in the folder "Audio".
+class AudioProvider final : public Engine::Asset {
+public:
+    static void Describe(Engine::TypeBuilder<AudioProvider>& type);
+
+    std::vector<AudioData> audioList;
+};
 
 class AudioSetting;
 
@@ -78,6 +108,32 @@ private:
     static inline int _currentBgmIndex = 0;
     static inline Engine::Tween _crossFadeSeq;
     static inline Engine::Handle<Engine::AudioSource> _defaultAudioSource;
+};
+
+/// How Audio plays. Of those in the folder "Audio", the one with the highest priority is used.
+class AudioSetting final : public Engine::Asset {
+public:
+    static void Describe(Engine::TypeBuilder<AudioSetting>& type);
+    std::string FindContentProblem() const override;
+
+    int priority = 0;
+    /// Seconds after which a group always sounds again.
+    float repeatTimeWindow = 0;
+    /// Seconds within which it never does.
+    float repeatDisableTimeWindow = 0;
+    Engine::Handle<Engine::AudioSource> spawningAudioSource;
+    Engine::Handle<Engine::AudioSource> defaultAudioSource;
+    Engine::Handle<Engine::AudioSource> bgmAudioSource;
+    /// Unloads a music's bundle when its source is removed.
+    bool unloadUnuseBGM = false;
+    float defaultBGMVol = 1;
+    float defaultEffVol = 1;
+    Engine::Handle<Engine::AudioMixer> audioMixer;
+    /// The mixer's levels at the volumes 0 and 1.
+    float audioBgmMinDb = Engine::AudioMixer::SilentDecibels;
+    float audioBgmMaxDb = 0;
+    float audioEffMinDb = Engine::AudioMixer::SilentDecibels;
+    float audioEffMaxDb = 0;
 };
 
 } // namespace OrbPackage

@@ -2,6 +2,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/content/TypeBuilder.h"
+#include "framework/services/audio/Audio.h"
 
 namespace OrbPackage {
 namespace {
@@ -94,6 +95,32 @@ void AudioPlayer::FollowSource()
     const float heard = audioSource->Time();
     _time = std::clamp(_time + Engine::Clock::RealDeltaTime() * audioSource->Pitch(),
                        heard - SlackSeconds, heard + SlackSeconds);
+}
+
+void AudioPlayOnEvent::Describe(Engine::TypeBuilder<AudioPlayOnEvent>& type)
+{
+    type.Field("startAudio", &AudioPlayOnEvent::startAudio).Names("sound");
+    type.Field("onEnableAudio", &AudioPlayOnEvent::onEnableAudio).Names("sound");
+    type.Field("onDisableAudio", &AudioPlayOnEvent::onDisableAudio).Names("sound");
+    type.Field("onDestroyAudio", &AudioPlayOnEvent::onDestroyAudio).Names("sound");
+}
+
+void AnimOption::Describe(Engine::TypeBuilder<AnimOption>& type)
+{
+    type.Field("targetText", &AnimOption::targetText);
+    type.Method("AudioPlay", &AnimOption::AudioPlay);
+    type.Method("SetText", &AnimOption::SetText);
+}
+
+void AnimOption::AudioPlay(const std::string& name)
+{
+    Audio::PlayOneShot(name);
+}
+
+void AnimOption::SetText(const std::string& txt)
+{
+    if (targetText)
+        targetText->SetText(txt);
 }
 
 } // namespace OrbPackage

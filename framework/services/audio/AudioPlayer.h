@@ -2,7 +2,9 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/analysis/RhythmTarget.h"
-#include "framework/core/OrbAction.h"
+#include "engine/ui/Label.h"
+#include "framework/core/Observable.h"
+#include "framework/services/audio/Audio.h"
 
 namespace OrbPackage {
 
@@ -52,6 +54,34 @@ private:
 
     Engine::Handle<Engine::AudioClip> _audioClip;
     float _time = 0;
+};
+
+/// Plays named sounds at moments of its object's life. An empty name plays nothing.
+class AudioPlayOnEvent final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<AudioPlayOnEvent>& type);
+
+    std::string startAudio;
+    std::string onEnableAudio;
+    std::string onDisableAudio;
+    std::string onDestroyAudio;
+
+private:
+    void OnStarted() override { Audio::PlayOneShot(startAudio); }
+    void OnEnabled() override { Audio::PlayOneShot(onEnableAudio); }
+    void OnDisabled() override { Audio::PlayOneShot(onDisableAudio); }
+    void OnDestroyed() override { Audio::PlayOneShot(onDestroyAudio); }
+};
+
+/// What animation events call to play a sound or to change a caption.
+class AnimOption final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<AnimOption>& type);
+
+    void AudioPlay(const std::string& name);
+    void SetText(const std::string& txt);
+
+    Engine::Handle<Engine::Label> targetText;
 };
 
 } // namespace OrbPackage

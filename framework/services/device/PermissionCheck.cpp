@@ -3,6 +3,7 @@
 #include "engine/content/TypeBuilder.h"
 #include "engine/input/Input.h"
 #include "engine/services/Device.h"
+#include "engine/ui/Label.h"
 
 namespace OrbPackage {
 namespace {
@@ -44,6 +45,43 @@ Engine::Sequence PermissionCheck::PermissionCheckCoroutine()
     onCheck = true;
     co_await AskForStorage();
     onCheck = false;
+}
+
+void AppVersionUI::Describe(Engine::TypeBuilder<AppVersionUI>& type)
+{
+    type.Field("versionText", &AppVersionUI::versionText);
+}
+
+void AppVersionUI::OnEnabled()
+{
+    versionText->SetText("VERSION " CRIMP_VERSION);
+}
+
+void NetworkBase::SettingNetwork()
+{
+    isNetworkInit = true;
+    OnSetting.Raise();
+}
+
+bool NetworkBase::IsConnected()
+{
+    return offLineMode || Engine::Device::Current().IsOnline();
+}
+
+void NetworkBase::JoinRoom(JoinCallback callback)
+{
+    if (IsConnected()) {
+        joinRoomCallback = std::move(callback);
+        onJoinRoom.Raise();
+    } else if (callback) {
+        callback(false, 0, 0);
+    }
+}
+
+void NetworkBase::OnJoinRoom(bool success, int roomID, int charID)
+{
+    if (const JoinCallback callback = std::exchange(joinRoomCallback, {}))
+        callback(success, roomID, charID);
 }
 
 } // namespace OrbPackage

@@ -40,7 +40,7 @@ void FontReplace::OnLocalize()
     const LocalOption own = LocalOption::Find(opt, Localization::language());
     const LocalOption& global = Localization::currentOption;
     if (Localization::language() == defaultLanCode)
-        Show(*label, *_initial);
+        Show(*label, Initial());
     else if (!own.IsNull() || !global.IsNull())
         Show(*label, LookFor(own, global));
 }
@@ -68,9 +68,9 @@ FontReplace::Look FontReplace::LookFor(const LocalOption& own, const LocalOption
     return {
         .font = (own.*font).empty() ? global.*font : own.*font,
         .material = IsRich(textType) ? own.fontMat : global.fontMat,
-        .size = std::floor(_initial->size * scale),
+        .size = std::floor(Initial().size * scale),
         .lineSpacing =
-            FirstPositive(own.defaultLineSpacing, global.defaultLineSpacing, _initial->lineSpacing),
+            FirstPositive(own.defaultLineSpacing, global.defaultLineSpacing, Initial().lineSpacing),
     };
 }
 
@@ -80,7 +80,7 @@ void FontReplace::Show(Engine::TextBlock& label, const Look& look) const
     label.SetFontSize(look.size);
     label.SetLineSpacing(look.lineSpacing);
     if (auto* inWorld = dynamic_cast<Engine::WorldLabel*>(&label))
-        inWorld->SetSharedMaterial(look.material ? look.material : _initial->material);
+        inWorld->SetSharedMaterial(look.material ? look.material : Initial().material);
 }
 
 Engine::TextBlock* FontReplaceTextMesh::FindLabel() const

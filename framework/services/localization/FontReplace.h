@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/content/Enum.h"
-#include "framework/services/localization/LocalOption.h"
+#include "framework/services/localization/Localization.h"
 #include "framework/services/localization/LocalizedComponent.h"
 
 #include <optional>
@@ -43,6 +43,13 @@ private:
     void NoteInitialLook(const Engine::TextBlock& label);
     Look LookFor(const LocalOption& own, const LocalOption& global) const;
     void Show(Engine::TextBlock& label, const Look& look) const;
+
+    /// Noted before the first change of look.
+    const Look& Initial() const
+    {
+        ENGINE_ASSERT(_initial);
+        return *_initial;
+    }
 
     std::optional<Look> _initial;
 };

@@ -3,12 +3,14 @@
 #include "engine/base/Log.h"
 #include "engine/content/Content.h"
 #include "engine/content/TypeBuilder.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Scene.h"
 #include "engine/services/Preferences.h"
 #include "engine/ui/text/Typeface.h"
 #include "framework/core/data/Pref.h"
-#include "framework/services/localization/Languages.h"
 
+#include <algorithm>
+#include <array>
 #include <fmt/ranges.h>
 
 namespace OrbPackage {
@@ -96,7 +98,7 @@ bool Localization::Exists(std::string_view key)
     return mLanguageIndex != NoColumn ? mDictionary.contains(key) : mOldDictionary.contains(key);
 }
 
-void Localization::SetLanguage(std::string name)
+void Localization::SetLanguage(const std::string& name)
 {
     if (HasTexts() && name == mLanguage)
         return;
@@ -159,7 +161,7 @@ void Localization::Load(const TextAsset& file)
     Set(file.Name(), ByteReader(file.text).ReadDictionary());
 }
 
-void Localization::Set(std::string languageName, ByteReader::Dictionary texts)
+void Localization::Set(const std::string& languageName, ByteReader::Dictionary texts)
 {
     mOldDictionary = std::move(texts);
     localizationHasBeenSet = false;
@@ -288,6 +290,78 @@ std::string Localization::Lookup(std::string_view key, int column)
     if (!key.empty())
         Engine::Content::ReportMissing("text", key);
     return std::string(key);
+}
+
+namespace {
+
+constexpr std::string_view OwnFont = "Comfortaa";
+constexpr std::string_view KoreanFont = "NanumSquareRound";
+constexpr std::string_view ThaiFont = "Noto Sans Thai";
+/// Han characters and kana, in both Chinese forms and in Japanese.
+constexpr std::string_view HanFont = "WenQuanYi Micro Hei";
+
+constexpr std::array<Language, 15> All{{
+    {"korean", "한국어", KoreanFont},
+    {"english", "English", ""},
+    {"french", "Français", ""},
+    {"german", "Deutsch", ""},
+    {"indonesian", "Bahasa Indonesia", ""},
+    {"italian", "Italiano", ""},
+    {"japanese", "日本語", HanFont},
+    {"portuguese", "Português", ""},
+    {"russian", "Русский", ""},
+    {"spanish", "Español", ""},
+    {"thai", "ไทย", ThaiFont},
+    {"turkish", "Türkçe", ""},
+    {"vietnamese", "Tiếng Việt", ""},
+    {"chSimple", "简体中文", HanFont},
+    {"chTraditional", "繁體中文", HanFont},
+}};
+
+} // namespace
+
+std::span<const Language> Languages()
+{
+    return All;
+}
+
+const Language* FindLanguage(std::string_view code)
+{
+    const auto found = std::ranges::find(All, code, &Language::code);
+    return found == All.end() ? nullptr : &*found;
+}
+
+std::vector<std::string> FontChainOf(std::string_view code)
+{
+    std::vector<std::string> chain{std::string(OwnFont)};
+    if (const Language* language = FindLanguage(code); language && !language->font.empty())
+        chain.emplace_back(language->font);
+    return chain;
+}
+
+void LocalOption::Describe(Engine::TypeBuilder<LocalOption>& type)
+{
+    type.Field("localCode", &LocalOption::localCode);
+    type.Field("font", &LocalOption::font);
+    type.Field("fontMat", &LocalOption::fontMat);
+    type.Field("fontAsset", &LocalOption::fontAsset);
+    type.Field("defaultFontScale", &LocalOption::defaultFontScale);
+    type.Field("defaultLineSpacing", &LocalOption::defaultLineSpacing);
+    type.Field("isRTL", &LocalOption::isRTL);
+    type.Key("localCode");
+}
+
+LocalOption LocalOption::Find(std::span<const LocalOption> options, std::string_view language)
+{
+    const auto option = std::ranges::find(options, language, &LocalOption::localCode);
+    return option == options.end() ? Null() : *option;
+}
+
+void LocalOptionProvider::Describe(Engine::TypeBuilder<LocalOptionProvider>& type)
+{
+    type.Field("priority", &LocalOptionProvider::priority);
+    type.Field("localAssetName", &LocalOptionProvider::localAssetName);
+    type.Field("localData", &LocalOptionProvider::localData);
 }
 
 } // namespace OrbPackage

@@ -1,11 +1,54 @@
 #pragma once
 
+#include "engine/content/Asset.h"
 #include "engine/scene/Component.h"
-#include "framework/core/OrbAction.h"
+#include "framework/core/Observable.h"
 #include "framework/services/localization/ByteReader.h"
-#include "framework/services/localization/LocalOption.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+class Material;
+} // namespace Engine
 
 namespace OrbPackage {
+
+/// How the labels of one language differ from those that were authored.
+struct LocalOption {
+    static void Describe(Engine::TypeBuilder<LocalOption>& type);
+
+    static LocalOption Null() { return {}; }
+    /// The option of that language, or the null one.
+    static LocalOption Find(std::span<const LocalOption> options, std::string_view language);
+    bool IsNull() const { return localCode.empty(); }
+
+    /// The language, as the table's header names it.
+    std::string localCode;
+    /// An installed family; empty for the game's own.
+    std::string font;
+    /// For labels in the world.
+    Engine::Handle<Engine::Material> fontMat;
+    /// The family for labels that count as rich text.
+    std::string fontAsset;
+    /// For both, 0 or less changes nothing.
+    float defaultFontScale = 0;
+    float defaultLineSpacing = 0;
+    bool isRTL = false;
+};
+
+/// Of those in the folder "Local", the one with the highest priority is used.
+class LocalOptionProvider final : public Engine::Asset {
+public:
+    static void Describe(Engine::TypeBuilder<LocalOptionProvider>& type);
+
+    int priority = 0;
+    /// The main table's name inside "Local".
+    std::string localAssetName;
+    std::vector<LocalOption> localData;
+};
 
 /// Every text that the player sees, by key, in the selected language.
 ///
@@ -32,7 +75,7 @@ public:
 
     static const std::string& language() { return mLanguage; }
     /// Stores the choice. A language without texts leaves the current one, or else gives English.
-    static void SetLanguage(std::string name);
+    static void SetLanguage(const std::string& name);
     static LocalOption GetLocalOption(std::string_view languageName);
 
     static std::string LocalAssetName();
@@ -45,13 +88,13 @@ public:
     static bool SelectLanguage(std::string_view name);
     /// Selects a "key = value" file, which is named after its language.
     static void Load(const Engine::TextAsset& file);
-    static void Set(std::string languageName, ByteReader::Dictionary texts);
+    static void Set(const std::string& languageName, ByteReader::Dictionary texts);
 
     static bool isActive() { return mInstance; }
     /// Made when there is none.
     static Localization* instance();
     const std::string& currentLanguage() const { return mLanguage; }
-    void SetCurrentLanguage(std::string name) { SetLanguage(std::move(name)); }
+    void SetCurrentLanguage(const std::string& name) { SetLanguage(name); }
 
     /// The language changed. Whatever shows texts listens while it is enabled.
     static inline OrbAction<> OnLocalize;
@@ -88,5 +131,22 @@ private:
     static inline int mLanguageIndex = NoColumn;
     static inline std::string mLanguage;
 };
+
+/// The languages that the game is written in, in the order of the text table's columns, each with
+/// the name that its own speakers give it and the font that draws what the game's own font lacks.
+/// The game's own font draws Latin (Vietnamese marks included) and Cyrillic letters.
+struct Language {
+    std::string_view code; ///< As the table's header names it, such as "chSimple".
+    std::string_view ownName;
+    /// An installed family; empty when the game's own font draws every letter.
+    std::string_view font;
+};
+
+std::span<const Language> Languages();
+/// Null for a name that the game does not know.
+const Language* FindLanguage(std::string_view code);
+/// The families that draw the language's letters, the game's own first; for an unknown name only
+/// the game's own.
+std::vector<std::string> FontChainOf(std::string_view code);
 
 } // namespace OrbPackage

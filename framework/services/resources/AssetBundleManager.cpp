@@ -1,7 +1,8 @@
 #include "framework/services/resources/AssetBundleManager.h"
 
-#include "framework/core/PersistentObject.h"
-#include "framework/core/data/PrefOrbPackage.h"
+#include "engine/content/TypeBuilder.h"
+#include "framework/core/UpdatableMonobehaviour.h"
+#include "framework/core/data/Pref.h"
 
 namespace OrbPackage {
 namespace {
@@ -117,6 +118,78 @@ Engine::Sequence AssetBundleManager::Pump()
         }
         co_await Engine::NextFrame();
     }
+}
+
+std::unique_ptr<AssetBundle> AssetBundle::Open(std::string_view name)
+{
+    auto bundle = std::make_unique<AssetBundle>(name);
+    if (name.empty() || Engine::Content::List(bundle->Folder()).empty())
+        return nullptr;
+    return bundle;
+}
+
+void AssetBundle::LoadAllAssets() const
+{
+    Engine::Content::LoadFolder<Engine::Object>(Folder());
+}
+
+void AssetBundle::UnloadAssets() const
+{
+    Engine::Content::Unload(Folder());
+}
+
+std::string AssetBundle::PathOf(std::string_view assetName) const
+{
+    const std::string path = Engine::Content::PathOf(Folder(), assetName);
+    return path.empty() ? fmt::format("{}/{}", Folder(), assetName) : path;
+}
+
+namespace {
+
+Engine::Material* LoadMaterial(std::string_view bundleName, std::string_view name)
+{
+    const AssetBundle* bundle = AssetBundleManager::GetAssetBundleFromFile(bundleName);
+    return bundle ? bundle->LoadAsset<Engine::Material>(name) : nullptr;
+}
+
+} // namespace
+
+void AssignABundleMat::Describe(Engine::TypeBuilder<AssignABundleMat>& type)
+{
+    type.Field("render", &AssignABundleMat::render);
+    type.Field("bundleName", &AssignABundleMat::bundleName);
+    type.Field("matName", &AssignABundleMat::matName);
+}
+
+void AssignABundleMat::OnCreated()
+{
+    if (!render)
+        return;
+    if (Engine::Material* material = LoadMaterial(bundleName, matName))
+        render->SetSharedMaterial(material);
+}
+
+void AssignABundleMatList::Info::Describe(Engine::TypeBuilder<Info>& type)
+{
+    type.Field("bundleName", &Info::bundleName);
+    type.Field("matName", &Info::matName);
+}
+
+void AssignABundleMatList::Describe(Engine::TypeBuilder<AssignABundleMatList>& type)
+{
+    type.Field("render", &AssignABundleMatList::render);
+    type.Field("info", &AssignABundleMatList::info);
+}
+
+void AssignABundleMatList::OnCreated()
+{
+    if (!render)
+        return;
+    std::vector<Engine::Handle<Engine::Material>> materials;
+    materials.reserve(info.size());
+    for (const Info& entry : info)
+        materials.emplace_back(LoadMaterial(entry.bundleName, entry.matName));
+    render->SetSharedMaterials(std::move(materials));
 }
 
 } // namespace OrbPackage

@@ -1,14 +1,43 @@
 #pragma once
 
+#include "engine/content/Content.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Component.h"
-#include "framework/core/OrbAction.h"
-#include "framework/services/resources/AssetBundle.h"
+#include "framework/core/Observable.h"
 
 #include <deque>
 #include <map>
 #include <span>
 
 namespace OrbPackage {
+
+/// A folder below "Bundles" whose assets are loaded by file name and unloaded together.
+class AssetBundle final : public Engine::Object {
+public:
+    /// Null when the folder holds nothing.
+    static std::unique_ptr<AssetBundle> Open(std::string_view name);
+
+    explicit AssetBundle(std::string_view name) : _name(name) {}
+
+    const std::string& Name() const { return _name; }
+
+    /// Null, and reported as missing content, when the bundle holds no such T.
+    template <class T>
+    T* LoadAsset(std::string_view assetName) const
+    {
+        return Engine::Content::Load<T>(PathOf(assetName));
+    }
+
+    void LoadAllAssets() const;
+    /// Handles to what was loaded become null.
+    void UnloadAssets() const;
+
+private:
+    std::string Folder() const { return "Bundles/" + _name; }
+    std::string PathOf(std::string_view assetName) const;
+
+    std::string _name;
+};
 
 /// The bundle is null when it could not be loaded.
 using BundleListener = Engine::Listener<AssetBundle*>;
@@ -51,6 +80,38 @@ private:
     static inline std::deque<std::shared_ptr<BundleQueueEntity>> queue;
     static inline std::vector<std::shared_ptr<BundleQueueEntity>> currentLoadQueue;
     static inline std::map<std::string, std::unique_ptr<AssetBundle>, std::less<>> dict;
+};
+
+/// Gives a renderer a material from a bundle, when created. A missing one changes nothing.
+class AssignABundleMat final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<AssignABundleMat>& type);
+
+    Engine::Handle<Engine::Renderer> render;
+    std::string bundleName;
+    std::string matName;
+
+private:
+    void OnCreated() override;
+};
+
+/// The same, with one material for each part of the renderer's mesh.
+class AssignABundleMatList final : public Engine::Component {
+public:
+    struct Info {
+        static void Describe(Engine::TypeBuilder<Info>& type);
+
+        std::string bundleName;
+        std::string matName;
+    };
+
+    static void Describe(Engine::TypeBuilder<AssignABundleMatList>& type);
+
+    Engine::Handle<Engine::Renderer> render;
+    std::vector<Info> info;
+
+private:
+    void OnCreated() override;
 };
 
 } // namespace OrbPackage

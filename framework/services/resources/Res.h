@@ -1,10 +1,49 @@
 #pragma once
 
-#include "framework/services/resources/ResAsyncManager.h"
+#include "engine/content/Content.h"
+#include "engine/content/Enum.h"
+#include "engine/scene/Component.h"
 
+#include <deque>
 #include <map>
 
 namespace OrbPackage {
+
+/// The object is null when nothing was found.
+using ResCallback = std::function<void(const std::string& path, Engine::Object* object)>;
+
+struct ResAsyncEntity {
+    std::string _path;
+    Engine::Content::Filter _type = nullptr;
+    ResCallback _callback;
+    bool _isCanceled = false;
+};
+
+/// Loads resources into the cache of Res in later frames, one at a time in the order asked.
+class ResAsyncManager final : public Engine::Component {
+public:
+    /// Start-up hook, after the first scene has loaded.
+    static void Init();
+
+    /// Calls back at once when the path is cached. The callback may be empty.
+    template <class T>
+    static void LoadAsync(std::string path, ResCallback callback, std::string_view /*tag*/ = {})
+    {
+        Request({std::move(path), &Engine::Content::Is<T>, std::move(callback)});
+    }
+
+    /// No request for the path calls back. One that is being loaded still fills the cache.
+    static void CancelLoad(std::string_view path);
+
+private:
+    static void Request(ResAsyncEntity entry);
+    static Engine::Sequence Serve();
+    static Engine::Sequence ServeCurrent();
+
+    /// The entry being served stays at the front until it is done.
+    static inline std::deque<ResAsyncEntity> asyncList;
+    static inline ResAsyncEntity* currentLoading = nullptr;
+};
 
 struct ResData;
 
@@ -86,6 +125,64 @@ private:
 
     static inline std::map<std::string, Engine::Handle<Engine::Object>, std::less<>> _pathCache;
     static std::map<std::string, ResData, std::less<>> _preparedDict;
+};
+
+enum class ResType { GameObject, Sprite, Texture2D, Material, AudioClip };
+ENGINE_ENUM(ResType, GameObject, Sprite, Texture2D, Material, AudioClip)
+
+/// A named resource. Only `name` and `path` act; the other fields are the author's notes.
+struct ResData {
+    static void Describe(Engine::TypeBuilder<ResData>& type);
+
+    static ResData Null() { return {}; }
+    bool IsNull() const { return name.empty(); }
+
+    template <class T = Engine::Object>
+    T* Load(bool caching) const
+    {
+        return caching ? Res::LoadFromPath<T>(path) : Res::LoadFromPathAndDontCache<T>(path);
+    }
+    void ClearCache() const { Res::ClearCacheOfPath(path); }
+
+    std::string name;
+    std::string assetPath;
+    std::string path;
+    ResType type = ResType::GameObject;
+    std::string tag;
+    bool isTemporary = false;
+};
+
+/// A part of the resource table, in the folder "Res".
+class ResProvider final : public Engine::Asset {
+public:
+    static void Describe(Engine::TypeBuilder<ResProvider>& type);
+
+    std::vector<ResData> resourcesList;
+};
+
+/// A component's reference to a resource that is loaded, through the cache, only when needed.
+struct ResObj {
+    static void Describe(Engine::TypeBuilder<ResObj>& type);
+
+    static ResObj Null() { return {}; }
+    bool IsNull() const { return path.empty(); }
+
+    template <class T = Engine::Object>
+    T* Load() const
+    {
+        return Res::LoadFromPath<T>(path);
+    }
+    void LoadAsync(ResCallback callback, std::string_view tag = {}) const;
+    void CancelLoad() const { ResAsyncManager::CancelLoad(path); }
+    void ClearCache() const { Res::ClearCacheOfPath(path); }
+
+    void InstanceObj(ResParent parent = {}) const;
+    void InstanceObj(Engine::Vec3 position, const Engine::Quat& rotation,
+                     ResParent parent = {}) const;
+
+    ResType type = ResType::GameObject;
+    std::string assetPath;
+    std::string path;
 };
 
 } // namespace OrbPackage

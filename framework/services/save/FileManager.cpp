@@ -1,12 +1,12 @@
 #include "framework/services/save/FileManager.h"
 
+#include "engine/base/Codec.h"
 #include "engine/base/Log.h"
+#include "engine/base/Text.h"
 #include "engine/content/Content.h"
+#include "engine/content/TypeBuilder.h"
 #include "engine/services/Storage.h"
-#include "framework/services/save/NrbfReader.h"
-#include "framework/services/save/NrbfWriter.h"
-#include "framework/services/save/SaveSettings.h"
-#include "framework/services/save/XmlWriter.h"
+#include "framework/services/save/NrbfFormat.h"
 
 #include <set>
 
@@ -353,4 +353,69 @@ std::shared_ptr<Serializable> FileManager::ReadRecord(Engine::ByteView bytes)
     return Nrbf::Read(bytes);
 }
 
+void FileData::Describe(Engine::TypeBuilder<FileData>& type)
+{
+    type.Field("correctField", &FileData::correctField);
+    type.Field("readTime", &FileData::readTime);
+    type.Field("writeTime", &FileData::writeTime);
+    type.Field("fileBody", &FileData::fileBody);
+}
+
+void SaveSettings::Describe(Engine::TypeBuilder<SaveSettings>& type)
+{
+    type.Field("encryptKey1", &SaveSettings::encryptKey1);
+    type.Field("encryptKey2", &SaveSettings::encryptKey2);
+    type.Field("libraryName", &SaveSettings::libraryName);
+}
+
+const SaveSettings& SaveSettings::Current()
+{
+    static const SaveSettings defaults;
+    return Instance() ? *Instance() : defaults;
+}
+
+std::string SaveSettings::FindContentProblem() const
+{
+    constexpr std::size_t KeyBytes = 8;
+    if (encryptKey1.size() != KeyBytes || encryptKey2.size() != KeyBytes)
+        return "each key must be 8 ASCII characters";
+    return {};
+}
+
 } // namespace OrbPackage
+
+namespace OrbPackage::StringCompressor {
+namespace {
+
+constexpr size_t CountBytes = 4;
+
+} // namespace
+
+std::string CompressString(std::string_view text)
+{
+    Engine::Bytes bytes;
+    for (size_t i = 0; i < CountBytes; ++i)
+        bytes += static_cast<char>(text.size() >> (8 * i));
+    if (!text.empty())
+        bytes += Engine::Codec::Gzip(text);
+    return Engine::Codec::ToBase64(bytes);
+}
+
+std::string DecompressString(std::string_view compressedText)
+{
+    const Engine::Bytes bytes = Engine::Codec::FromBase64(compressedText);
+    if (bytes.size() < CountBytes)
+        throw Engine::DataError("the compressed text has no byte count");
+
+    size_t count = 0;
+    for (size_t i = 0; i < CountBytes; ++i)
+        count |= size_t{static_cast<std::uint8_t>(bytes[i])} << (8 * i);
+    if (count > MaxTextBytes)
+        throw Engine::DataError("the compressed text's byte count is out of range");
+
+    const Engine::ByteView stream = Engine::ByteView(bytes).substr(CountBytes);
+    const Engine::Bytes content = Engine::Codec::Gunzip(stream, count);
+    return Engine::Text::Repair(content).append(count - content.size(), '\0');
+}
+
+} // namespace OrbPackage::StringCompressor

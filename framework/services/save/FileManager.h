@@ -1,13 +1,32 @@
 #pragma once
 
 #include "engine/base/Codec.h"
-#include "framework/services/save/FileData.h"
+#include "engine/base/DateTime.h"
+#include "framework/core/Serializable.h"
+#include "framework/core/data/Pref.h"
 
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace OrbPackage {
+
+/// The envelope that a save file holds around its record.
+class FileData final : public Serializable {
+public:
+    static void Describe(Engine::TypeBuilder<FileData>& type);
+
+    FileData() = default;
+    explicit FileData(std::shared_ptr<Serializable> body) : fileBody(std::move(body)) {}
+
+    /// Filler that changes when a write is tried again.
+    std::string correctField;
+    Engine::DateTime readTime;
+    Engine::DateTime writeTime;
+    std::shared_ptr<Serializable> fileBody;
+};
 
 /// Keeps records in files of the storage folder; docs/save-format.md describes them.
 ///
@@ -141,4 +160,36 @@ private:
     }
 };
 
+/// How save files are written. Changing a key makes every existing save unreadable.
+class SaveSettings final : public Pref<SaveSettings> {
+public:
+    static void Describe(Engine::TypeBuilder<SaveSettings>& type);
+
+    /// The authored settings, or the defaults for a tool that has loaded none.
+    static const SaveSettings& Current();
+
+    std::string FindContentProblem() const override;
+
+    /// The cipher's key and initialisation vector. They ship with the game, so they only keep a
+    /// save from being edited by accident.
+    std::string encryptKey1 = "Tb8!rK3e";
+    std::string encryptKey2 = "Hx4$mW9u";
+    /// What a stream names as the home of our classes. Readers ignore it.
+    std::string libraryName = "Crimp, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+};
+
 } // namespace OrbPackage
+
+/// The short printable form in which stages and rhythm notes are stored: base64 of the text's byte
+/// count (32 bits, little-endian) followed by its gzip stream.
+namespace OrbPackage::StringCompressor {
+
+/// Far above any stage, and low enough that a forged count cannot exhaust the memory.
+inline constexpr int MaxTextBytes = 16 * 1024 * 1024;
+
+std::string CompressString(std::string_view text);
+/// The count decides the length: longer content is cut, shorter content is filled with zeros.
+/// Throws `Engine::DataError` for any text that is not in this form.
+std::string DecompressString(std::string_view compressedText);
+
+} // namespace OrbPackage::StringCompressor

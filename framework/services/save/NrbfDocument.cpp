@@ -43,7 +43,8 @@ private:
     T Read()
     {
         T value;
-        std::memcpy(&value, Take(sizeof(T)).data(), sizeof(T));
+        const auto bytes = Take(sizeof(T));
+        std::memcpy(&value, bytes.data(), bytes.size());
         return value;
     }
 

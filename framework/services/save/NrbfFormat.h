@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/base/Codec.h"
+#include "framework/core/Serializable.h"
+
 #include <cstdint>
 
 /// The object stream inside a save file, as published in [MS-NRBF]. See docs/save-format.md.
@@ -67,4 +70,19 @@ enum class PrimitiveType : std::uint8_t {
 inline constexpr std::int32_t MajorVersion = 1;
 inline constexpr std::int32_t MinorVersion = 0;
 
+/// The record that a stream holds. Members are matched by name: a missing one keeps its default,
+/// and an unknown one is passed over. Whatever the bytes are, this either gives a record of a
+/// registered class or throws Engine::DataError, in bounded time and memory.
+std::shared_ptr<Serializable> Read(Engine::ByteView bytes);
+
+/// The stream of a record of a registered class, and of everything that it holds.
+Engine::Bytes Write(const Serializable& root, const std::string& libraryName);
+
 } // namespace OrbPackage::Nrbf
+
+namespace OrbPackage {
+
+/// A record of a registered class as XML: an element for each saved field, and none for a null.
+std::string ToXml(const Serializable& record);
+
+} // namespace OrbPackage

@@ -1,4 +1,4 @@
-#include "framework/services/save/NrbfReader.h"
+#include "framework/services/save/NrbfFormat.h"
 
 #include "engine/base/DateTime.h"
 #include "engine/content/TypeBuilder.h"
@@ -166,13 +166,13 @@ private:
     }
 
     /// A boxed number is usually written in place, but may be an object of its own.
-    const Value& Unboxed(const Value& value)
+    const Value* Unboxed(const Value* value)
     {
-        if (!std::holds_alternative<Reference>(value))
+        if (!std::holds_alternative<Reference>(*value))
             return value;
-        const Value* inner = Follow(value).FindMember("m_value");
+        const Value* inner = Follow(*value).FindMember("m_value");
         Require(inner, WrongType);
-        return *inner;
+        return inner;
     }
 
     void Fill(const Shape& shape, const Value* value, void* address)
@@ -184,7 +184,7 @@ private:
 
         switch (shape.kind) {
         case Kind::Primitive:
-            return FillPrimitive(shape.primitive, Unboxed(*value), target);
+            return FillPrimitive(shape.primitive, *Unboxed(value), target);
         case Kind::String:
             target.As<std::string>() = Follow(*value, Object::Kind::String).text;
             return;

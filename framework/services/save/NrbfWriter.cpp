@@ -1,4 +1,4 @@
-#include "framework/services/save/NrbfWriter.h"
+#include "framework/services/save/NrbfFormat.h"
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Text.h"

@@ -10,7 +10,7 @@
 #include "framework/services/ads/AdHandler.h"
 #include "framework/services/device/PermissionCheck.h"
 #include "framework/services/localization/Localization.h"
-#include "framework/ui/dialogs/ModalNormal.h"
+#include "framework/ui/dialogs/MenuModal.h"
 #include "framework/ui/menu/MenuManager.h"
 
 namespace OrbPackage::Sample {

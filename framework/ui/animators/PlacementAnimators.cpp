@@ -2,8 +2,8 @@
 
 #include "engine/base/Clock.h"
 #include "engine/content/TypeBuilder.h"
-#include "framework/core/util/RectTransformExtension.h"
-#include "framework/ui/effects/EffectRandom.h"
+#include "framework/core/util/TransformExtension.h"
+#include "framework/ui/effects/Fragments.h"
 
 namespace OrbPackage {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/ui/AnchoredRect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "framework/ui/menu/MenuHandlers.h"
+#include "framework/ui/menu/Menu.h"
 #include "framework/ui/menu/MenuWithTween.h"
 
 #include <filesystem>

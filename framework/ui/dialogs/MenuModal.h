@@ -1,6 +1,10 @@
 #pragma once
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "framework/core/meta/Cost.h"
+#include "framework/ui/dialogs/PauseGame.h"
 #include "framework/ui/menu/MenuWithTween.h"
 
 namespace OrbPackage {
@@ -43,10 +47,60 @@ protected:
     std::function<void()> _subCallback;
 
 private:
-    void Answer(std::function<void()> callback);
+    void Answer(const std::function<void()>& callback);
 };
 
 template <class T>
-class MenuModal : public MenuOf<T, ModalMenu> {};
+using MenuModal = MenuOf<T, ModalMenu>;
+
+/// The message dialog. A button without a caption is hidden.
+class ModalNormal final : public PausingMenu<MenuModal<ModalNormal>> {
+public:
+    static void Describe(Engine::TypeBuilder<ModalNormal>& type);
+
+    /// Opens a copy of the object dictionary's template and fills it; null without a menu manager.
+    static ModalNormal* Show(const ModalContents& contents,
+                             std::string_view templateName = "modal");
+
+    void Init(const ModalContents& modalContents) override;
+    void Opening() override;
+
+    Engine::Handle<Engine::Image> icon;
+    Engine::Handle<Engine::Label> titleText;
+    /// Hidden when there is no title.
+    Engine::Handle<Engine::SceneObject> titleFrame;
+    Engine::Handle<Engine::Label> messageText;
+    Engine::Handle<Engine::Label> yesText;
+    Engine::Handle<Engine::Label> noText;
+    Engine::Handle<Engine::Label> subText;
+    bool timePauseOnEnable = false;
+};
+
+/// The dialog that the wallet opens when a currency falls short. It pauses the game, and leads to
+/// that currency's shop unless its opener has other plans.
+class MenuCreditBuyModal : public PausingMenu<MenuWithTween<MenuCreditBuyModal>> {
+public:
+    using DescribedRoot = MenuCreditBuyModal;
+    static void Describe(Engine::TypeBuilder<MenuCreditBuyModal>& type);
+
+    MenuCreditBuyModal();
+
+    void Opening() override;
+
+    virtual void Init(CostType costType) { _costType = costType; }
+    /// With a yes callback, the dialog stays open after it.
+    virtual void Init(std::function<void()> yesCallback, std::function<void()> noCallback,
+                      CostType costType);
+    virtual void OnButtonMoveToShop();
+    virtual void OnButtonCancel();
+
+protected:
+    virtual void MoveToCashPointShop() = 0;
+    virtual void MoveToPointShop() = 0;
+
+    CostType _costType = CostType::Free;
+    std::function<void()> _yesCallback;
+    std::function<void()> _noCallback;
+};
 
 } // namespace OrbPackage

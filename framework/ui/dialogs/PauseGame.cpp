@@ -7,7 +7,7 @@ namespace OrbPackage {
 
 void PauseGame::Describe(Engine::TypeBuilder<PauseGame>& type)
 {
-    type.Static("pauseDepth", &_pauseDepth);
+    type.Static("pauseDepth", &pauseDepth);
     type.Method("Pause", &Pause);
     type.Method("Resume", &Resume);
     type.Method("StrogResume", &StrogResume);
@@ -16,28 +16,28 @@ void PauseGame::Describe(Engine::TypeBuilder<PauseGame>& type)
 
 void PauseGame::Pause()
 {
-    if (_pauseDepth++ == 0) {
+    if (pauseDepth++ == 0) {
         OnGamePause.Raise(true);
-        _timeScaleStored = Engine::Clock::TimeScale();
+        timeScaleStored = Engine::Clock::TimeScale();
     }
     Engine::Clock::SetTimeScale(0);
 }
 
 void PauseGame::Resume()
 {
-    if (_pauseDepth > 1)
-        --_pauseDepth;
+    if (pauseDepth > 1)
+        --pauseDepth;
     else
         StrogResume();
 }
 
 void PauseGame::StrogResume()
 {
-    if (std::exchange(_pauseDepth, 0) == 0)
+    if (std::exchange(pauseDepth, 0) == 0)
         return;
     ++_resumeCount;
     PauseHold::_inForce = 0;
-    Engine::Clock::SetTimeScale(_timeScaleStored);
+    Engine::Clock::SetTimeScale(timeScaleStored);
     OnGamePause.Raise(false);
 }
 

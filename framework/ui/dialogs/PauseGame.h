@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/OrbAction.h"
+#include "framework/core/Observable.h"
 
 #include <optional>
 
@@ -15,7 +15,7 @@ public:
     static void Resume();
     /// Ends all pauses at once.
     static void StrogResume();
-    static int GetPauseDepth() { return _pauseDepth; }
+    static int GetPauseDepth() { return pauseDepth; }
 
     /// True as the first pause begins, false when the last has ended.
     static inline OrbAction<bool> OnGamePause;
@@ -23,8 +23,8 @@ public:
 private:
     friend class PauseHold;
 
-    static inline int _pauseDepth = 0;
-    static inline float _timeScaleStored = 1;
+    static inline int pauseDepth = 0;
+    static inline float timeScaleStored = 1;
     /// Counts the times that the game went on, which tells a hold whether its pause still stands.
     static inline int _resumeCount = 0;
 };
@@ -46,6 +46,33 @@ private:
 
     std::optional<int> _takenAt;
     static inline int _inForce = 0;
+};
+
+/// Adds a pause to the screen class Base. The screen takes `_pause` when it sees fit; it is given
+/// back however the screen ends.
+template <class Base>
+class PausingMenu : public Base {
+public:
+    void Dead() override
+    {
+        _pause.Release();
+        Base::Dead();
+    }
+
+    void Disable() override
+    {
+        _pause.Release();
+        Base::Disable();
+    }
+
+protected:
+    void OnDisabled() override
+    {
+        _pause.Release();
+        Base::OnDisabled();
+    }
+
+    PauseHold _pause;
 };
 
 } // namespace OrbPackage

@@ -125,6 +125,7 @@ void ToasterMessage::ShowNext()
 {
     Owner().MoveToLastSibling();
     TransformExtension::ClearImmediate(_displayAnchor);
+    ENGINE_ASSERT(_storeAnchor->ChildCount() > 0);
     SceneObject* toast = _storeAnchor->Child(0);
     PutUnder(toast, _displayAnchor);
     _isPoped = true;

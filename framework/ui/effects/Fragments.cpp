@@ -3,7 +3,6 @@
 #include "engine/base/Clock.h"
 #include "engine/content/TypeBuilder.h"
 #include "framework/core/util/Utility.h"
-#include "framework/ui/effects/EffectRandom.h"
 
 namespace OrbPackage {
 namespace {

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/base/Random.h"
 #include "engine/physics/RigidBody.h"
 #include "framework/core/UpdatableMonobehaviour.h"
-#include "framework/core/util/Range.h"
+#include "framework/core/util/NumberExtensions.h"
 
 // Broken things, whose rigid bodies fly apart whenever the component is enabled.
 
@@ -68,5 +69,20 @@ private:
     /// 0 while there is no burst.
     float _exploStartTime = 0;
 };
+
+/// The generator for what is only seen or heard, so that it never changes how a game goes.
+inline Engine::Random& EffectRandom()
+{
+    static Engine::Random random;
+    return random;
+}
+
+/// Each part lies between minus and plus that of `reach`.
+inline Engine::Vec3 RandomSpread(Engine::Vec3 reach)
+{
+    Engine::Random& random = EffectRandom();
+    return {random.Range(-reach.x, reach.x), random.Range(-reach.y, reach.y),
+            random.Range(-reach.z, reach.z)};
+}
 
 } // namespace OrbPackage

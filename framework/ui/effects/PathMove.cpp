@@ -1,8 +1,11 @@
 #include "framework/ui/effects/PathMove.h"
 
+#include "engine/base/Clock.h"
 #include "engine/content/TypeBuilder.h"
+#include "engine/platform/Screen.h"
 #include "engine/tween/Tweens.h"
-#include "framework/ui/effects/EffectRandom.h"
+#include "framework/services/audio/Audio.h"
+#include "framework/ui/effects/Fragments.h"
 
 namespace OrbPackage {
 namespace {
@@ -110,6 +113,116 @@ std::vector<Vec3> HoverMove::PickWaypoints() const
     points[points.size() - 2] = home - lead;
     points.back() = home;
     return points;
+}
+
+void FaceToCam::Describe(Engine::TypeBuilder<FaceToCam>& type)
+{
+    type.Field("camAnchor", &FaceToCam::_camAnchor);
+    type.Field("targetAnchor", &FaceToCam::_targetAnchor);
+    type.Field("activeRange", &FaceToCam::_activeRange);
+    type.Method("SetCamAnchor", &FaceToCam::SetCamAnchor);
+    type.Method("LookAtCam", &FaceToCam::LookAtCam);
+}
+
+void FaceToCam::OnCreated()
+{
+    for (const Engine::SceneObject* child : Anchor().Children())
+        _targetRenderer.push_back(child->Get<Engine::Renderer>());
+}
+
+void FaceToCam::OnUpdate(float, float, float, float)
+{
+    if (!_camAnchor || !_camAnchor->IsActive())
+        return;
+    for (const Engine::Renderer* renderer : _targetRenderer) {
+        if (!renderer || !renderer->IsVisible())
+            continue;
+        const float distance = glm::distance(renderer->Owner().Position(), _camAnchor->Position());
+        if (_activeRange <= 0 || distance <= _activeRange)
+            Turn(renderer->Owner());
+    }
+}
+
+void FaceToCam::LookAtCam()
+{
+    if (_camAnchor)
+        for (Engine::SceneObject* child : Anchor().Children())
+            Turn(*child);
+}
+
+void FaceToCam::Turn(Engine::SceneObject& object) const
+{
+    const Engine::Vec3 camera = _camAnchor->Position();
+    object.LookAt({camera.x, object.Position().y, camera.z});
+}
+
+void SpriteFitToCam::Describe(Engine::TypeBuilder<SpriteFitToCam>& type)
+{
+    type.Field("_cam", &SpriteFitToCam::_cam);
+    type.Field("_sprite", &SpriteFitToCam::_sprite);
+    type.Field("_multiply", &SpriteFitToCam::_multiply);
+}
+
+void SpriteFitToCam::OnEnabled()
+{
+    const float distance = std::abs(_sprite->Owner().LocalPosition().z);
+    const float height =
+        distance * std::tan(_cam->FieldOfView() / 2 * Engine::DegToRad) * _multiply;
+    _sprite->SetSize({height * Engine::Screen::Aspect(), height});
+}
+
+namespace {
+
+/// What is left to a particle that has arrived.
+constexpr float LastMomentSeconds = 0.01f;
+constexpr float SoundChance = 0.3f;
+constexpr float QuietestVolume = 0.2f;
+
+void PlayArrival()
+{
+    Engine::Random& random = EffectRandom();
+    if (random.Value() < SoundChance)
+        Audio::PlayOneShot("coinCollect", random.Range(QuietestVolume, 1.0f));
+}
+
+} // namespace
+
+void ParticleToPos::Describe(Engine::TypeBuilder<ParticleToPos>& type)
+{
+    type.Field("_target", &ParticleToPos::_target);
+    type.Field("_partSys", &ParticleToPos::_partSys);
+    type.Field("_lerpSpeed", &ParticleToPos::_lerpSpeed);
+    type.Field("_minDist", &ParticleToPos::_minDist);
+    type.Static("_enableParticleSound", &_enableParticleSound);
+}
+
+void ParticleToPos::OnCreated()
+{
+    if (!_partSys)
+        _partSys = Owner().Get<Engine::ParticleSystem>();
+}
+
+void ParticleToPos::OnFrame()
+{
+    if (!_target || !_partSys)
+        return;
+    const Engine::SceneObject& emitter = _partSys->Owner();
+    const bool isLocal = _partSys->space == Engine::ParticleRecipe::Space::Local;
+    const Engine::Vec3 goal = _target->Position();
+    const float step = Engine::Clock::DeltaTime() * _lerpSpeed;
+
+    for (Engine::Particle& particle : _partSys->Particles()) {
+        if (particle.remainingSeconds <= LastMomentSeconds)
+            continue;
+        const Engine::Vec3 place = Engine::MoveTowards(
+            isLocal ? emitter.PointToWorld(particle.position) : particle.position, goal, step);
+        particle.position = isLocal ? emitter.PointToLocal(place) : place;
+        if (glm::dot(goal - place, goal - place) >= _minDist)
+            continue;
+        particle.remainingSeconds = LastMomentSeconds;
+        if (_enableParticleSound)
+            PlayArrival();
+    }
 }
 
 } // namespace OrbPackage

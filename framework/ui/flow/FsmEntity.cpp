@@ -2,7 +2,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/content/TypeBuilder.h"
-#include "framework/core/data/PrefOrbPackage.h"
+#include "framework/core/data/Pref.h"
 
 namespace OrbPackage {
 namespace {
@@ -110,6 +110,38 @@ FsmEntity* FsmEntity::InstaceFsmObj(Engine::SceneObject* parent) const
     FsmEntity* copy = Engine::Instantiate(this, parent);
     copy->Owner().SetName(Owner().Name());
     return copy;
+}
+
+void MenuOptFsmBack::Describe(Engine::TypeBuilder<MenuOptFsmBack>& type)
+{
+    type.Shorthand("eventName");
+    type.Field("eventName", &MenuOptFsmBack::_eventName);
+}
+
+void MenuOptFsmBack::OnBackEvent()
+{
+    FsmEntity::SendEvent(_eventName);
+}
+
+void MenuOptFsmStateBack::OnBackEvent()
+{
+    FsmEntity::GoToPreviousState();
+}
+
+void OnButtonFsmEvent::Describe(Engine::TypeBuilder<OnButtonFsmEvent>& type)
+{
+    type.Shorthand("eventName");
+    type.Field("eventName", &OnButtonFsmEvent::_eventName);
+}
+
+void OnButtonFsmEvent::ButtonAct()
+{
+    FsmEntity::SendEvent(_eventName);
+}
+
+void OnButtonFsmStateBack::ButtonAct()
+{
+    FsmEntity::GoToPreviousState();
 }
 
 } // namespace OrbPackage

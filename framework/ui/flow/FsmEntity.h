@@ -2,6 +2,8 @@
 
 #include "engine/machine/StateMachine.h"
 #include "engine/scene/Scene.h"
+#include "framework/ui/menu/Menu.h"
+#include "framework/ui/widgets/OnButtonAction.h"
 
 namespace OrbPackage {
 
@@ -46,6 +48,39 @@ private:
     static inline Engine::Handle<Engine::SceneObject> _fsmAnchor;
 
     Engine::Handle<Engine::StateMachine> _fsm;
+};
+
+// Components through which a button, or the back key of a screen whose back control is
+// InvokeBackEvent, moves the current state machine.
+
+/// `MenuOptFsmBack:` sends "BACK", and `MenuOptFsmBack: EXIT` that event.
+class MenuOptFsmBack final : public Engine::Component, public IMenuManagerEventHandler {
+public:
+    static void Describe(Engine::TypeBuilder<MenuOptFsmBack>& type);
+    void OnBackEvent() override;
+
+private:
+    std::string _eventName = "BACK";
+};
+
+class MenuOptFsmStateBack final : public Engine::Component, public IMenuManagerEventHandler {
+public:
+    void OnBackEvent() override;
+};
+
+/// `OnButtonFsmEvent: SELECT`
+class OnButtonFsmEvent final : public OnButtonAction {
+public:
+    static void Describe(Engine::TypeBuilder<OnButtonFsmEvent>& type);
+    void ButtonAct() override;
+
+private:
+    std::string _eventName;
+};
+
+class OnButtonFsmStateBack final : public OnButtonAction {
+public:
+    void ButtonAct() override;
 };
 
 } // namespace OrbPackage

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/content/Enum.h"
-#include "framework/ui/flow/PMInstantAction.h"
+#include "framework/ui/flow/SimpleActions.h"
 
 // Actions on screens. In a scene without a menu manager they only finish.
 

@@ -3,7 +3,6 @@
 #include "engine/base/Clock.h"
 #include "engine/content/TypeBuilder.h"
 #include "engine/machine/StateMachine.h"
-#include "framework/core/util/InitSceneFromPM.h"
 #include "framework/services/audio/Audio.h"
 #include "framework/services/resources/AssetBundleManager.h"
 #include "framework/ui/dialogs/PauseGame.h"
@@ -117,13 +116,13 @@ void PMSceneLoad::OnUpdate()
     case Step::LoadingInterScene:
         return LoadInterSceneIsEnd();
     case Step::AwaitBundleLoadInterSceneStage:
-        return GoTo(Step::LoadingInterSceneEnd);
+        return AwaitBundleLoadInterSceneStageEnd();
     case Step::LoadingInterSceneEnd:
         return LoadSene();
     case Step::LoadingScene:
         return LoadSceneIsEnd();
     case Step::AwaitBundleLoadSceneStage:
-        return GoTo(Step::LoadingSceneEnd);
+        return AwaitBundleLoadSceneStageEnd();
     case Step::LoadingSceneEnd:
         return InitScene();
     default:
@@ -202,8 +201,7 @@ void PMSceneLoad::InitScene()
     }
     _isEndOFSceneInit = !_useInitSceneComp;
     if (_useInitSceneComp)
-        RunInitialiser(_initSceneCompName,
-                       Engine::Guarded(this, [this] { _isEndOFSceneInit = true; }));
+        RunInitialiser(_initSceneCompName, Engine::Guarded(this, [this] { CallbackInitScene(); }));
 }
 
 void PMSceneLoad::Complete()

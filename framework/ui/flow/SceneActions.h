@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/machine/MachineAction.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 
 // Actions that load a scene or wait for one.
@@ -45,13 +46,17 @@ private:
     void LoadStart();
     void LoadSene();
     void LoadInterSceneIsEnd();
+    void AwaitBundleLoadInterSceneStageEnd() { GoTo(Step::LoadingInterSceneEnd); }
     void LoadSceneIsEnd();
+    void AwaitBundleLoadSceneStageEnd() { GoTo(Step::LoadingSceneEnd); }
     void SwitchMusic(float crossFadeSeconds) const;
     /// True when bundles were asked for.
     bool AssetBundleProcess();
     void LoadedAssetBundle(AssetBundle*) { --_loadedCountdown; }
     void ReadAhead();
     void InitScene();
+    /// The scene's initialiser is done with it.
+    void CallbackInitScene() { _isEndOFSceneInit = true; }
     void Complete();
     void Abandon();
     void Uncover();
@@ -104,6 +109,15 @@ private:
 
     std::string _sceneName;
     std::string _eventName;
+};
+
+/// A part of a scene that a state machine asks to prepare itself.
+class InitSceneFromPM : public Engine::Component {
+public:
+    /// Calls back when it is ready, perhaps before returning.
+    virtual void InitScene(std::function<void()> callback) = 0;
+    /// Reads ahead, while the scene settles, content that InitScene will need; nothing changes.
+    virtual void ReadAhead() {}
 };
 
 } // namespace OrbPackage

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/content/Enum.h"
-#include "framework/ui/flow/PMInstantAction.h"
+#include "framework/ui/flow/SimpleActions.h"
 #include "framework/ui/widgets/OnButtonAction.h"
 
 // What the flow's machines and the tutorials' own machines and buttons do to the running tutorial.

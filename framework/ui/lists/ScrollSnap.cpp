@@ -2,7 +2,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/content/TypeBuilder.h"
-#include "framework/core/util/RectTransformExtension.h"
+#include "framework/core/util/TransformExtension.h"
 #include "framework/ui/menu/MenuManager.h"
 
 namespace OrbPackage {
@@ -84,7 +84,7 @@ void ScrollIndicator::Init()
 {
     if (const MenuManager* manager = MenuManager::Instance())
         _categoryScrollRightX =
-            manager->mainMenuPanel->CanvasSize().x - _contents->Size().x + ArrowSlack;
+            manager->mainMenuPanel->_CanvasSize->x - _contents->Size().x + ArrowSlack;
 }
 
 void ScrollIndicator::UpdateScrollSideArrow()

@@ -2,7 +2,7 @@
 
 #include "engine/tween/Tween.h"
 #include "engine/ui/ScrollView.h"
-#include "framework/core/OrbAction.h"
+#include "framework/core/Observable.h"
 
 // Companions of a view that scrolls sideways. Lengths are canvas units.
 

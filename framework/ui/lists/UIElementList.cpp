@@ -2,6 +2,7 @@
 
 #include "engine/content/TypeBuilder.h"
 #include "framework/core/util/NumberExtensions.h"
+#include "framework/core/util/TransformExtension.h"
 
 namespace OrbPackage {
 
@@ -156,6 +157,7 @@ void UIElementList::HideOffScreenUI()
 {
     if (!hideElement.hideCanvas)
         return;
+    _uiScale = contentsRect->Owner().WorldScale().x;
     const auto move = [this](SceneObject& from, SceneObject& to, bool ifVisible) {
         for (int i = from.ChildCount() - 1; i >= 0; --i)
             if (SceneObject* child = from.Child(i);
@@ -169,11 +171,23 @@ void UIElementList::HideOffScreenUI()
 bool UIElementList::IsVisible(const AnchoredRect* r) const
 {
     const Vec2 corner = r->Owner().Position();
-    const Vec2 size = r->Size() * contentsRect->Owner().WorldScale().x;
+    const Vec2 size = r->Size() * _uiScale;
     const Vec2 min = hideElement.minAnchor->Position();
     const Vec2 max = hideElement.maxAnchor->Position();
     return axis == ListAxis::Y ? corner.y - size.y < max.y && corner.y > min.y
                                : corner.x < max.x && min.x < corner.x + size.x;
+}
+
+void UISpawnPool::Describe(Engine::TypeBuilder<UISpawnPool>& type)
+{
+    type.Shorthand("poolAnchor");
+    type.Field("poolAnchor", &UISpawnPool::poolAnchor);
+}
+
+void UISpawnPool::Place(Engine::SceneObject& element, Engine::SceneObject* parent, Engine::Vec2 pos)
+{
+    TransformExtension::SetParentAndAnchoredPos(Engine::AnchoredRect::Of(element), parent, pos);
+    element.SetActive(true);
 }
 
 } // namespace OrbPackage

@@ -2,11 +2,33 @@
 
 #include "engine/content/Enum.h"
 #include "engine/scene/Component.h"
-#include "framework/ui/menu/MenuHandlers.h"
 
 #include <span>
 
+// What a component on a screen's own object implements to hear of the screen. Children hear
+// nothing.
+
 namespace OrbPackage {
+
+class IMenuEventHandler {
+public:
+    virtual void OnMenuOpening() {}
+    virtual void OnMenuLive() {}
+    virtual void OnMenuStateChange() {}
+    virtual void OnMenuClosing() {}
+
+protected:
+    ~IMenuEventHandler() = default;
+};
+
+/// Gets the back key when the screen's back control is InvokeBackEvent.
+class IMenuManagerEventHandler {
+public:
+    virtual void OnBackEvent() = 0;
+
+protected:
+    ~IMenuManagerEventHandler() = default;
+};
 
 enum class MenuLifeStep { Dead, Opening, Live, Closing };
 ENGINE_ENUM(MenuLifeStep, Dead, Opening, Live, Closing)
@@ -69,7 +91,8 @@ public:
     MenuBackEventControlType backControl = MenuBackEventControlType::NoBackEvent;
 
 protected:
-    MenuLifeStep _MenuLifeStep = MenuLifeStep::Dead;
+    // The name that content and scripts know the step by; a member, it meets no compiler name.
+    MenuLifeStep _MenuLifeStep = MenuLifeStep::Dead; // NOLINT(bugprone-reserved-identifier)
     int _menuState = 0;
 
 private:
@@ -77,6 +100,13 @@ private:
     template <class Handler>
     void Notify(void (Handler::*notification)());
 };
+
+template <class Base>
+class PausingMenu;
+template <class T>
+class MenuImmediatly;
+template <class T>
+class MenuWithTween;
 
 /// Gives the screen class T its `Instance()`: the one created last, or null.
 template <class T, class Variant = Menu>
@@ -93,6 +123,15 @@ protected:
     }
 
 private:
+    MenuOf() = default;
+    friend T;
+    template <class>
+    friend class PausingMenu;
+    template <class>
+    friend class MenuImmediatly;
+    template <class>
+    friend class MenuWithTween;
+
     static inline Engine::Handle<T> _instance;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "framework/ui/menu/Menu.h"
 #include "framework/ui/menu/MenuWithTween.h"
 
 namespace OrbPackage {
@@ -27,6 +29,30 @@ private:
     int _priority = 0;
     Engine::Handle<Engine::Graphic> _coverImage;
     std::function<void()> _liveCallback;
+};
+
+/// A plain start screen: after a wait it offers a button, which loads a scene behind a progress
+/// bar.
+class MenuStartPage final : public MenuOf<MenuStartPage> {
+public:
+    static void Describe(Engine::TypeBuilder<MenuStartPage>& type);
+
+    bool Open() override;
+    void Opening() override;
+    void Live() override;
+    void OnButtonStart();
+
+private:
+    void OnEnabled() override;
+    Engine::Sequence LoadingScene();
+
+    bool _openOnEnable = false;
+    Engine::Handle<Engine::SceneObject> _startBtnObject;
+    Engine::Handle<Engine::SceneObject> _loadingObject;
+    std::string _loadingSceneName;
+    float _waitTimeForLive = 0;
+    Engine::Handle<Engine::Image> _progressImage;
+    bool _isLoadingStart = false;
 };
 
 } // namespace OrbPackage

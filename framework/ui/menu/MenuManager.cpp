@@ -1,11 +1,11 @@
 #include "framework/ui/menu/MenuManager.h"
 
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/content/TypeBuilder.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/data/ObjectDictionary.h"
-#include "framework/core/util/BackProcHandler.h"
 #include "framework/ui/menu/TutorialMenus.h"
 
 namespace OrbPackage {
@@ -114,8 +114,10 @@ void MenuManager::RaiseAlwaysTopMenus()
     if (!std::ranges::is_partitioned(_menuActived, IsOrdinary))
         std::ranges::stable_partition(_menuActived, IsOrdinary);
 
+    _alwaysTopMenuIndex = 0;
     const auto topmost = _menuActived.rbegin();
     for (auto menu = topmost; menu != _menuActived.rend() && !IsOrdinary(*menu); ++menu) {
+        ++_alwaysTopMenuIndex;
         SceneObject& object = (*menu)->Owner();
         const auto isSibling = [&](Menu* other) {
             return other->Owner().Parent() == object.Parent();
@@ -125,6 +127,15 @@ void MenuManager::RaiseAlwaysTopMenus()
         if (object.SiblingIndex() != place)
             object.SetSiblingIndex(place);
     }
+}
+
+void MenuManager::PrintActiveMenu() const
+{
+    std::string names;
+    for (const Menu* menu : _menuActived)
+        if (!IsGone(menu))
+            names += (names.empty() ? "" : ", ") + menu->Name();
+    Engine::Log::Info(fmt::format("Open screens: {}", names.empty() ? "none" : names));
 }
 
 void MenuManager::OnFocusChanged(bool hasFocus)
@@ -279,6 +290,24 @@ void MenuManager::PopDefaultBackEventMenu()
         OpenMenu(defaultBackEventMenu);
     else
         OpenMenu(ObjectDictionary::GetObject<SceneObject>(defaultBackEventMenu));
+}
+
+void MenuPanel::Describe(Engine::TypeBuilder<MenuPanel>& type)
+{
+    type.Field("usedCanvas", &MenuPanel::_usedCanvas);
+}
+
+Engine::Canvas& MenuPanel::UsedCanvas() const
+{
+    Engine::Canvas* canvas =
+        _usedCanvas ? _usedCanvas.Get() : Owner().GetInParents<Engine::Canvas>();
+    ENGINE_ASSERT(canvas);
+    return *canvas;
+}
+
+Engine::SceneObject* MenuPanel::AttachPrefab(const Engine::SceneObject* original)
+{
+    return Engine::Instantiate(original, &Owner());
 }
 
 } // namespace OrbPackage

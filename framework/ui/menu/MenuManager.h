@@ -1,9 +1,10 @@
 #pragma once
 
 #include "engine/content/Content.h"
-#include "framework/core/OrbAction.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/Canvas.h"
+#include "framework/core/Observable.h"
 #include "framework/ui/menu/Menu.h"
-#include "framework/ui/menu/MenuPanel.h"
 
 #include <map>
 #include <optional>
@@ -14,7 +15,62 @@ class Button;
 
 namespace OrbPackage {
 
-class BackProcHandler;
+/// What a canvas layer tells the screens on it about itself, read as fields: its object, its
+/// rectangle, and its canvas's size in canvas units (`_CanvasSize`) and as the canvas's scale
+/// draws it (`_ScreenSize`). Screens lay themselves out against `_CanvasSize` of the main panel.
+/// Each read is worked out anew, since the canvas follows the window. A panel passes itself.
+template <class Panel>
+class PanelMeasures {
+private:
+    friend Panel;
+
+    explicit PanelMeasures(const Panel* panel)
+        : _Tf(panel, [](const Panel& p) -> Engine::SceneObject& { return p.Owner(); }),
+          _Rect(panel, [](const Panel& p) { return Engine::AnchoredRect::Around(&p.Owner()); }),
+          _CanvasSize(panel, [](const Panel& p) { return p.UsedCanvas().Size(); }),
+          _ScreenSize(panel, [](const Panel& p) {
+              // Reading the size settles the canvas, and with it the scale.
+              const Engine::Vec2 size = p.UsedCanvas().Size();
+              return size * Engine::Vec2(p.UsedCanvas().Owner().LocalScale());
+          })
+    {}
+
+public:
+    // The names that content, scripts and the screens know these by; members of a class, they
+    // meet no name of the compiler's.
+    ReadOnly<Panel, Engine::SceneObject&> _Tf;    // NOLINT(bugprone-reserved-identifier)
+    ReadOnly<Panel, Engine::AnchoredRect*> _Rect; // NOLINT(bugprone-reserved-identifier)
+    ReadOnly<Panel, Engine::Vec2> _CanvasSize;    // NOLINT(bugprone-reserved-identifier)
+    ReadOnly<Panel, Engine::Vec2> _ScreenSize;    // NOLINT(bugprone-reserved-identifier)
+};
+
+/// A layer of the interface, whose children are screens.
+class MenuPanel final : public Engine::Component, public PanelMeasures<MenuPanel> {
+public:
+    static void Describe(Engine::TypeBuilder<MenuPanel>& type);
+
+    MenuPanel() : PanelMeasures(this) {}
+
+    /// The authored canvas, or else the nearest one on or above the layer.
+    Engine::Canvas& UsedCanvas() const;
+
+    Engine::SceneObject* AttachPrefab(const Engine::SceneObject* original);
+    template <class T>
+    T* AttachPrefabAndGet(const Engine::SceneObject* original)
+    {
+        return AttachPrefab(original)->Get<T>();
+    }
+
+private:
+    Engine::Handle<Engine::Canvas> _usedCanvas;
+};
+
+/// Asked by the menu manager before the back key opens the default screen.
+class BackProcHandler : public Engine::Component {
+public:
+    /// True when it has dealt with the key, so that the screen stays closed.
+    virtual bool Handler() { return false; }
+};
 
 /// Where a named interface element belongs.
 struct UIOrigin {
@@ -112,16 +168,18 @@ public:
     template <class T = Menu>
     T* PreloadMenuToPool(MenuName name = {})
     {
-        T* menu = FindMenuFromPool<T>(name);
-        if (!menu && (menu = InstanceMenuFromResources<T>(name)))
+        if (T* pooled = FindMenuFromPool<T>(name))
+            return pooled;
+        T* menu = InstanceMenuFromResources<T>(name);
+        if (menu)
             menu->Owner().SetActive(false);
         return menu;
     }
 
     /// Oldest first, so the last is the topmost. A snapshot.
     std::vector<Engine::Handle<Menu>> OpenMenus() const;
-    /// A place for a breakpoint; it writes nothing.
-    void PrintActiveMenu() const {}
+    /// Writes the names of the open screens to the log, oldest first.
+    void PrintActiveMenu() const;
     void CloseAllMenuInPool();
     void DisableAllMenuInPool();
     /// Shows each pooled screen for a frame, a few at a time, so that its first opening is quick.
@@ -197,6 +255,8 @@ private:
     std::vector<Engine::Handle<Menu>> _menuActived;
     std::map<std::string, Engine::Handle<Engine::Button>> _namedButton;
     std::map<std::string, UIOrigin> _namedUI;
+    /// How many always-on-top screens the ordering of this frame found open.
+    int _alwaysTopMenuIndex = 0;
 };
 
 } // namespace OrbPackage

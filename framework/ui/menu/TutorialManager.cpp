@@ -3,7 +3,7 @@
 #include "engine/content/Content.h"
 #include "engine/content/TypeBuilder.h"
 #include "engine/scene/Scene.h"
-#include "framework/core/PersistentObject.h"
+#include "framework/core/UpdatableMonobehaviour.h"
 
 #include <algorithm>
 
@@ -128,6 +128,16 @@ void TutorialManager::Describe(Engine::TypeBuilder<TutorialManager>& type)
     type.Method("IsInTutorial", &TutorialManager::IsInTutorial);
     type.Method("TutorialStateName", &TutorialManager::TutorialStateName);
     type.Method("NextTutorial", &TutorialManager::NextTutorial);
+}
+
+bool TutorialState::IsInTutorial()
+{
+    return TutorialManager::_instance && TutorialManager::_instance->IsInTutorial();
+}
+
+std::optional<int> TutorialState::TryGetFlag(std::string_view flagName)
+{
+    return IsInTutorial() ? TutorialManager::_instance->TryGetFlag(flagName) : std::nullopt;
 }
 
 TutorialManager* TutorialManager::Instance()

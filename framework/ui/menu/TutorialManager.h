@@ -1,12 +1,24 @@
 #pragma once
 
+#include "engine/base/Handle.h"
 #include "engine/machine/StateMachine.h"
 #include "engine/scene/Component.h"
-#include "framework/core/OrbAction.h"
+#include "framework/core/Observable.h"
 #include "framework/core/meta/Flag.h"
-#include "framework/core/meta/TutorialState.h"
+
+#include <optional>
+#include <string_view>
 
 namespace OrbPackage {
+
+/// What the rest of the game asks about tutorials, without bringing the tutorial manager into
+/// being: while it has not been made, no tutorial is running.
+class TutorialState {
+public:
+    static bool IsInTutorial();
+    /// A flag that lasts only as long as the running tutorial.
+    static std::optional<int> TryGetFlag(std::string_view flagName);
+};
 
 /// The root of a tutorial's template "Tutorial/<name>", whose object bears the tutorial's name. A
 /// running tutorial is a copy of it under "[TutorialObject]", driven by its own state machine
@@ -51,8 +63,10 @@ public:
 /// Runs at most one tutorial at a time, and remembers a finished one in the player's flags, so
 /// that it never starts again. Holds the instant flags, which last only as long as the tutorial.
 /// It lives for the whole run.
-class TutorialManager final : public Engine::Component, public TutorialState {
+class TutorialManager final : public Engine::Component {
 public:
+    friend class TutorialState;
+
     static void Describe(Engine::TypeBuilder<TutorialManager>& type);
 
     /// Made on first use.
@@ -94,12 +108,6 @@ public:
     Engine::Handle<ITutorialStep> tutorialStep;
 
 private:
-    void OnCreated() override { current = this; }
-    bool IsRunning() const override { return IsInTutorial(); }
-    std::optional<int> FindInstantFlag(std::string_view flagName) const override
-    {
-        return TryGetFlag(flagName);
-    }
     void ClearInstantFlags();
 
     std::vector<FlagEntity> instantFlag;

@@ -4,7 +4,7 @@
 #include "engine/content/TypeBuilder.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Label.h"
-#include "framework/core/PersistentObject.h"
+#include "framework/core/UpdatableMonobehaviour.h"
 #include "framework/services/localization/Localization.h"
 #include "framework/ui/tabs/TabSelect.h"
 #include "framework/ui/widgets/MarkerUICamera.h"
@@ -194,13 +194,6 @@ Engine::Canvas& TutorialMenuPanel::UsedCanvas() const
     Engine::Canvas* canvas = usedCanvas ? usedCanvas.Get() : Owner().GetInParents<Engine::Canvas>();
     ENGINE_ASSERT(canvas);
     return *canvas;
-}
-
-Engine::Vec2 TutorialMenuPanel::ScreenSize() const
-{
-    // Reading the size settles the canvas, and with it the scale.
-    const Engine::Vec2 size = CanvasSize();
-    return size * Engine::Vec2(UsedCanvas().Owner().LocalScale());
 }
 
 void TutorialCanvasSetup::Describe(Engine::TypeBuilder<TutorialCanvasSetup>& type)

@@ -2,6 +2,7 @@
 
 #include "engine/machine/StateMachine.h"
 #include "engine/ui/Canvas.h"
+#include "framework/ui/menu/MenuManager.h"
 #include "framework/ui/menu/MenuWithTween.h"
 #include "framework/ui/menu/TutorialManager.h"
 
@@ -58,9 +59,11 @@ private:
 };
 
 /// A tutorial's canvas layer; its direct children are its screens.
-class TutorialMenuPanel final : public Engine::Component {
+class TutorialMenuPanel final : public Engine::Component, public PanelMeasures<TutorialMenuPanel> {
 public:
     static void Describe(Engine::TypeBuilder<TutorialMenuPanel>& type);
+
+    TutorialMenuPanel() : PanelMeasures(this) {}
 
     void PrepareMenu();
     void Register();
@@ -72,17 +75,11 @@ public:
         return AttachPrefab(original)->Get<T>();
     }
 
-    Engine::AnchoredRect* Rect() const { return Engine::AnchoredRect::Around(&Owner()); }
-    /// In canvas units.
-    Engine::Vec2 CanvasSize() const { return UsedCanvas().Size(); }
-    /// The canvas size as its scale draws it.
-    Engine::Vec2 ScreenSize() const;
-
     const std::vector<Engine::Handle<Menu>>& Menus() const { return menuPool; }
 
-private:
     Engine::Canvas& UsedCanvas() const;
 
+private:
     void OnEnabled() override { Register(); }
     void OnDisabled() override;
 

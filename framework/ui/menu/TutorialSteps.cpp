@@ -136,6 +136,7 @@ void MenuOptTutoAction::NextTutorial()
     if (_isNotCompleteAction)
         return;
     if (_index < _actions.size()) {
+        ENGINE_ASSERT(_actions[_index]);
         _isNotCompleteAction = true;
         _actions[_index]->Next([self = Engine::Handle<MenuOptTutoAction>(this)](bool isDone) {
             if (self)
@@ -156,6 +157,8 @@ void MenuOptTutoAction::OnActionEnd(bool isDone)
     _isNotCompleteAction = false;
     if (!isDone)
         return;
+    // Only the running action ends, and it is the one at the index.
+    ENGINE_ASSERT(_index < _actions.size());
     const bool chains = _actions[_index] && _actions[_index]->chainToNext;
     ++_index;
     if (chains)
@@ -358,7 +361,7 @@ void TuaUIFollow::OnEnabled()
 {
     _uiCam = MarkerUICamera::FindCamera();
     if (MenuManager* menus = MenuManager::Instance(); menus && menus->mainMenuPanel)
-        _screenArea = menus->mainMenuPanel->CanvasSize();
+        _screenArea = menus->mainMenuPanel->_CanvasSize;
     if (!_source) {
         ShowPointer(false);
         FindSource();

@@ -6,7 +6,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Group.h"
-#include "framework/core/util/RectTransformExtension.h"
+#include "engine/ui/Label.h"
+#include "framework/core/util/TransformExtension.h"
 #include "framework/ui/menu/Menu.h"
 
 #include <fmt/format.h>
@@ -40,6 +41,37 @@ std::optional<Color> ColorOf(const SceneObject& element, bool isFade)
     if (const auto* sprite = element.Get<Engine::SpriteRenderer>())
         return sprite->Tint();
     return std::nullopt;
+}
+
+bool IsText(const Engine::Graphic& graphic)
+{
+    return dynamic_cast<const Engine::Label*>(&graphic) != nullptr;
+}
+
+InitColor CaptureInitColor(const SceneObject& element, bool isFade)
+{
+    if (const Engine::Group* group = FadedGroup(element, isFade)) {
+        const Color faded = Color().WithAlpha(group->Alpha());
+        return {faded, faded, faded};
+    }
+    InitColor colors;
+    if (const auto* graphic = element.Get<Engine::Graphic>())
+        (IsText(*graphic) ? colors.textColor : colors.imgColor) = graphic->Tint();
+    if (const auto* sprite = element.Get<Engine::SpriteRenderer>())
+        colors.sprColor = sprite->Tint();
+    return colors;
+}
+
+/// The resting colour of the component that Paint colours.
+Color RestingColor(const SceneObject& element, const InitColor& colors, bool isFade)
+{
+    if (FadedGroup(element, isFade))
+        return colors.imgColor;
+    if (const auto* graphic = element.Get<Engine::Graphic>())
+        return IsText(*graphic) ? colors.textColor : colors.imgColor;
+    if (element.Get<Engine::SpriteRenderer>())
+        return colors.sprColor;
+    return Color();
 }
 
 void Paint(const SceneObject& element, Color color, bool isFade)
@@ -163,7 +195,7 @@ void TweenTarget::InitAnim()
     _isInited = true;
     if (!mainTarget)
         return;
-    _initColor = ColorOf(*mainTarget, useFade).value_or(Color());
+    _initColor = CaptureInitColor(*mainTarget, useFade);
     if (!_initState)
         _initState = CurrentPlacement();
 }
@@ -172,10 +204,12 @@ void TweenTarget::Opening(std::function<void()> openCallback, bool initToStart)
 {
     if (!_isInited)
         InitAnim();
+    ENGINE_ASSERT(mainTarget && _initState);
     AimBeyondEdges();
     if (initToStart)
         Menu::isReverseOpen ? InitToEnd() : InitToStart();
-    MoveTo({*_initState, _initColor}, openiningTime, std::move(openCallback))
+    MoveTo({*_initState, RestingColor(*mainTarget, _initColor, useFade)}, openiningTime,
+           std::move(openCallback))
         .Delayed(delay)
         .Eased(openEase);
 }

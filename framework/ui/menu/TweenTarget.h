@@ -24,6 +24,14 @@ struct TransState {
     Engine::Vec3 scale{1};
 };
 
+/// An element's colours at rest, one for each kind of component that can carry its colour. Plain
+/// and rich text share `textColor`; a faded element keeps its Group's alpha in every one.
+struct InitColor {
+    Engine::Color imgColor;
+    Engine::Color textColor;
+    Engine::Color sprColor;
+};
+
 /// How one element of a screen comes and goes: from `_openState` and `fromColor` to its rest, and
 /// on to `_closeState` and `toColor`; the other way round while Menu::isReverseOpen is set.
 ///
@@ -118,7 +126,7 @@ private:
     void AuthorPop(Engine::Handle<Engine::SceneObject> element);
     void AuthorFade(Engine::Handle<Engine::SceneObject> element);
 
-    Engine::Color _initColor;
+    InitColor _initColor;
     Engine::Tween _seq;
     bool _isInited = false;
 };

@@ -2,7 +2,7 @@
 
 #include "engine/content/TypeBuilder.h"
 #include "engine/scene/Scene.h"
-#include "framework/core/data/PrefOrbPackage.h"
+#include "framework/core/data/Pref.h"
 #include "framework/ui/menu/MenuManager.h"
 
 namespace OrbPackage {
@@ -56,7 +56,7 @@ float MarkerUICamera::FieldOfViewForCanvas() const
     const MenuManager* manager = MenuManager::Instance();
     if (!manager || !manager->mainMenuPanel)
         return _persSize;
-    const Engine::Vec2 canvas = manager->mainMenuPanel->CanvasSize();
+    const Engine::Vec2 canvas = manager->mainMenuPanel->_CanvasSize;
     const Engine::Vec2 layout = PrefOrbPackage::Instance()->screenSize;
     if (canvas.x / canvas.y >= layout.x / layout.y)
         return _persSize;
@@ -84,6 +84,22 @@ void UIBGScale::OnDisabled()
 void UIBGScale::ApplyMode(int mode)
 {
     _anchor->SetLocalScale(Engine::Vec3(mode == 0 ? 1 : _persScale));
+}
+
+void MarkerStartScreenCover::Describe(Engine::TypeBuilder<MarkerStartScreenCover>& type)
+{
+    type.Shorthand("anchor");
+    type.Field("anchor", &MarkerStartScreenCover::_anchor);
+    type.Method("EnableCover", &EnableCover);
+    type.Method("DisableCover", &DisableCover);
+}
+
+void MarkerStartScreenCover::ShowCover(bool shown)
+{
+    if (!_instance)
+        _instance = Engine::FindComponent<MarkerStartScreenCover>();
+    if (_instance && _instance->_anchor)
+        _instance->_anchor->SetActive(shown);
 }
 
 } // namespace OrbPackage

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/AnchoredRect.h"
 #include "engine/ui/PointerHandlers.h"
 
 // Reactions that content puts beside a Button. A lone value stands for the one field of each.
@@ -61,6 +63,53 @@ public:
 
 private:
     std::string _soundName;
+};
+
+/// Draws a line through points, as one round-ended image for each segment.
+class UILineImg final : public Engine::Component {
+public:
+    static void Describe(Engine::TypeBuilder<UILineImg>& type);
+
+    /// Replaces the anchor's children with the segments.
+    void UpdateUI();
+    Engine::Vec2 GetPos(int index) const;
+    /// Degrees anticlockwise from +x.
+    static float GetAngle(Engine::Vec2 from, Engine::Vec2 to);
+
+    /// A sliced disc.
+    Engine::Handle<Engine::Sprite> circleSpr;
+    float lineWidth = 1;
+    Engine::Color color;
+    Engine::Handle<Engine::AnchoredRect> anchor;
+    std::vector<Engine::Vec2> points;
+    /// The points are fractions of the anchor's size.
+    bool posMode = false;
+
+private:
+    void AddSegment(int index);
+};
+
+/// Takes a line of text from the device's keyboard. The callback gets the text in every frame, and
+/// a last time, as done, when the player presses Enter; the component's object then goes.
+class OrbTouchKeyboard final : public Engine::Component {
+public:
+    using Callback = std::function<void(bool done, const std::string& text)>;
+
+    static OrbTouchKeyboard* Open(Callback callback, const std::string& defaultText, int maxLength);
+    void Init(Callback callback, const std::string& defaultText, int maxLength);
+
+    /// Cut to the greatest length, in characters.
+    std::string GetSizedLength(std::string_view str) const;
+
+private:
+    void OnFrame() override;
+    void OnDisabled() override;
+    void ReadTyping();
+
+    Callback _callback;
+    std::string _text;
+    int _maxStringLength = 0;
+    bool _isOpen = false;
 };
 
 } // namespace OrbPackage

@@ -2,7 +2,7 @@
 
 #include "engine/content/ContentError.h"
 #include "engine/render/Sprite.h"
-#include "framework/core/data/ModelList.h"
+#include "framework/core/data/Model.h"
 #include "framework/core/meta/Cost.h"
 #include "game/model/GameType.h"
 #include "game/model/wall/HolderEvent.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "framework/core/util/InitSceneFromPM.h"
+#include "framework/ui/flow/SceneActions.h"
 
 namespace OrbPackage::Climbing {
 

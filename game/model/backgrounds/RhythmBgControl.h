@@ -4,9 +4,8 @@
 // and the ledge where the climber stands before and after.
 
 #include "engine/scene/Component.h"
-#include "framework/core/Singleton.h"
 #include "framework/core/UpdatableMonobehaviour.h"
-#include "framework/core/util/Range.h"
+#include "framework/core/util/NumberExtensions.h"
 
 namespace OrbPackage::Climbing {
 

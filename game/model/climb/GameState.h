@@ -2,7 +2,7 @@
 
 #include "engine/base/Assert.h"
 #include "framework/core/Observable.h"
-#include "framework/core/data/ModelStable.h"
+#include "framework/core/data/Model.h"
 #include "game/model/areas/AreaMatch.h"
 #include "game/model/areas/AreaRecord.h"
 #include "game/model/areas/AreaRhythm.h"

@@ -4,7 +4,7 @@
 #include "engine/base/Clock.h"
 #include "engine/services/Analytics.h"
 #include "framework/services/localization/Localization.h"
-#include "framework/ui/effects/ParticleToPos.h"
+#include "framework/ui/effects/PathMove.h"
 #include "game/model/areas/Area.h"
 #include "game/model/areas/AreaRhythm.h"
 #include "game/model/climb/PrefClimb.h"

@@ -3,8 +3,8 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/core/data/Pref.h"
-#include "framework/core/meta/RewardPack.h"
-#include "framework/core/util/Range.h"
+#include "framework/core/meta/Mission.h"
+#include "framework/core/util/NumberExtensions.h"
 #include "game/model/economy/RandomReward.h"
 #include "game/model/items/EffectOption.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/meta/Cost.h"
-#include "framework/core/meta/RewardPack.h"
+#include "framework/core/meta/Mission.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/TimerEntity.h"
+#include "framework/core/Timer.h"
 #include "game/model/GameType.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/meta/RewardPack.h"
+#include "framework/core/meta/Mission.h"
 
 /// The ladder of advertisement rewards: rungs that open one after another on timers and start
 /// again on a new day. An index is a rung's place in `PrefClimb::_videoAdReward`, or -1 for none.

@@ -4,7 +4,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneObject.h"
-#include "framework/core/data/ModelList.h"
+#include "framework/core/data/Model.h"
 #include "framework/core/meta/Cost.h"
 #include "game/model/GameType.h"
 #include "game/model/items/EffectOption.h"

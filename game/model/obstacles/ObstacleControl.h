@@ -6,7 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Component.h"
 #include "framework/core/UpdatableMonobehaviour.h"
-#include "framework/core/util/Range.h"
+#include "framework/core/util/NumberExtensions.h"
 #include "game/model/wall/Holder.h"
 #include "game/model/wall/HolderEvent.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/core/data/ModelStable.h"
-#include "framework/services/account/ICloudRecordOwner.h"
+#include "framework/core/data/Model.h"
+#include "framework/services/account/GameServiceManager.h"
 #include "game/model/player/SaveNotices.h"
 #include "game/model/player/UserData.h"
 

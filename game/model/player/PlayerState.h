@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/Observable.h"
-#include "framework/core/data/ModelList.h"
+#include "framework/core/data/Model.h"
 #include "game/model/FieldItemType.h"
 #include "game/model/climb/IPlayerControl.h"
 #include "game/model/items/Item.h"

@@ -3,7 +3,7 @@
 #include "engine/base/Format.h"
 #include "engine/services/Storage.h"
 #include "framework/services/localization/Localization.h"
-#include "framework/ui/dialogs/ModalNormal.h"
+#include "framework/ui/dialogs/MenuModal.h"
 
 #include <cerrno>
 

@@ -2,8 +2,7 @@
 
 #include "framework/core/Observable.h"
 #include "framework/core/Serializable.h"
-#include "framework/core/TimerEntity.h"
-#include "framework/core/meta/DayPass.h"
+#include "framework/core/Timer.h"
 #include "framework/core/meta/Flag.h"
 #include "framework/core/meta/Mission.h"
 #include "framework/core/meta/Wallet.h"

@@ -6,7 +6,7 @@
 #include "engine/base/Assert.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
-#include "framework/core/Singleton.h"
+#include "framework/core/UpdatableMonobehaviour.h"
 #include "game/model/areas/AreaRhythm.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/items/Item.h"

@@ -3,7 +3,7 @@
 #include "engine/base/Clock.h"
 #include "engine/content/TypeBuilder.h"
 #include "engine/render/MeshRenderer.h"
-#include "framework/core/util/VectorExtensions.h"
+#include "framework/core/util/TransformExtension.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/PrefClimb.h"
 #include "game/model/obstacles/ObstacleControl.h"

@@ -3,7 +3,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Sequence.h"
-#include "framework/core/OrbAction.h"
+#include "framework/core/Observable.h"
 #include "framework/ui/tabs/TabSelect.h"
 #include "game/model/wall/HolderProperty.h"
 

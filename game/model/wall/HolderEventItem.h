@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
-#include "framework/core/data/ModelList.h"
-#include "framework/core/util/Range.h"
+#include "framework/core/data/Model.h"
+#include "framework/core/util/NumberExtensions.h"
 #include "game/model/wall/HolderEvent.h"
 
 #include <map>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/core/OrbAction.h"
-#include "framework/core/data/ModelList.h"
-#include "framework/core/util/Range.h"
+#include "framework/core/Observable.h"
+#include "framework/core/data/Model.h"
+#include "framework/core/util/NumberExtensions.h"
 #include "game/model/wall/HolderProperty.h"
 
 namespace OrbPackage::Climbing {

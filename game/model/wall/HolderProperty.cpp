@@ -4,7 +4,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Text.h"
 #include "engine/content/TypeBuilder.h"
-#include "framework/services/save/StringCompressor.h"
+#include "framework/services/save/FileManager.h"
 
 #include <algorithm>
 

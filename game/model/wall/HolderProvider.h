@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/Singleton.h"
+#include "framework/core/UpdatableMonobehaviour.h"
 #include "game/model/wall/Holder.h"
 
 namespace OrbPackage::Climbing {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/Singleton.h"
+#include "framework/core/UpdatableMonobehaviour.h"
 #include "game/model/areas/Area.h"
 #include "game/model/wall/ColumnStageBuilder.h"
 

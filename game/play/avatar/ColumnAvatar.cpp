@@ -3,7 +3,7 @@
 #include "engine/base/Assert.h"
 #include "engine/content/TypeBuilder.h"
 #include "engine/tween/Tweens.h"
-#include "framework/core/util/VectorExtensions.h"
+#include "framework/core/util/TransformExtension.h"
 #include "game/model/backgrounds/BgState.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/Height.h"

@@ -2,7 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
-#include "framework/core/Singleton.h"
+#include "framework/core/UpdatableMonobehaviour.h"
 
 namespace OrbPackage::Climbing {
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/content/TypeBuilder.h"
-#include "framework/core/meta/TutorialState.h"
+#include "framework/ui/menu/TutorialManager.h"
 #include "framework/ui/touch/TouchHandler.h"
 
 namespace OrbPackage::Climbing {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/render/Camera.h"
-#include "framework/core/Singleton.h"
+#include "framework/core/UpdatableMonobehaviour.h"
 
 namespace OrbPackage::Climbing {
 

@@ -3,7 +3,7 @@
 #include "engine/base/Math.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
-#include "framework/core/Singleton.h"
+#include "framework/core/UpdatableMonobehaviour.h"
 #include "game/model/GameType.h"
 
 namespace OrbPackage::Climbing {

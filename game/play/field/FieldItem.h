@@ -3,7 +3,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/WorldLabel.h"
-#include "framework/core/data/ModelList.h"
+#include "framework/core/data/Model.h"
 #include "game/model/FieldItemType.h"
 #include <map>
 

@@ -1,7 +1,7 @@
 #include "game/play/props/BpmScalePulse.h"
 
 #include "engine/content/TypeBuilder.h"
-#include "framework/core/util/AnimationExtensions.h"
+#include "framework/core/util/TransformExtension.h"
 #include "game/model/climb/GameState.h"
 
 namespace OrbPackage::Climbing {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/ui/menu/MenuHandlers.h"
-#include "framework/ui/menu/MenuImmediatly.h"
-#include "framework/ui/tabs/UIHelp.h"
+#include "framework/ui/menu/Menu.h"
+#include "framework/ui/menu/MenuWithTween.h"
+#include "framework/ui/tabs/TabSelect.h"
 
 namespace OrbPackage::Climbing {
 

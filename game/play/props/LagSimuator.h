@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "framework/core/util/Range.h"
+#include "framework/core/util/NumberExtensions.h"
 
 namespace OrbPackage::Climbing {
 

@@ -1,7 +1,7 @@
 #include "game/play/props/PosFollow.h"
 
 #include "engine/content/TypeBuilder.h"
-#include "framework/core/util/VectorExtensions.h"
+#include "framework/core/util/TransformExtension.h"
 
 namespace OrbPackage::Climbing {
 

@@ -4,7 +4,7 @@
 
 #include "engine/content/TypeBuilder.h"
 #include "framework/core/util/NumberExtensions.h"
-#include "framework/core/util/VectorExtensions.h"
+#include "framework/core/util/TransformExtension.h"
 #include "framework/ui/dialogs/PauseGame.h"
 #include "framework/ui/menu/MenuManager.h"
 #include "game/model/backgrounds/RhythmBgControl.h"

@@ -3,7 +3,7 @@
 #include "engine/base/Assert.h"
 #include "game/play/rhythm/PlayerRhythmControl.h"
 
-#include "framework/core/util/VectorExtensions.h"
+#include "framework/core/util/TransformExtension.h"
 #include "game/model/Tools.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/PrefClimb.h"

@@ -4,7 +4,7 @@
 #include "framework/core/util/NumberExtensions.h"
 #include "framework/services/account/GameServiceManager.h"
 #include "framework/services/localization/Localization.h"
-#include "framework/ui/dialogs/ModalNormal.h"
+#include "framework/ui/dialogs/MenuModal.h"
 #include "framework/ui/dialogs/ToasterMessage.h"
 #include "game/model/areas/AreaRhythm.h"
 #include "game/model/climb/GameState.h"

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "framework/core/Singleton.h"
+#include "framework/core/UpdatableMonobehaviour.h"
 #include "framework/services/localization/LocalizedComponent.h"
 #include "game/model/areas/Area.h"
 

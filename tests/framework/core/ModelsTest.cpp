@@ -1,17 +1,12 @@
 #include "engine/content/TypeBuilder.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
-#include "framework/StartUp.h"
-#include "framework/core/RegisterCore.h"
+#include "framework/RegisterFramework.h"
 #include "framework/core/data/Model.h"
-#include "framework/core/data/ModelList.h"
-#include "framework/core/data/ModelOnScene.h"
-#include "framework/core/data/ModelStable.h"
 #include "framework/core/data/ObjectDictionary.h"
 #include "framework/core/data/Pref.h"
-#include "framework/core/data/PrefOrbPackage.h"
-#include "framework/core/meta/MissionEntity.h"
-#include "framework/core/util/BackProcHandler.h"
+#include "framework/core/meta/Mission.h"
+#include "framework/ui/menu/MenuManager.h"
 #include "tests/support/EngineTest.h"
 
 namespace OrbPackage {
@@ -138,7 +133,7 @@ TEST_F(Models, ASceneModelExistsExactlyOnce)
 
 TEST_F(Models, OnlyTheSettingsOfHighestPriorityApply)
 {
-    const auto write = [&](std::string name, int priority, std::string size) {
+    const auto write = [&](const std::string& name, int priority, const std::string& size) {
         WriteContent("Pref/" + name + ".yaml",
                      fmt::format("{{asset: PrefOrbPackage, priority: {}, forcedResolutionSize: "
                                  "true, resolutionSize: {}}}",
@@ -217,7 +212,10 @@ TEST(DefaultLanguage, ComesFromTheFirstLocaleVariableThatIsSet)
         EXPECT_EQ(PrefBase::GetDefaultLanguage(), language);
     }
     for (std::size_t i = 0; i < names.size(); ++i)
-        kept[i] ? setenv(names[i], kept[i]->c_str(), 1) : unsetenv(names[i]);
+        if (const std::optional<std::string>& value = kept[i])
+            setenv(names[i], value.value().c_str(), 1);
+        else
+            unsetenv(names[i]);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "framework/core/Timer.h"
 
 #include "engine/base/Clock.h"
-#include "framework/core/UpdatableManager.h"
+#include "framework/core/UpdatableMonobehaviour.h"
 #include "tests/support/EngineTest.h"
 
 namespace OrbPackage {
@@ -20,7 +20,7 @@ protected:
         Note(Timer::OnCompleteTimer, "end");
     }
 
-    void Note(OrbAction<TimerEntity>& event, std::string word)
+    void Note(OrbAction<TimerEntity>& event, const std::string& word)
     {
         event.Add(Timer::Instance(), [this, word](const TimerEntity& timer) {
             EXPECT_TRUE(Timer::GetTimerEntity(timer.id).isValidate);

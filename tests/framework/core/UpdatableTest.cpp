@@ -1,9 +1,8 @@
 #include "engine/base/Clock.h"
 #include "engine/scene/Scene.h"
-#include "framework/core/Coroutine.h"
 #include "framework/core/Observable.h"
-#include "framework/core/Singleton.h"
-#include "framework/core/UpdatableManager.h"
+#include "framework/core/Timer.h"
+#include "framework/core/UpdatableMonobehaviour.h"
 #include "tests/support/EngineTest.h"
 
 namespace OrbPackage {

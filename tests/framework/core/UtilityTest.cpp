@@ -2,7 +2,6 @@
 
 #include "framework/core/util/NumberExtensions.h"
 #include "framework/core/util/TransformExtension.h"
-#include "framework/core/util/VectorExtensions.h"
 #include "tests/support/EngineTest.h"
 
 namespace OrbPackage {

@@ -107,7 +107,8 @@ TEST_F(AudioTest, UnknownNamesAreReportedEvenWhenMuted)
 {
     const Engine::Object listener;
     std::vector<std::string> missing;
-    Engine::Content::OnMissing.Add(&listener, [&](std::string what) { missing.push_back(what); });
+    Engine::Content::OnMissing.Add(&listener,
+                                   [&](const std::string& what) { missing.push_back(what); });
     Audio::SetVolumeEff(0);
     for (const char* name : {"ok", "", "nonesuch"})
         EXPECT_EQ(Audio::PlayOneShot(name), nullptr);

@@ -4,7 +4,6 @@
 #include "engine/services/Preferences.h"
 #include "engine/ui/Label.h"
 #include "framework/RegisterFramework.h"
-#include "framework/services/localization/Languages.h"
 #include "tests/support/EngineTest.h"
 
 namespace OrbPackage {
@@ -82,7 +81,7 @@ TEST_F(LocalizationTest, LooksUpTextsInAllTablesAndReportsMissingOnes)
     StartIn("english");
     const Engine::Object listener;
     int missing = 0;
-    Engine::Content::OnMissing.Add(&listener, [&](std::string) { ++missing; });
+    Engine::Content::OnMissing.Add(&listener, [&](const std::string&) { ++missing; });
 
     EXPECT_EQ(Localization::Get("ok"), "Okay");
     EXPECT_EQ(Localization::GetKorea("ok"), "확인");

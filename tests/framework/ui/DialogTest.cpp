@@ -2,10 +2,9 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/data/ObjectDictionary.h"
-#include "framework/core/data/PrefOrbPackage.h"
+#include "framework/core/data/Pref.h"
 #include "framework/core/meta/Wallet.h"
-#include "framework/ui/dialogs/MenuCreditBuyModal.h"
-#include "framework/ui/dialogs/ModalNormal.h"
+#include "framework/ui/dialogs/MenuModal.h"
 #include "framework/ui/dialogs/ToasterMessage.h"
 #include "tests/support/ScreenTest.h"
 

@@ -1,8 +1,7 @@
 #include "engine/base/Clock.h"
-#include "framework/ui/animators/NumberAnim.h"
 #include "framework/ui/animators/PlacementAnimators.h"
+#include "framework/ui/animators/TimedUpdatable.h"
 #include "framework/ui/effects/MeshVertexColor.h"
-#include "framework/ui/effects/ParticleToPos.h"
 #include "framework/ui/effects/PathMove.h"
 #include "tests/support/ScreenTest.h"
 

@@ -1,8 +1,8 @@
 #include "engine/base/Clock.h"
-#include "framework/core/util/InitSceneFromPM.h"
 #include "framework/ui/dialogs/PauseGame.h"
 #include "framework/ui/flow/FsmEntity.h"
 #include "framework/ui/flow/PMMethodAction.h"
+#include "framework/ui/flow/SceneActions.h"
 #include "framework/ui/menu/MenuCoverSceneLoad.h"
 #include "tests/support/ScreenTest.h"
 

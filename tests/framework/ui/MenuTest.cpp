@@ -1,5 +1,7 @@
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/base/ScopedValue.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Group.h"
 #include "framework/ui/menu/MenuWithTween.h"
@@ -128,6 +130,25 @@ TEST_F(MenuTest, AlwaysTopScreensRiseInTheOrderOfTheirOpening)
     EXPECT_EQ(OpenNames(), (Names{"plain", "a", "b"}));
     EXPECT_EQ(Named("a").SiblingIndex(), 1);
     EXPECT_EQ(Named("b").SiblingIndex(), 2);
+
+    Engine::Log::SetEnabled(true);
+    testing::internal::CaptureStderr();
+    manager->PrintActiveMenu();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("plain, a, b"));
+}
+
+TEST_F(MenuTest, PanelMeasuresFollowItsCanvas)
+{
+    ShowScreens("");
+    const MenuPanel& panel = *manager->mainMenuPanel;
+    EXPECT_EQ(&panel._Tf.Get(), canvas);
+    EXPECT_EQ(panel._Rect.Get(), canvas->Get<Engine::AnchoredRect>());
+    EXPECT_EQ(panel._CanvasSize.Get(), Engine::Vec2(720, 1280));
+
+    // A wider window widens the canvas, and the panel reads the new size.
+    Engine::Screen::SetSize(480, 640);
+    EXPECT_EQ(panel._CanvasSize.Get(), Engine::Vec2(960, 1280));
+    EXPECT_EQ(panel._CanvasSize->x, 960);
 }
 
 TEST_F(MenuTest, BackKeyGoesToTheTopmostTakerAndThenToTheDefaultScreen)

@@ -1,10 +1,11 @@
-#include "framework/ui/touch/DragGestures.h"
+#include "engine/base/ScopedValue.h"
 #include "framework/ui/touch/TouchHandler.h"
 #include "tests/support/ScreenTest.h"
 
 namespace OrbPackage {
 namespace {
 
+using Engine::SceneObject;
 using Engine::Vec2;
 
 class TouchTest : public Testing::ScreenTest {
@@ -83,6 +84,40 @@ TEST_F(TouchTest, KeyClicksOnlyAButtonThatAFingerCould)
     Get<Engine::Button>("Go").SetInteractable(false);
     PressKey(Engine::Key::Enter);
     EXPECT_EQ(heard, "click");
+}
+
+TEST_F(TouchTest, PinchZoomFollowsTwoFingersWithinItsRangeUnlessPaused)
+{
+    Show("");
+    SceneObject* eye = Spawn("{Camera: {fieldOfView: 60}, CamPinchZoom: {cam: $.}}");
+    const auto& lens = *eye->Get<Engine::Camera>();
+    // Closing the fingers by a pixel widens the view by half a degree.
+    Touch(Kind::Down, {100, 300}, 0);
+    Touch(Kind::Down, {200, 300}, 1);
+    Touch(Kind::Move, {150, 300}, 1);
+    EXPECT_FLOAT_EQ(lens.FieldOfView(), 85);
+    Touch(Kind::Move, {110, 300}, 1);
+    EXPECT_FLOAT_EQ(lens.FieldOfView(), 90);
+
+    const Engine::ScopedValue pause(CamPinchZoom::isPause, true);
+    Touch(Kind::Move, {300, 300}, 1);
+    EXPECT_FLOAT_EQ(lens.FieldOfView(), 90);
+}
+
+TEST_F(TouchTest, AnimatedZoomArrivesAndOutranksTheFingers)
+{
+    Show("");
+    SceneObject* eye = Spawn("{Camera: {fieldOfView: 60}, CamPinchZoom: {cam: $.}}");
+    auto& zoom = *eye->Get<CamPinchZoom>();
+    const auto& lens = *eye->Get<Engine::Camera>();
+    zoom.SetFOV(30, true);
+    Touch(Kind::Down, {100, 300}, 0);
+    Touch(Kind::Down, {200, 300}, 1);
+    Touch(Kind::Move, {150, 300}, 1);
+    EXPECT_LT(lens.FieldOfView(), 60);
+    EXPECT_TRUE(RunUntil([&] { return std::abs(lens.FieldOfView() - 30) < 0.01f; }));
+    zoom.SetFOV(45, false);
+    EXPECT_EQ(lens.FieldOfView(), 45);
 }
 
 } // namespace

@@ -349,9 +349,9 @@ TEST_F(TutorialTest, TheAuthoringAidsFindUnlocalisedLabelsAndClearARunner)
 
     // A tutorial layer on the main canvas measures the screen as the main layer does.
     const auto& panel = Get<TutorialMenuPanel>("Layer");
-    EXPECT_EQ(panel.CanvasSize(), manager->mainMenuPanel->CanvasSize());
-    EXPECT_EQ(panel.ScreenSize(), manager->mainMenuPanel->ScreenSize());
-    EXPECT_LT(panel.ScreenSize().x, panel.CanvasSize().x);
+    EXPECT_EQ(panel._CanvasSize.Get(), manager->mainMenuPanel->_CanvasSize.Get());
+    EXPECT_EQ(panel._ScreenSize.Get(), manager->mainMenuPanel->_ScreenSize.Get());
+    EXPECT_LT(panel._ScreenSize->x, panel._CanvasSize->x);
 }
 
 } // namespace

@@ -1,9 +1,8 @@
 #include "framework/ui/lists/ScrollSnap.h"
 #include "framework/ui/lists/UIElementList.h"
-#include "framework/ui/tabs/TabGroup.h"
-#include "framework/ui/tabs/TabLooks.h"
-#include "framework/ui/tabs/UIHelp.h"
-#include "framework/ui/widgets/OrbTouchKeyboard.h"
+#include "framework/ui/tabs/Tab.h"
+#include "framework/ui/tabs/TabSelect.h"
+#include "framework/ui/widgets/OnButtonAction.h"
 #include "tests/support/ScreenTest.h"
 
 namespace OrbPackage {

@@ -1,5 +1,5 @@
 #include "engine/content/Content.h"
-#include "framework/services/localization/Languages.h"
+#include "framework/services/localization/Localization.h"
 #include "game/model/areas/AreaRhythm.h"
 #include "game/play/rules/GameControl.h"
 #include "tests/support/ModelTest.h"

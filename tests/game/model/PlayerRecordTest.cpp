@@ -1,7 +1,6 @@
 #include "engine/base/DateTime.h"
 #include "engine/services/Storage.h"
 #include "framework/services/save/FileManager.h"
-#include "framework/services/save/SaveSettings.h"
 #include "game/model/areas/AreaRhythm.h"
 #include "game/model/player/PrefStandard.h"
 #include "tests/support/ModelTest.h"

@@ -2,7 +2,7 @@
 #include "engine/services/Storage.h"
 #include "framework/services/localization/Localization.h"
 #include "framework/services/save/FileManager.h"
-#include "framework/ui/dialogs/ModalNormal.h"
+#include "framework/ui/dialogs/MenuModal.h"
 #include "tests/support/ServicesTest.h"
 
 namespace OrbPackage::Climbing {

@@ -1,5 +1,5 @@
 #include "engine/base/Codec.h"
-#include "framework/services/save/StringCompressor.h"
+#include "framework/services/save/FileManager.h"
 #include "game/model/areas/AreaRhythm.h"
 #include "game/model/climb/GameState.h"
 

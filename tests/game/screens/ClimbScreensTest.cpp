@@ -5,7 +5,7 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "framework/core/UpdatableManager.h"
+#include "framework/core/UpdatableMonobehaviour.h"
 #include "framework/core/data/ObjectDictionary.h"
 #include "framework/services/audio/Audio.h"
 #include "framework/services/localization/Localization.h"

@@ -2,7 +2,6 @@
 #include "engine/base/Format.h"
 #include "framework/services/account/GameServiceManager.h"
 #include "framework/services/ads/AdHandler.h"
-#include "framework/services/ads/RewardAds.h"
 #include "framework/services/audio/Audio.h"
 #include "framework/services/localization/Localization.h"
 #include "framework/ui/menu/MenuManager.h"

@@ -1,7 +1,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
 #include "framework/core/Timer.h"
-#include "framework/core/UpdatableManager.h"
+#include "framework/core/UpdatableMonobehaviour.h"
 #include "framework/core/data/ObjectDictionary.h"
 #include "framework/services/audio/Audio.h"
 #include "framework/services/localization/Localization.h"

@@ -1,10 +1,7 @@
 #include "engine/base/Clock.h"
 #include "engine/services/local/Desktop.h"
 #include "framework/core/meta/Flag.h"
-#include "framework/services/ads/AdCard.h"
 #include "framework/services/ads/AdHandler.h"
-#include "framework/services/ads/AdState.h"
-#include "framework/services/ads/RewardAds.h"
 #include "tests/support/ServicesTest.h"
 
 namespace OrbPackage {

@@ -3,7 +3,7 @@
 #include "engine/base/Format.h"
 #include "engine/content/TypeBuilder.h"
 #include "framework/services/localization/Localization.h"
-#include "framework/ui/dialogs/ModalNormal.h"
+#include "framework/ui/dialogs/MenuModal.h"
 #include "framework/ui/dialogs/ToasterMessage.h"
 #include "framework/ui/flow/FsmEntity.h"
 #include "game/model/climb/GameState.h"

@@ -6,7 +6,6 @@
 #include "framework/services/localization/Localization.h"
 #include "framework/ui/flow/FsmEntity.h"
 #include "framework/ui/menu/MenuManager.h"
-#include "framework/ui/menu/MenuPanel.h"
 #include "game/model/areas/Area.h"
 #include "game/model/areas/AreaMatch.h"
 #include "game/model/areas/AreaSpeed.h"
@@ -55,7 +54,7 @@ void PlaceOverWorldPoint(Engine::SceneObject& slot, Vec3 point, Vec2 offset)
     if (!camera || !camera->_cam || !menus || !menus->mainMenuPanel || !rect)
         return;
     const Vec3 viewport = camera->_cam->WorldToViewport(point);
-    const Vec2 canvas = menus->mainMenuPanel->CanvasSize();
+    const Vec2 canvas = menus->mainMenuPanel->_CanvasSize;
     rect->SetAnchoredPosition(Vec2{(viewport.x - 0.5f) * canvas.x, (viewport.y - 0.5f) * canvas.y} +
                               offset);
 }

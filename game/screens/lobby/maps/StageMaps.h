@@ -3,7 +3,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
-#include "framework/core/Singleton.h"
+#include "framework/core/UpdatableMonobehaviour.h"
 #include "game/model/areas/Area.h"
 #include "game/play/cameras/CamUIControl.h"
 

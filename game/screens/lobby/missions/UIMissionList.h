@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/Label.h"
-#include "framework/core/meta/MissionEntity.h"
+#include "framework/core/meta/Mission.h"
 #include "framework/ui/tabs/TabSelect.h"
 #include "game/screens/play/rewards/RewardTabs.h"
 

@@ -5,7 +5,7 @@
 #include "framework/core/util/Utility.h"
 #include "framework/services/account/GameServiceManager.h"
 #include "framework/services/localization/Localization.h"
-#include "framework/ui/dialogs/ModalNormal.h"
+#include "framework/ui/dialogs/MenuModal.h"
 #include "framework/ui/dialogs/ToasterMessage.h"
 #include "framework/ui/flow/FsmEntity.h"
 #include "game/model/climb/GameState.h"

@@ -1,6 +1,6 @@
 #include "engine/content/TypeBuilder.h"
 #include "framework/core/meta/Wallet.h"
-#include "framework/services/ads/RewardAds.h"
+#include "framework/services/ads/AdHandler.h"
 #include "framework/services/localization/Localization.h"
 #include "framework/ui/dialogs/ToasterMessage.h"
 #include "game/model/climb/GameState.h"

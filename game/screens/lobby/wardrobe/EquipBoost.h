@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Sequence.h"
-#include "framework/core/TimerEntity.h"
+#include "framework/core/Timer.h"
 #include "framework/ui/tabs/TabSelect.h"
 #include "game/model/items/Item.h"
 #include "game/screens/lobby/wardrobe/EquipItemSlot.h"

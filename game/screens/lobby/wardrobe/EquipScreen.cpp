@@ -6,7 +6,7 @@
 #include "framework/core/data/ObjectDictionary.h"
 #include "framework/core/meta/Wallet.h"
 #include "framework/services/localization/Localization.h"
-#include "framework/ui/dialogs/ModalNormal.h"
+#include "framework/ui/dialogs/MenuModal.h"
 #include "framework/ui/dialogs/ToasterMessage.h"
 #include "framework/ui/flow/FsmEntity.h"
 #include "framework/ui/menu/Menu.h"

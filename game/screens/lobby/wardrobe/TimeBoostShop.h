@@ -3,7 +3,7 @@
 #include "engine/base/Object.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
-#include "framework/core/TimerEntity.h"
+#include "framework/core/Timer.h"
 #include "framework/core/UpdatableMonobehaviour.h"
 #include "framework/ui/menu/MenuWithTween.h"
 #include "game/model/items/Item.h"

@@ -3,7 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/core/meta/Cost.h"
-#include "framework/ui/menu/MenuWithAnimator.h"
+#include "framework/ui/menu/MenuWithTween.h"
 #include "framework/ui/tabs/TabSelect.h"
 #include "game/model/items/Item.h"
 

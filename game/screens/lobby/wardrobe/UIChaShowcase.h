@@ -2,8 +2,8 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/Sequence.h"
-#include "framework/core/Singleton.h"
-#include "framework/ui/touch/DragGestures.h"
+#include "framework/core/UpdatableMonobehaviour.h"
+#include "framework/ui/touch/TouchHandler.h"
 #include "game/play/rig/CharComp.h"
 
 namespace OrbPackage::Climbing {

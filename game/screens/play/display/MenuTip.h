@@ -3,9 +3,10 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "framework/ui/dialogs/PausingMenu.h"
-#include "framework/ui/menu/MenuHandlers.h"
-#include "framework/ui/menu/MenuWithAnimator.h"
+#include "framework/ui/dialogs/PauseGame.h"
+#include "framework/ui/menu/Menu.h"
+#include "framework/ui/menu/MenuWithTween.h"
+#include "framework/ui/dialogs/PauseGame.h"
 #include "framework/ui/menu/MenuWithTween.h"
 
 namespace OrbPackage::Climbing {

@@ -5,11 +5,12 @@
 #include "framework/core/data/ObjectDictionary.h"
 #include "framework/core/meta/Cost.h"
 #include "framework/ui/menu/MenuManager.h"
-#include "framework/ui/menu/MenuWithAnimator.h"
+#include "framework/ui/menu/MenuWithTween.h"
 #include "game/model/Tools.h"
 #include "game/model/areas/Area.h"
 #include "game/model/economy/RandomReward.h"
 #include "game/model/items/Item.h"
+#include "framework/ui/menu/MenuWithTween.h"
 
 namespace OrbPackage::Climbing {
 

@@ -5,7 +5,6 @@
 #include "engine/services/Device.h"
 #include "engine/ui/Label.h"
 #include "framework/services/audio/Audio.h"
-#include "framework/services/localization/Languages.h"
 #include "framework/services/localization/Localization.h"
 #include "framework/ui/flow/FsmEntity.h"
 #include "game/model/climb/GameState.h"

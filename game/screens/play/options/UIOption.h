@@ -6,8 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "framework/core/data/Pref.h"
-#include "framework/ui/dialogs/PausingMenu.h"
-#include "framework/ui/menu/MenuImmediatly.h"
+#include "framework/ui/dialogs/PauseGame.h"
+#include "framework/ui/menu/MenuWithTween.h"
 #include "framework/ui/menu/MenuWithTween.h"
 #include "framework/ui/tabs/TabSelect.h"
 

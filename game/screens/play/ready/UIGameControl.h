@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "framework/ui/menu/MenuHandlers.h"
+#include "framework/ui/menu/Menu.h"
 
 namespace OrbPackage::Climbing {
 

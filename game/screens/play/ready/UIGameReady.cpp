@@ -8,7 +8,7 @@
 #include "framework/core/meta/Wallet.h"
 #include "framework/services/audio/Audio.h"
 #include "framework/services/localization/Localization.h"
-#include "framework/ui/dialogs/ModalNormal.h"
+#include "framework/ui/dialogs/MenuModal.h"
 #include "framework/ui/flow/FsmEntity.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/Height.h"

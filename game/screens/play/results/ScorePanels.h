@@ -3,7 +3,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "framework/services/account/RankData.h"
+#include "framework/services/account/GameServiceManager.h"
 #include "framework/ui/tabs/TabSelect.h"
 
 namespace OrbPackage::Climbing {

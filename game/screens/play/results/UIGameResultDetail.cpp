@@ -3,7 +3,7 @@
 #include "engine/base/Format.h"
 #include "engine/content/TypeBuilder.h"
 #include "framework/core/meta/Wallet.h"
-#include "framework/services/ads/RewardAds.h"
+#include "framework/services/ads/AdHandler.h"
 #include "framework/services/audio/Audio.h"
 #include "framework/services/localization/Localization.h"
 #include "framework/ui/dialogs/ToasterMessage.h"

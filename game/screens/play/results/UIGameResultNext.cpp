@@ -1,7 +1,7 @@
 #include "game/screens/play/results/UIGameResultNext.h"
 
 #include "engine/content/TypeBuilder.h"
-#include "framework/services/ads/RewardAds.h"
+#include "framework/services/ads/AdHandler.h"
 #include "framework/ui/flow/FsmEntity.h"
 #include "game/model/areas/AreaRhythm.h"
 #include "game/model/climb/GameState.h"

@@ -6,7 +6,7 @@
 #include "engine/base/Random.h"
 #include "engine/content/TypeBuilder.h"
 #include "framework/core/util/NumberExtensions.h"
-#include "framework/services/ads/RewardAds.h"
+#include "framework/services/ads/AdHandler.h"
 #include "framework/services/audio/Audio.h"
 #include "framework/services/localization/Localization.h"
 #include "framework/ui/dialogs/ToasterMessage.h"

@@ -5,7 +5,7 @@
 #include "engine/scene/Sequence.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "framework/core/Singleton.h"
+#include "framework/core/UpdatableMonobehaviour.h"
 #include "game/model/economy/RandomReward.h"
 
 /// The lucky wheel and the random box, which give a prize a few times a day. A use is free while

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/core/Observable.h"
-#include "framework/ui/tabs/TabGroup.h"
+#include "framework/ui/tabs/Tab.h"
 
 namespace OrbPackage::Climbing {
 

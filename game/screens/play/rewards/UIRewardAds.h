@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/Label.h"
-#include "framework/core/TimerEntity.h"
+#include "framework/core/Timer.h"
 #include "framework/core/UpdatableMonobehaviour.h"
 #include "framework/ui/tabs/TabSelect.h"
 

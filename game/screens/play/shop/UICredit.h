@@ -3,15 +3,17 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "framework/core/Singleton.h"
+#include "framework/core/UpdatableMonobehaviour.h"
 #include "framework/core/meta/Cost.h"
-#include "framework/ui/animators/NumberAnim.h"
-#include "framework/ui/dialogs/MenuCreditBuyModal.h"
-#include "framework/ui/menu/MenuWithAnimator.h"
-#include "framework/ui/tabs/TabGroup.h"
+#include "framework/ui/animators/TimedUpdatable.h"
+#include "framework/ui/dialogs/MenuModal.h"
+#include "framework/ui/menu/MenuWithTween.h"
+#include "framework/ui/tabs/Tab.h"
 #include "framework/ui/tabs/TabSelect.h"
 #include "game/model/items/Item.h"
 #include "game/screens/play/rewards/RewardTabs.h"
+#include "framework/core/UpdatableMonobehaviour.h"
+#include "framework/ui/animators/TimedUpdatable.h"
 
 namespace OrbPackage::Climbing {
 

@@ -1,7 +1,5 @@
 #include "framework/services/save/FileManager.h"
 
-#include "framework/services/save/SaveSettings.h"
-
 #include "tests/framework/services/save/SampleRecord.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/TemporaryStorage.h"
@@ -18,13 +16,21 @@ using Fault = Testing::TemporaryStorage::Fault;
 
 constexpr std::int64_t Nothing = -1;
 
+/// The value, or an empty one and a failed test.
+template <class T>
+T Present(std::optional<T> value)
+{
+    EXPECT_TRUE(value.has_value());
+    return std::move(value).value_or(T{});
+}
+
 class SaveFiles : public Testing::EngineTest {
 protected:
     void SetUp() override
     {
         EngineTest::SetUp();
         Record::Register();
-        storage.emplace();
+        storage = std::make_unique<Testing::TemporaryStorage>();
         FileManager::fileCache.clear();
     }
 
@@ -42,7 +48,7 @@ protected:
         return record ? record->coins.Value() : Nothing;
     }
 
-    std::optional<Testing::TemporaryStorage> storage;
+    std::unique_ptr<Testing::TemporaryStorage> storage;
 };
 
 TEST_F(SaveFiles, ReadingFallsBackToTheBackupAndThenToTheShippedDefault)
@@ -51,7 +57,7 @@ TEST_F(SaveFiles, ReadingFallsBackToTheBackupAndThenToTheShippedDefault)
     EXPECT_FALSE(FileManager::WriteCacheToInternalPath("save", true, false));
 
     Save(1);
-    WriteContent("data/save.bytes", *FileManager::ObjectToByteArray("save"));
+    WriteContent("data/save.bytes", Present(FileManager::ObjectToByteArray("save")));
     FileManager::DeleteFileInInternalPath("save");
     EXPECT_EQ(Restart(), 1);
 
@@ -149,7 +155,7 @@ public:
 TEST_P(SaveFileDamage, RefusesEveryTruncationAndEveryChangedBit)
 {
     Save(1);
-    const Bytes good = *Storage::Read("save.bytes");
+    const Bytes good = Present(Storage::Read("save.bytes"));
     for (std::size_t i = GetParam(); i < good.size(); i += SaveFileDamage::Parts) {
         EXPECT_FALSE(FileManager::FromString(good.substr(0, i))) << i;
         for (int bit = 0; bit < 8; ++bit) {
@@ -165,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(EveryPart, SaveFileDamage, testing::Range(0, SaveFileDa
 TEST_F(SaveFiles, AChangedRecordIsKeptAsideAndTheBackupTakesOver)
 {
     Save(1);
-    Bytes changed = *Storage::Read("save.bytes");
+    Bytes changed = Present(Storage::Read("save.bytes"));
     changed[changed.size() / 2] ^= 4;
     Storage::Write("save.bytes", changed);
 

@@ -5,7 +5,7 @@
 #include "framework/core/Serializable.h"
 #include "framework/core/meta/Cost.h"
 #include "framework/core/meta/Flag.h"
-#include "framework/services/save/FileData.h"
+#include "framework/services/save/FileManager.h"
 
 /// A record with every shape that a save can hold.
 namespace Sample {

@@ -1,4 +1,4 @@
-#include "framework/services/save/StringCompressor.h"
+#include "framework/services/save/FileManager.h"
 
 #include "engine/base/Codec.h"
 

@@ -1,7 +1,0 @@
-#pragma once
-
-namespace OrbPackage {
-
-void RegisterLocalization();
-
-} // namespace OrbPackage

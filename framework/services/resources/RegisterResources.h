@@ -1,7 +1,0 @@
-#pragma once
-
-namespace OrbPackage {
-
-void RegisterResources();
-
-} // namespace OrbPackage
