@@ -87,7 +87,7 @@ void UIPlayerTrail::OnUpdate(float, float, float, float)
         return;
     const Engine::Vec2 fromMiddle = Engine::Vec2(camera->WorldToViewport(head->Position())) - 0.5f;
     _uiTarget->SetAnchoredPosition(
-        fromMiddle * MenuManager::Instance()->mainMenuPanel->CanvasSize() + _uiOffset);
+        fromMiddle * MenuManager::Instance()->mainMenuPanel->_CanvasSize.Get() + _uiOffset);
 }
 
 void UIPlayerTrail::OnPowerChange(float pow)
