@@ -28,11 +28,6 @@ constexpr float NoticeDelaySeconds = 0.5f;
 /// The steps in which a spin that is cut short is played out.
 constexpr float SettleStepSeconds = 1.0f / 60;
 
-bool& FocusedAction()
-{
-    return GameState::Instance()->_focusedActionActived;
-}
-
 double Now()
 {
     return Engine::DateTime::Now().ToOADate();
@@ -78,10 +73,15 @@ void DailyDraw::OnDisabled()
     if (_isRunning) {
         if (!_isPaid)
             Settle();
-        FocusedAction() = false;
-        _isRunning = false;
+        SetDrawing(false);
     }
     GameCoreState::SaveUserData();
+}
+
+void DailyDraw::SetDrawing(bool drawing)
+{
+    _isRunning = drawing;
+    GameState::Instance()->_focusedActionActived = drawing;
 }
 
 bool DailyDraw::AnyUseLeft() const
@@ -132,8 +132,7 @@ void DailyDraw::OnRewardAd(bool success)
     // Left while the advertisement played: the show cannot run, so it pays at once.
     if (!IsRunning() && !_isPaid) {
         Settle();
-        FocusedAction() = false;
-        _isRunning = false;
+        SetDrawing(false);
     }
 }
 
@@ -157,8 +156,7 @@ void DailyDraw::CheckAndDisplayUnlockItem()
                                          // The player may have left while the notices showed.
                                          if (!IsRunning() || !_isRunning)
                                              return;
-                                         FocusedAction() = false;
-                                         _isRunning = false;
+                                         SetDrawing(false);
                                          _isPaid = false;
                                          if (!AnyUseLeft())
                                              return FsmEntity::SendEvent("EXIT");
@@ -225,8 +223,7 @@ void UILuckyWheel::SetAngle(float degrees)
 
 void UILuckyWheel::Begin()
 {
-    _isRunning = true;
-    FocusedAction() = true;
+    SetDrawing(true);
     _bRun->SetActive(false);
     StartSequence(Spin());
 }
@@ -327,8 +324,7 @@ void UIRandomBox::Rearm()
 
 void UIRandomBox::Begin()
 {
-    _isRunning = true;
-    FocusedAction() = true;
+    SetDrawing(true);
     _bRun->SetActive(false);
     if (UIRandomBoxObj* box = UIRandomBoxObj::Instance())
         box->OpenBox();
