@@ -11,7 +11,7 @@
 #include "framework/ui/tabs/TabGroup.h"
 #include "framework/ui/tabs/TabSelect.h"
 #include "game/model/items/Item.h"
-#include "game/screens/play/rewards/RewardTabs.h"
+#include "game/screens/lobby/PageTabs.h"
 
 namespace OrbPackage::Climbing {
 
