@@ -12,6 +12,7 @@
 #include "game/screens/lobby/UISelectGame.h"
 #include "game/screens/lobby/maps/StageMaps.h"
 #include "game/screens/lobby/online/OnlineLobby.h"
+#include "game/screens/lobby/online/OnlineShowcases.h"
 #include "game/screens/lobby/wardrobe/UIChaShowcase.h"
 
 namespace OrbPackage::Climbing {

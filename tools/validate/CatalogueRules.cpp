@@ -17,7 +17,7 @@
 #include "game/model/wall/HolderEventSnippet.h"
 #include "game/screens/lobby/maps/StagePickers.h"
 #include "game/screens/lobby/online/OnlineLobby.h"
-#include "game/screens/lobby/wardrobe/EquipBoost.h"
+#include "game/screens/lobby/wardrobe/Boosts.h"
 #include "tools/validate/RuleBook.h"
 
 #include <cmath>

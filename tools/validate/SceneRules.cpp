@@ -9,7 +9,7 @@
 #include "game/play/rules/GameControl.h"
 #include "game/screens/lobby/maps/AreaPickers.h"
 #include "game/screens/lobby/maps/StageMaps.h"
-#include "game/screens/lobby/wardrobe/TimeBoostShop.h"
+#include "game/screens/lobby/wardrobe/Boosts.h"
 #include "tools/validate/RuleBook.h"
 
 namespace DevTool {

@@ -7,7 +7,7 @@
 #include "framework/services/localization/Localization.h"
 #include "framework/ui/menu/MenuManager.h"
 #include "game/model/player/GameCoreState.h"
-#include "game/screens/lobby/wardrobe/EquipBoost.h"
+#include "game/screens/lobby/wardrobe/Boosts.h"
 #include "game/screens/lobby/wardrobe/EquipScreen.h"
 #include "game/screens/lobby/wardrobe/Pickers.h"
 #include "tests/support/ModelTest.h"

@@ -19,10 +19,11 @@ bool IsWaitingForClaim(const MissionEntity& mission)
     return Mission::GetMissionState(mission.id) == Mission::RewardWaiting;
 }
 
-/// While the notices of one claim are showing, the next claim waits.
-bool& NoticesShowing()
+/// While the notices of one claim are showing, `GameState::_focusedActionActived` holds, and the
+/// next claim waits. The notices end later, when the game may have been set up anew.
+void EndNotices()
 {
-    return GameState::Instance()->_focusedActionActived;
+    GameState::Instance()->_focusedActionActived = false;
 }
 
 } // namespace
@@ -96,7 +97,8 @@ ISelectMissionReceiver* UISlotMission::Receiver() const
 
 void UISlotMission::OnButtonGetReward()
 {
-    if (!_mission || !IsWaitingForClaim(*_mission) || NoticesShowing())
+    GameState& game = *GameState::Instance();
+    if (!_mission || !IsWaitingForClaim(*_mission) || game._focusedActionActived)
         return;
     const Costs& reward = _mission->reward.goodCost;
     if (!reward.empty())
@@ -108,9 +110,8 @@ void UISlotMission::OnButtonGetReward()
     GameCoreState::MarkChanged();
     if (_newUnlockedItems.empty())
         return;
-    NoticesShowing() = true;
-    Tools::CheckAndDisplayUnlockItem(std::move(_newUnlockedItems),
-                                     [] { NoticesShowing() = false; });
+    game._focusedActionActived = true;
+    Tools::CheckAndDisplayUnlockItem(std::move(_newUnlockedItems), EndNotices);
 }
 
 void UIMissionList::Describe(Engine::TypeBuilder<UIMissionList>& type)
@@ -139,12 +140,13 @@ void UIMissionList::GetMissionReward(MissionEntity& mission)
     // Asked again right before paying: only a completed mission whose reward waits pays.
     if (!IsWaitingForClaim(mission))
         return;
-    NoticesShowing() = true;
-    if (!MissionExtension::GetReward(mission.id, [] { NoticesShowing() = false; }))
-        NoticesShowing() = false;
+    GameState& game = *GameState::Instance();
+    game._focusedActionActived = true;
+    if (!MissionExtension::GetReward(mission.id, EndNotices))
+        EndNotices();
     GameCoreState::MarkChanged();
     UpdateUI();
-    GameState::Instance()->_onMissionRewardGetted.Raise();
+    game._onMissionRewardGetted.Raise();
 }
 
 void UIMissionBadge::Describe(Engine::TypeBuilder<UIMissionBadge>& type)

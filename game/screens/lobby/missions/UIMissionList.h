@@ -3,7 +3,7 @@
 #include "engine/ui/Label.h"
 #include "framework/core/meta/Mission.h"
 #include "framework/ui/tabs/TabSelect.h"
-#include "game/screens/play/rewards/RewardTabs.h"
+#include "game/screens/lobby/PageTabs.h"
 
 /// The pages of missions: a row for each mission with its progress, and a button that takes the
 /// reward of a completed one. A badge marks the lobby's button while a reward waits.

@@ -207,6 +207,15 @@ std::string RememberedBackgroundId(const MyMusicEntity& song)
     return song._recentBgId.empty() ? AreaUnlockItem::AnyBackgroundId : song._recentBgId;
 }
 
+int RememberedBackgroundIndex(const MyMusicEntity& song,
+                              const std::vector<Engine::Handle<AreaUnlockItem>>& owned)
+{
+    const std::string remembered = RememberedBackgroundId(song);
+    const auto found = std::ranges::find_if(
+        owned, [&remembered](const auto& item) { return item->id == remembered; });
+    return found == owned.end() ? -1 : static_cast<int>(found - owned.begin());
+}
+
 void StartDeviceSong(const std::shared_ptr<MyMusicEntity>& song)
 {
     ToolsDeviceSongs::SetMyMusicBG(song);
@@ -221,12 +230,9 @@ void UIMyMusicBgSelect::OnEnabled()
         return;
     UpdateUI();
     UpdateAreaList();
-    const std::string remembered = RememberedBackgroundId(*_entity);
     // A background no longer owned leaves the mark where it was.
-    const auto found = std::ranges::find_if(
-        _areaList, [&remembered](const auto& item) { return item->id == remembered; });
-    if (found != _areaList.end())
-        _currentAreaIndex = static_cast<int>(found - _areaList.begin());
+    if (const int remembered = RememberedBackgroundIndex(*_entity, _areaList); remembered >= 0)
+        _currentAreaIndex = remembered;
     UpdateSelect();
     ScrollFocusToSelectedMusic();
 }

@@ -104,6 +104,9 @@ std::vector<Engine::Handle<AreaUnlockItem>> ShowOwnedBackgrounds(UIElementList& 
 
 /// The background that a song's climb last had, "any" while it has none.
 std::string RememberedBackgroundId(const MyMusicEntity& song);
+/// The place of the song's remembered background among `owned`; -1 when it is no longer owned.
+int RememberedBackgroundIndex(const MyMusicEntity& song,
+                              const std::vector<Engine::Handle<AreaUnlockItem>>& owned);
 
 /// Fixes the climb's background, and has the song read and analysed behind a cover; the climb
 /// begins once it is ready.

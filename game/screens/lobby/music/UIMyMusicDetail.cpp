@@ -33,10 +33,7 @@ void UIMyMusicDetail::OnEnabled()
     UpdateUI();
     UpdateAreaList();
     // A background no longer owned opens the first page.
-    const std::string remembered = RememberedBackgroundId(*_entity);
-    const auto found = std::ranges::find_if(
-        _areaList, [&remembered](const auto& item) { return item->id == remembered; });
-    const int page = found == _areaList.end() ? 0 : static_cast<int>(found - _areaList.begin());
+    const int page = std::max(0, RememberedBackgroundIndex(*_entity, _areaList));
     // At once too, so that the first frame does not show the page that the screen was left on.
     _scrollSnap->MoveToPage(page);
     _scrollSnap->OnPageChange.Add(this, &UIMyMusicDetail::OnPageChange);

@@ -4,7 +4,6 @@
 #include "engine/base/Random.h"
 #include "engine/content/TypeBuilder.h"
 #include "engine/services/Device.h"
-#include "engine/tween/Tweens.h"
 #include "framework/core/util/NumberExtensions.h"
 #include "framework/core/util/TransformExtension.h"
 #include "framework/services/account/GameServiceManager.h"
@@ -23,17 +22,11 @@
 #include "game/play/rig/ToolsCharacters.h"
 #include "game/screens/PMControl.h"
 #include "game/screens/lobby/Choosing.h"
+#include "game/screens/lobby/online/OnlineShowcases.h"
 
 namespace OrbPackage::Climbing {
 
 namespace {
-
-constexpr float SlideInSeconds = 0.3f;
-constexpr float SlideOutSeconds = 0.5f;
-constexpr float GrowSeconds = 0.3f;
-constexpr float ShrunkScale = 0.75f;
-/// Who stands on the rival's stand when the opponent names no character.
-constexpr const char* DefaultCharacter = "ch01";
 
 Engine::Sprite* GradeSprite(const std::string& name)
 {
@@ -56,11 +49,6 @@ Engine::Sprite* RivalPicture(const AIPlayerInfo& rival)
     return character && character->_showcaseSpr
                ? character->_showcaseSpr.Get()
                : GameServiceManager::Instance()->GetProfileIcon("");
-}
-
-Engine::Tween Slide(Engine::SceneObject& anchor, Engine::Vec3 to, float seconds)
-{
-    return Engine::Tweens::MoveLocal(&anchor, to, seconds).Eased(Engine::Ease::OutSine);
 }
 
 } // namespace
@@ -294,7 +282,7 @@ AIPlayerInfo UISelectOnlineMatch::ChooseRival(AIPlayerInfo rival) const
     for (Item* item : Item::characterList)
         characters.push_back(item->id);
     rival._charId = characters.empty()
-                        ? DefaultCharacter
+                        ? UIOnlineRivalShowcase::DefaultCharacter
                         : characters[random.Range(0, static_cast<int>(characters.size()))];
     const int grade = UserData::Instance()->_playerGrade.Value() + random.Range(-1, 2);
     rival._gradeNum = std::clamp(grade, 0, TopFeeStep());
@@ -384,138 +372,6 @@ void UISelectMatchReward::SelectOf(int selectNum)
     }
     UserData::Instance()->_recentOnlineMatchFeeIndex.SetValue(selectNum);
     FsmEntity::SendEvent("BACK");
-}
-
-void UIOnlineAreaShowcase::Describe(Engine::TypeBuilder<UIOnlineAreaShowcase>& type)
-{
-    type.Field("_anchor", &UIOnlineAreaShowcase::_anchor);
-    type.Field("_deactivePos", &UIOnlineAreaShowcase::_deactivePos);
-    type.Field("_activePos", &UIOnlineAreaShowcase::_activePos);
-    type.Method("ActiveShowcase", &UIOnlineAreaShowcase::ActiveShowcase);
-    type.Method("DeactiveShowcase", &UIOnlineAreaShowcase::DeactiveShowcase);
-}
-
-void UIOnlineAreaShowcase::OnEnabled()
-{
-    Singleton::OnEnabled();
-    if (!GameState::Instance())
-        return;
-    _tween.Kill();
-    _anchor->SetLocalPosition(_deactivePos);
-    _anchor->SetLocalScale(Engine::Vec3{1});
-    UserData::Instance()->_recentOnlineMatchIndex.Add(this, &UIOnlineAreaShowcase::UpdateArea);
-}
-
-void UIOnlineAreaShowcase::OnDisabled()
-{
-    if (GameState::Instance())
-        UserData::Instance()->_recentOnlineMatchIndex.Remove(this,
-                                                             &UIOnlineAreaShowcase::UpdateArea);
-    Singleton::OnDisabled();
-}
-
-void UIOnlineAreaShowcase::UpdateArea(int index)
-{
-    const AreaOnlineMatch* area = IntExtension::PickOneOrDefault(index, Area::onlineMatchList);
-    if (!area)
-        return;
-    Engine::SceneObject* model =
-        TransformExtension::FillObject(_anchor, area->_showcasePrefab, false);
-    _anchor->SetLocalScale(Engine::Vec3{ShrunkScale});
-    _tween.Kill();
-    _tween = Engine::Tweens::Scale(_anchor, Engine::Vec3{1}, GrowSeconds);
-    if (auto* animator = model ? model->Get<Engine::Animator>() : nullptr)
-        animator->Play("active");
-}
-
-void UIOnlineAreaShowcase::ActiveShowcase()
-{
-    _tween.Kill();
-    _tween = Slide(*_anchor, _activePos, SlideInSeconds);
-}
-
-void UIOnlineAreaShowcase::DeactiveShowcase()
-{
-    _tween.Kill();
-    _tween = Slide(*_anchor, _deactivePos, SlideOutSeconds);
-}
-
-void UIOnlineRivalShowcase::Describe(Engine::TypeBuilder<UIOnlineRivalShowcase>& type)
-{
-    type.Field("_anchor", &UIOnlineRivalShowcase::_anchor);
-    type.Field("_deactivePos", &UIOnlineRivalShowcase::_deactivePos);
-    type.Field("_activePos", &UIOnlineRivalShowcase::_activePos);
-    type.Field("_stateTab", &UIOnlineRivalShowcase::_stateTab);
-    type.Field("_aRival", &UIOnlineRivalShowcase::_aRival);
-    type.Field("_completeEffect", &UIOnlineRivalShowcase::_completeEffect);
-}
-
-void UIOnlineRivalShowcase::OnEnabled()
-{
-    Singleton::OnEnabled();
-    _tween.Kill();
-    _anchor->SetLocalPosition(_deactivePos);
-    _stateTab.Select(AnonymousPage);
-    _completeEffect->SetActive(false);
-    Tools::OnShowRivalShowcase.Add(this, &UIOnlineRivalShowcase::ShowRivalShowcase);
-}
-
-void UIOnlineRivalShowcase::OnDisabled()
-{
-    Tools::OnShowRivalShowcase.Remove(this, &UIOnlineRivalShowcase::ShowRivalShowcase);
-    Singleton::OnDisabled();
-}
-
-void UIOnlineRivalShowcase::ActiveShowcase()
-{
-    _tween.Kill();
-    _tween = Slide(*_anchor, _activePos, SlideInSeconds);
-}
-
-void UIOnlineRivalShowcase::DeactiveShowcase()
-{
-    _tween.Kill();
-    _tween = Slide(*_anchor, _deactivePos, SlideOutSeconds);
-}
-
-void UIOnlineRivalShowcase::ShowRivalShowcase()
-{
-    _stateTab.Select(RivalPage);
-    const Character* character = ToolsCharacters::RivalCharOf(0);
-    if (!character)
-        character = Item::Find<Character>(DefaultCharacter);
-    const Engine::SceneObject* model = character ? character->_rivalShowcasePrefab : nullptr;
-    if (Engine::SceneObject* rival = TransformExtension::FillObject(_aRival, model, false)) {
-        if (auto* comp = rival->GetInChildren<CharComp>()) {
-            ToolsCharacters::UpdateAIOutfit(comp, GameState::Instance()->_aiPlayer.at(0));
-            if (auto* animator = comp->BaseCharObj()->Get<Engine::Animator>())
-                animator->Play("ready");
-        }
-    }
-    _completeEffect->SetActive(true);
-}
-
-void ShowcaseLandCollider::Describe(Engine::TypeBuilder<ShowcaseLandCollider>& type)
-{
-    type.Field("_collider", &ShowcaseLandCollider::_collider);
-    type.Field("_size", &ShowcaseLandCollider::_size);
-}
-
-void ShowcaseLandCollider::ResetCollider()
-{
-    _tween.Kill();
-    _animR = _size.min;
-    UpdateColliderRadius();
-    const Engine::Handle<ShowcaseLandCollider> self(this);
-    _tween = Engine::Tweens::To(
-        this, [this] { return _animR; },
-        [self](float radius) {
-            if (self) {
-                self->_animR = radius;
-                self->UpdateColliderRadius();
-            }
-        },
-        _size.max, GrowSeconds);
 }
 
 } // namespace OrbPackage::Climbing

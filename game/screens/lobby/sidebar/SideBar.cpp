@@ -10,27 +10,20 @@
 #include "framework/ui/flow/FsmEntity.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/player/UserData.h"
+#include "game/screens/lobby/wardrobe/EquipScreen.h"
 #include "game/screens/play/rewards/RewardTabs.h"
 
 namespace OrbPackage::Climbing {
 
 namespace {
 
-/// The values of `_equipmentCategory` that the side bar sets.
-constexpr int CharacterPage = 0;
-constexpr int BoostPage = 3;
 /// `_rewardCategoty`: the two pages of missions come first, then the advertisement ladder.
 constexpr int LastMissionPage = 1;
 constexpr int RewardAdPage = 2;
 
-GameState::MenuVarSub& Pages()
-{
-    return GameState::Instance()->_menuVarSub;
-}
-
 void GoToSubPage(int page)
 {
-    Pages()._category.SetValue(page);
+    GameState::Instance()->_menuVarSub._category.SetValue(page);
     FsmEntity::SendEvent("SUB");
 }
 
@@ -112,15 +105,17 @@ void UISideSub::OnDisabled()
 void UISideSub::OnButtonMission()
 {
     // A page of missions that was chosen before stays chosen.
-    if (Pages()._rewardCategoty.Value() > LastMissionPage)
-        Pages()._rewardCategoty.SetValue(0);
+    ObservableInt& page = GameState::Instance()->_menuVarSub._rewardCategoty;
+    if (page.Value() > LastMissionPage)
+        page.SetValue(0);
     FsmEntity::SendEvent("REWARD");
 }
 
 void UISideSub::OnButtonRewardAds()
 {
-    if (Pages()._rewardCategoty.Value() <= LastMissionPage)
-        Pages()._rewardCategoty.SetValue(RewardAdPage);
+    ObservableInt& page = GameState::Instance()->_menuVarSub._rewardCategoty;
+    if (page.Value() <= LastMissionPage)
+        page.SetValue(RewardAdPage);
     FsmEntity::SendEvent("REWARD");
 }
 
@@ -144,14 +139,12 @@ void UISideSub::OnButtonRandomBox()
 
 void UISideSub::OnButtonEquipCha()
 {
-    Pages()._equipmentCategory.SetValue(CharacterPage);
-    FsmEntity::SendEvent("EQUIPMENT");
+    EquipmentTabs::OpenEquipment(CharacterPage);
 }
 
 void UISideSub::OnButtonBoost()
 {
-    Pages()._equipmentCategory.SetValue(BoostPage);
-    FsmEntity::SendEvent("EQUIPMENT");
+    EquipmentTabs::OpenEquipment(BoostPage);
 }
 
 void UISideSub::OnButtonGift()
@@ -167,7 +160,7 @@ void UISideSub::OnButtonAccount()
 
 void UISideSub::OnButtonPackage(int page)
 {
-    Pages()._creditCatrgoy.SetValue(page);
+    GameState::Instance()->_menuVarSub._creditCatrgoy.SetValue(page);
     FsmEntity::SendEvent("CREDIT");
 }
 
@@ -179,19 +172,19 @@ void UISubTab::Describe(Engine::TypeBuilder<UISubTab>& type)
 
 void UISubTab::OnEnabled()
 {
-    if (GameState::Instance())
-        Pages()._category.Add(this, &UISubTab::OnCategoryChange);
+    if (GameState* game = GameState::Instance())
+        game->_menuVarSub._category.Add(this, &UISubTab::OnCategoryChange);
 }
 
 void UISubTab::OnDisabled()
 {
-    if (GameState::Instance())
-        Pages()._category.RemoveAllOf(this);
+    if (GameState* game = GameState::Instance())
+        game->_menuVarSub._category.RemoveAllOf(this);
 }
 
 void UISubTab::OnButtonSelectCatrogy(int category)
 {
-    Pages()._category.SetValue(category);
+    GameState::Instance()->_menuVarSub._category.SetValue(category);
 }
 
 namespace {

@@ -54,16 +54,6 @@ void EquipAcc::RepositionSelectMark(int index)
     _selectMark->Owner().SetActive(index >= 0);
 }
 
-void EquipAcc::OnSelectItem(int index)
-{
-    GameState& game = *GameState::Instance();
-    game._selectedItemIndex.SetValue(index);
-    RepositionSelectMark(index);
-    UpdateUI();
-    game.SnapEffectStructOfSelectedItem();
-    game._OnSelectedItemChange.Raise();
-}
-
 void EquipAcc::Wear(const Item& item)
 {
     std::vector<std::string>& worn = UserData::Instance()->_accessoryList;

@@ -1,4 +1,4 @@
-#include "game/screens/lobby/wardrobe/EquipBoost.h"
+#include "game/screens/lobby/wardrobe/Boosts.h"
 
 #include "engine/base/Clock.h"
 #include "engine/base/Format.h"
@@ -15,7 +15,6 @@
 #include "game/model/player/GameCoreState.h"
 #include "game/model/player/PlayerState.h"
 #include "game/model/player/UserData.h"
-#include "game/screens/lobby/wardrobe/TimeBoostShop.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "game/screens/lobby/wardrobe/EquipItemSlot.h"
+#include "game/screens/lobby/wardrobe/Pickers.h"
 
 #include "engine/content/TypeBuilder.h"
 #include "framework/services/audio/Audio.h"

@@ -126,6 +126,21 @@ void EquipScreen::FocusEquippedItem(int index)
     _scrollRect->SetEnabled(true);
 }
 
+void EquipScreen::OnSelectItem(int index)
+{
+    GameState& game = *GameState::Instance();
+    game._selectedItemIndex.SetValue(index);
+    RepositionSelectMark(index);
+    UpdateUI();
+    game.SnapEffectStructOfSelectedItem();
+    AfterChoosing(game);
+}
+
+void EquipScreen::AfterChoosing(GameState& game)
+{
+    game._OnSelectedItemChange.Raise();
+}
+
 void EquipScreen::RepositionSelectMark(int index)
 {
     const Engine::Vec2 place = _selectMark->AnchoredPosition();
@@ -171,6 +186,20 @@ void EquipScreen::ConfirmPurchase(std::function<void()> buy) const
         .noCaption = Localization::Get("no"),
         .yesCallback = std::move(buy),
     });
+}
+
+void EquipScreen::WearChosen(ObservableString& worn,
+                             void (PlayerState::*dress)(const std::string& itemId))
+{
+    const Item* item = Chosen();
+    if (!item || StateOf(*item) == Locked)
+        return RefuseLocked();
+    worn.SetValue(item->id);
+    UpdateUI();
+    RefreshSlots();
+    GameState::Instance()->SnapEffectStructOfEquippedItem();
+    (PlayerState::Main->*dress)(item->id);
+    GameCoreState::MarkChanged();
 }
 
 void EquipScreen::BuyChosen(std::string_view analyticsKind, const Costs& price,
@@ -220,13 +249,8 @@ std::string EquipCha::LockedPriceText(const Item& item) const
     return Engine::Format("<sprite name=pT>{0:n0}", item._trophyUnlockCost);
 }
 
-void EquipCha::OnSelectItem(int index)
+void EquipCha::AfterChoosing(GameState& game)
 {
-    GameState& game = *GameState::Instance();
-    game._selectedItemIndex.SetValue(index);
-    RepositionSelectMark(index);
-    UpdateUI();
-    game.SnapEffectStructOfSelectedItem();
     if (StateOf(*Chosen()) != Locked)
         OnButtonEquip();
     game._OnSelectedItemChange.Raise();
@@ -234,15 +258,7 @@ void EquipCha::OnSelectItem(int index)
 
 void EquipCha::OnButtonEquip()
 {
-    const Item* item = Chosen();
-    if (!item || StateOf(*item) == Locked)
-        return RefuseLocked();
-    UserData::Instance()->_character.SetValue(item->id);
-    UpdateUI();
-    RefreshSlots();
-    GameState::Instance()->SnapEffectStructOfEquippedItem();
-    PlayerState::Main->UseCharacter(item->id);
-    GameCoreState::MarkChanged();
+    WearChosen(UserData::Instance()->_character, &PlayerState::UseCharacter);
 }
 
 void EquipCha::OnClosed()
@@ -268,13 +284,8 @@ int EquipGlove::WornIndex() const
     return IndexOf(List(), UserData::Instance()->_glove.Value());
 }
 
-void EquipGlove::OnSelectItem(int index)
+void EquipGlove::AfterChoosing(GameState& game)
 {
-    GameState& game = *GameState::Instance();
-    game._selectedItemIndex.SetValue(index);
-    RepositionSelectMark(index);
-    UpdateUI();
-    game.SnapEffectStructOfSelectedItem();
     game._OnSelectedItemChange.Raise();
     if (StateOf(*Chosen()) != Locked)
         OnButtonEquip();
@@ -282,15 +293,7 @@ void EquipGlove::OnSelectItem(int index)
 
 void EquipGlove::OnButtonEquip()
 {
-    const Item* item = Chosen();
-    if (!item || StateOf(*item) == Locked)
-        return RefuseLocked();
-    UserData::Instance()->_glove.SetValue(item->id);
-    UpdateUI();
-    RefreshSlots();
-    GameState::Instance()->SnapEffectStructOfEquippedItem();
-    PlayerState::Main->UseGlove(item->id);
-    GameCoreState::MarkChanged();
+    WearChosen(UserData::Instance()->_glove, &PlayerState::UseGlove);
 }
 
 void EquipGlove::OnButtonBuy()

@@ -8,10 +8,13 @@
 #include "framework/core/util/NumberExtensions.h"
 #include "framework/ui/tabs/TabSelect.h"
 #include "game/model/items/Item.h"
-#include "game/screens/lobby/wardrobe/EquipItemSlot.h"
-#include "game/screens/play/rewards/RewardTabs.h"
+#include "game/screens/lobby/PageTabs.h"
+#include "game/screens/lobby/wardrobe/Pickers.h"
 
 namespace OrbPackage::Climbing {
+
+class GameState;
+class PlayerState;
 
 /// A page of the wardrobe for characters, gloves or accessories: a scrolling column of cards with
 /// a mark over the chosen one, and a panel of what the chosen item allows. The chosen item is
@@ -30,7 +33,8 @@ public:
     virtual void RepositionSelectMark(int index);
     void UpdateUI();
     void RefreshSlots();
-    virtual void OnSelectItem(int index) = 0;
+    /// Previews the item at `index`, then does what choosing means on this page.
+    void OnSelectItem(int index);
     virtual void OnButtonEquip() = 0;
 
     virtual bool IsWorn(const Item& item) const = 0;
@@ -45,6 +49,8 @@ protected:
     virtual int WornIndex() const = 0;
     virtual std::string LockedPriceText(const Item& item) const;
     virtual void OnOpened() {}
+    /// After the chosen item is marked and its stats are read: by default, tells the listeners.
+    virtual void AfterChoosing(GameState& game);
     virtual void OnClosed() {}
 
     /// Null when nothing, or something out of the list, is chosen.
@@ -52,6 +58,9 @@ protected:
     /// The chosen item once again to every listener, so that the showcase dresses anew.
     static void RaiseSelectedIndex();
 
+    /// Wears the chosen character or glove: the record's `worn` names it, and `dress` puts it on
+    /// the main climber. A locked one is refused with a toast.
+    void WearChosen(ObservableString& worn, void (PlayerState::*dress)(const std::string& itemId));
     /// Asks to buy the chosen glove or accessory, whose price can be paid.
     void ConfirmPurchase(std::function<void()> buy) const;
     /// Unlocks, then wears by `wear`, unless the item was bought meanwhile: so a second
@@ -82,7 +91,6 @@ class EquipCha final : public EquipScreen {
 public:
     static void Describe(Engine::TypeBuilder<EquipCha>& type);
 
-    void OnSelectItem(int index) override;
     void OnButtonEquip() override;
     bool IsWorn(const Item& item) const override;
 
@@ -91,6 +99,7 @@ private:
     ItemType Kind() const override { return ItemType::Character; }
     int WornIndex() const override;
     std::string LockedPriceText(const Item& item) const override;
+    void AfterChoosing(GameState& game) override;
     void OnClosed() override;
 };
 
@@ -99,7 +108,6 @@ class EquipGlove final : public EquipScreen {
 public:
     static void Describe(Engine::TypeBuilder<EquipGlove>& type);
 
-    void OnSelectItem(int index) override;
     void OnButtonEquip() override;
     void OnButtonBuy();
     void BuyItem();
@@ -109,6 +117,7 @@ private:
     const Item::List& List() const override { return Item::gloveList; }
     ItemType Kind() const override { return ItemType::Glove; }
     int WornIndex() const override;
+    void AfterChoosing(GameState& game) override;
     void OnClosed() override;
 };
 
@@ -119,7 +128,6 @@ public:
     static void Describe(Engine::TypeBuilder<EquipAcc>& type);
 
     void RepositionSelectMark(int index) override;
-    void OnSelectItem(int index) override;
     void OnButtonEquip() override;
     void OnButtonUnequip();
     void OnButtonBuy();

@@ -12,7 +12,7 @@
 #include "game/model/player/PlayerState.h"
 #include "game/model/player/UserData.h"
 #include "game/play/rig/ToolsCharacters.h"
-#include "game/screens/lobby/wardrobe/EquipBoost.h"
+#include "game/screens/lobby/wardrobe/Boosts.h"
 
 namespace OrbPackage::Climbing {
 

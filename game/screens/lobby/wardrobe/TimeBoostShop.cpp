@@ -1,4 +1,4 @@
-#include "game/screens/lobby/wardrobe/TimeBoostShop.h"
+#include "game/screens/lobby/wardrobe/Boosts.h"
 
 #include "engine/base/Format.h"
 #include "engine/content/TypeBuilder.h"

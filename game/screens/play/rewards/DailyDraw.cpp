@@ -29,11 +29,6 @@ constexpr float NoticeDelaySeconds = 0.5f;
 /// The steps in which a spin that is cut short is played out.
 constexpr float SettleStepSeconds = 1.0f / 60;
 
-bool& FocusedAction()
-{
-    return GameState::Instance()->_focusedActionActived;
-}
-
 double Now()
 {
     return Engine::DateTime::Now().ToOADate();
@@ -79,10 +74,15 @@ void DailyDraw::OnDisabled()
     if (_isRunning) {
         if (!_isPaid)
             Settle();
-        FocusedAction() = false;
-        _isRunning = false;
+        SetDrawing(false);
     }
     GameCoreState::SaveUserData();
+}
+
+void DailyDraw::SetDrawing(bool drawing)
+{
+    _isRunning = drawing;
+    GameState::Instance()->_focusedActionActived = drawing;
 }
 
 bool DailyDraw::AnyUseLeft() const
@@ -133,8 +133,7 @@ void DailyDraw::OnRewardAd(bool success)
     // Left while the advertisement played: the show cannot run, so it pays at once.
     if (!IsRunning() && !_isPaid) {
         Settle();
-        FocusedAction() = false;
-        _isRunning = false;
+        SetDrawing(false);
     }
 }
 
@@ -158,8 +157,7 @@ void DailyDraw::CheckAndDisplayUnlockItem()
                                          // The player may have left while the notices showed.
                                          if (!IsRunning() || !_isRunning)
                                              return;
-                                         FocusedAction() = false;
-                                         _isRunning = false;
+                                         SetDrawing(false);
                                          _isPaid = false;
                                          if (!AnyUseLeft())
                                              return FsmEntity::SendEvent("EXIT");
@@ -226,8 +224,7 @@ void UILuckyWheel::SetAngle(float degrees)
 
 void UILuckyWheel::Begin()
 {
-    _isRunning = true;
-    FocusedAction() = true;
+    SetDrawing(true);
     _bRun->SetActive(false);
     StartSequence(Spin());
 }
@@ -328,8 +325,7 @@ void UIRandomBox::Rearm()
 
 void UIRandomBox::Begin()
 {
-    _isRunning = true;
-    FocusedAction() = true;
+    SetDrawing(true);
     _bRun->SetActive(false);
     if (UIRandomBoxObj* box = UIRandomBoxObj::Instance())
         box->OpenBox();

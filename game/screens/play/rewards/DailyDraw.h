@@ -50,6 +50,9 @@ protected:
     void Pay(const RandomReward& prize);
     void ShowPrize(const RandomReward& prize);
     bool AnyUseLeft() const;
+    /// A running draw also holds `GameState::_focusedActionActived`, so that the lobby's bar does
+    /// not interrupt it.
+    void SetDrawing(bool drawing);
 
     Engine::Handle<Engine::Label> _tOpen;
     Engine::Handle<Engine::SceneObject> _bRun;

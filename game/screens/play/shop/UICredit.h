@@ -11,9 +11,8 @@
 #include "framework/ui/tabs/Tab.h"
 #include "framework/ui/tabs/TabSelect.h"
 #include "game/model/items/Item.h"
+#include "game/screens/lobby/PageTabs.h"
 #include "game/screens/play/rewards/RewardTabs.h"
-#include "framework/core/UpdatableMonobehaviour.h"
-#include "framework/ui/animators/TimedUpdatable.h"
 
 namespace OrbPackage::Climbing {
 
