@@ -26,8 +26,12 @@ Bitmap DrawDot()
 
 TextureRegion SoftDot()
 {
-    static const TextureRegion region = TexturePages::Shared().Add(DrawDot());
-    return region;
+    // Drawn again for each generation of the pages.
+    static std::pair<int, TextureRegion> made{-1, {}};
+    TexturePages& pages = TexturePages::Shared();
+    if (made.first != pages.Generation())
+        made = {pages.Generation(), pages.Add(DrawDot())};
+    return made.second;
 }
 
 } // namespace Engine

@@ -27,6 +27,14 @@ TexturePages& TexturePages::Shared()
     return pages;
 }
 
+void TexturePages::Clear()
+{
+    _textures.clear();
+    _shelves.clear();
+    _white = {};
+    ++_generation;
+}
+
 TextureRegion TexturePages::Add(const Bitmap& picture)
 {
     if (std::min(picture.Width(), picture.Height()) == 0)
