@@ -4,8 +4,8 @@ namespace Engine {
 
 namespace {
 
-constexpr int PageSide = 2048;
-constexpr int MaxPackedSide = 768;
+constexpr int PageSide = 1024;
+constexpr int MaxPackedSide = 512;
 constexpr int ShelfHeightStep = 16;
 
 Bitmap WithRim(const Bitmap& picture)
