@@ -24,6 +24,9 @@ public:
     TextureRegion Add(const Bitmap& picture);
     /// Plain white, for quads without a picture.
     TextureRegion White();
+    /// A white disc with a soft edge: the picture of particles, lines and trails that have no
+    /// sprite.
+    TextureRegion SoftDot();
 
 private:
     /// A row of pictures of about one height.
@@ -40,6 +43,7 @@ private:
     std::vector<std::unique_ptr<Texture>> _textures;
     std::vector<Shelf> _shelves;
     TextureRegion _white;
+    TextureRegion _softDot;
     int _generation = 0;
 };
 
