@@ -20,7 +20,9 @@ double DecodedSeconds(const std::filesystem::path& file, const std::stop_token& 
 } // namespace
 
 AudioClipLoad::AudioClipLoad(std::filesystem::path file)
-    : _file(file), _seconds([file](std::stop_token stop) { return DecodedSeconds(file, stop); })
+    : _file(file), _seconds([file = std::move(file)](const std::stop_token& stop) {
+          return DecodedSeconds(file, stop);
+      })
 {}
 
 AudioClip* AudioClipLoad::TakeClip()

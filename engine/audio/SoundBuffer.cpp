@@ -36,7 +36,7 @@ try {
     alBufferData(*name, AL_FORMAT_STEREO16, samples.data(),
                  static_cast<ALsizei>(std::span(samples).size_bytes()),
                  reader.Format().framesPerSecond);
-    return OwnedName(name, [device](const ALuint* owned) {
+    return OwnedName(name, [device = std::move(device)](const ALuint* owned) {
         alDeleteBuffers(1, owned);
         delete owned;
     });

@@ -23,7 +23,7 @@ SoundStream::SoundStream(std::shared_ptr<AudioDevice> device, std::filesystem::p
     _allBuffers.resize(BufferCount);
     alGenBuffers(BufferCount, _allBuffers.data());
     _freeBuffers = _allBuffers;
-    _job.emplace([file = _file, startSeconds, isLooping](std::stop_token stop) {
+    _job.emplace([file = _file, startSeconds, isLooping](const std::stop_token& stop) {
         return Decode({}, file, startSeconds, isLooping, stop);
     });
 }
@@ -78,6 +78,7 @@ double SoundStream::SecondsBeforeQueue() const
 
 void SoundStream::TakePiece()
 {
+    ENGINE_ASSERT(_job);
     Piece piece = _job->Take();
     _job.reset();
     if (!piece.reader) {
@@ -100,7 +101,7 @@ void SoundStream::TakePiece()
 void SoundStream::DecodeNext(Piece from)
 {
     _job.emplace([from = std::make_shared<Piece>(std::move(from)), file = _file,
-                  isLooping = _isLooping](std::stop_token stop) {
+                  isLooping = _isLooping](const std::stop_token& stop) {
         return Decode(std::move(*from), file, 0, isLooping, stop);
     });
 }

@@ -90,10 +90,8 @@ Application::~Application()
     } catch (const std::exception& error) {
         Log::Error(error.what());
     }
-    // Closing, the device reads its textures back: the process need not hold those and the freed
-    // content at once.
-    ReturnFreeMemory();
     Display::Close();
+    ReturnFreeMemory();
 }
 
 void Application::ReturnFreeMemory()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Assert.h"
 #include "engine/base/Math.h"
 
 #include <cstdint>
@@ -16,7 +17,9 @@ struct Pixel {
     static Pixel From(Color color)
     {
         const auto toByte = [](float value) {
-            return static_cast<std::uint8_t>(Clamp01(value) * 255 + 0.5f);
+            // Never negative, where truncating after adding a half rounds.
+            const float halfUp = Clamp01(value) * 255 + 0.5f;
+            return static_cast<std::uint8_t>(halfUp);
         };
         return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
     }
@@ -46,17 +49,21 @@ public:
 
     int Width() const { return _width; }
     int Height() const { return _height; }
-    Pixel& At(int x, int y) { return _pixels[static_cast<std::size_t>(y * _width + x)]; }
-    const Pixel& At(int x, int y) const
-    {
-        return _pixels[static_cast<std::size_t>(y * _width + x)];
-    }
+    Pixel& At(int x, int y) { return _pixels[IndexOf(x, y)]; }
+    const Pixel& At(int x, int y) const { return _pixels[IndexOf(x, y)]; }
 
     /// Copies all of `source`, which must fit, with its top left corner at (x, y).
     void Paste(const Bitmap& source, int x, int y);
     void FlipRows();
 
 private:
+    std::size_t IndexOf(int x, int y) const
+    {
+        ENGINE_ASSERT(x >= 0 && x < _width && y >= 0 && y < _height);
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) +
+               static_cast<std::size_t>(x);
+    }
+
     int _width = 0;
     int _height = 0;
     std::vector<Pixel> _pixels;

@@ -3,6 +3,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TexturePages.h"
 #include "engine/render/gl/GlDevice.h"
 
 namespace Engine::Display {
@@ -20,6 +21,13 @@ struct Graphics {
 DisplayMode mode = DisplayMode::None;
 std::unique_ptr<Graphics> graphics;
 
+/// The pages' pixels live on the device alone, so they go with it.
+void DropGraphics()
+{
+    TexturePages::Shared().Clear();
+    graphics.reset();
+}
+
 /// Offscreen, the driver is not even loaded before the first picture.
 void PrepareGraphics()
 {
@@ -28,7 +36,8 @@ void PrepareGraphics()
     const glm::ivec2 size = Screen::Size();
     if (mode == DisplayMode::Offscreen &&
         (!graphics || graphics->window.PictureArea().size != size)) {
-        graphics.reset();
+        if (graphics)
+            DropGraphics();
         graphics = std::make_unique<Graphics>(WindowOptions{.size = size, .offscreen = true});
     }
 }
@@ -62,7 +71,7 @@ void Open(const ApplicationOptions& options)
 
 void Close()
 {
-    graphics.reset();
+    DropGraphics();
     mode = DisplayMode::None;
 }
 

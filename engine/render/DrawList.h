@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Assert.h"
 #include "engine/render/Blend.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Texture.h"
@@ -85,7 +86,11 @@ public:
     /// Empties the list, keeping its memory.
     void Begin(const Camera& camera);
     const Camera& ViewCamera() const { return *_camera; }
-    bool Sees(const Bounds& bounds) const { return _frustum->Touches(bounds); }
+    bool Sees(const Bounds& bounds) const
+    {
+        ENGINE_ASSERT(_frustum && "Begin comes first");
+        return _frustum->Touches(bounds);
+    }
 
     /// Places what is added from now on; already set for a renderer when it is asked to draw.
     void SetSortPosition(int order, Vec3 worldPosition);

@@ -1,6 +1,7 @@
 #include "engine/render/RegisterRender.h"
 
 #include "engine/content/Content.h"
+#include "engine/content/Content.h"
 #include "engine/content/TypeBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ContactShadow.h"
@@ -14,7 +15,6 @@
 #include "engine/render/model/ModelImporter.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/scene/FrameLoop.h"
-#include "engine/services/FileSystem.h"
 
 namespace Engine {
 
@@ -24,7 +24,7 @@ template <auto Load>
 void ImportSprite(ContentFile& file)
 {
     auto sprite = std::make_unique<Sprite>();
-    std::invoke(Load, *sprite, FileSystem().Read(file.diskPath).value());
+    std::invoke(Load, *sprite, Content::ReadWholeFile(file.diskPath));
     file.Add(std::move(sprite));
 }
 

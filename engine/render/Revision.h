@@ -10,9 +10,11 @@ class Revision {
 public:
     Revision() = default;
     Revision(const Revision&) {}
-    Revision& operator=(const Revision&)
+    /// Keeps this counter: the data has changed.
+    Revision& operator=(const Revision& other)
     {
-        Advance();
+        if (&other != this)
+            Advance();
         return *this;
     }
 

@@ -2,7 +2,7 @@
 
 #include "engine/content/TypeBuilder.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SoftDot.h"
+#include "engine/render/TexturePages.h"
 
 namespace Engine {
 
@@ -30,7 +30,7 @@ Bounds RibbonRenderer::WorldBounds() const
 void RibbonRenderer::Draw(DrawList& list)
 {
     const std::vector<Knot> knots = Knots();
-    const TextureRegion region = _sprite ? _sprite->Region() : SoftDot();
+    const TextureRegion region = _sprite ? _sprite->Region() : TexturePages::Shared().SoftDot();
     const Vec3 forward = list.ViewCamera().Owner().Forward();
 
     std::array<QuadVertex, 4> quad;

@@ -59,8 +59,8 @@ void Sprite::LoadSvg(std::string text)
 
 void Sprite::LoadPng(std::string_view bytes)
 {
-    // Decoded here, so that a broken file is refused as it loads, and again when first drawn, so
-    // that a picture that is never shown does not hold its pixels.
+    // Decoded here, so that a broken file is refused as it loads, and again when drawn, so that a
+    // picture that is never shown does not hold its pixels.
     _nativeSize = SizeOf(Bitmap::FromPng(bytes));
     _png = bytes;
 }
@@ -75,19 +75,23 @@ int Sprite::LevelFor(float scale) const
 
 TextureRegion Sprite::Region(float scale) const
 {
+    TexturePages& pages = TexturePages::Shared();
+    if (_generation != pages.Generation()) {
+        _levels.clear();
+        _generation = pages.Generation();
+    }
     const int level = _svg.empty() ? 0 : LevelFor(scale);
     // The next larger level looks as good, and spares a picture that pulses from being redrawn.
     if (const auto near = _levels.lower_bound(level);
         near != _levels.end() && near->first <= level + 1)
         return near->second;
     if (_svg.empty())
-        return _levels[level] =
-                   TexturePages::Shared().Add(Bitmap::FromPng(std::exchange(_png, {})));
+        return _levels[level] = pages.Add(Bitmap::FromPng(_png));
 
     const Vec2 exactSize = _nativeSize * std::exp2(static_cast<float>(level) / 2);
     const int height = CeilToInt(exactSize.y);
     const Bitmap picture = Bitmap::FromSvg(_svg, 0, height);
-    TextureRegion region = TexturePages::Shared().Add(picture);
+    TextureRegion region = pages.Add(picture);
     // The drawing seldom ends on a whole pixel at its right edge.
     const Vec2 drawn = _nativeSize * (static_cast<float>(height) / _nativeSize.y);
     const Vec2 used = glm::min(drawn / SizeOf(picture), 1.0f);

@@ -42,10 +42,11 @@ private:
     SpriteBorder _border;
     Vec2 _pivot{0.5f};
     std::string _svg;
-    /// The file's bytes until the picture is first drawn.
-    mutable std::string _png;
-    /// Level n is drawn at 2 to the power of n / 2 pixels a unit.
+    /// The file's bytes, kept to add the picture to the pages again when they are cleared.
+    std::string _png;
+    /// Level n is drawn at 2 to the power of n / 2 pixels a unit, in this generation of the pages.
     mutable std::map<int, TextureRegion> _levels;
+    mutable int _generation = -1;
 };
 
 } // namespace Engine

@@ -17,12 +17,4 @@ void Texture::GiveUpPixels() const
     _hasPixels = false;
 }
 
-void Texture::TakeBackPixels(Bitmap pixels) const
-{
-    _pixels = std::move(pixels);
-    _hasPixels = true;
-    for (const Patch& patch : TakePatches())
-        _pixels.Paste(patch.pixels, patch.x, patch.y);
-}
-
 } // namespace Engine

@@ -11,8 +11,8 @@ namespace Engine {
 /// textures work with drawing off. Texture coordinates run from (0, 0) at the top left to (1, 1).
 ///
 /// Once the device holds a copy, the texture lets its own pixels go, since nothing else reads them:
-/// what is written after that waits as patches for the device. A device that goes away hands its
-/// copy back first, so that the next one can be given it.
+/// what is written after that waits as patches for the device. Its pixels then go with the device,
+/// so a texture must not outlive the device that drew it (see TexturePages::Clear).
 class Texture {
 public:
     explicit Texture(Bitmap pixels)
@@ -40,8 +40,6 @@ public:
     void GiveUpPixels() const;
     /// The patches since the device last asked, in the order written.
     std::vector<Patch> TakePatches() const { return std::exchange(_patches, {}); }
-    /// From a device that goes away: the picture as it holds it. Patches not yet taken are added.
-    void TakeBackPixels(Bitmap pixels) const;
     const Revision& CurrentRevision() const { return _revision; }
 
 private:

@@ -4,9 +4,11 @@ namespace Engine {
 
 namespace {
 
-constexpr int PageSide = 2048;
-constexpr int MaxPackedSide = 768;
+constexpr int PageSide = 1024;
+constexpr int MaxPackedSide = 512;
 constexpr int ShelfHeightStep = 16;
+constexpr int SoftDotSide = 64;
+constexpr float SoftDotSolidRadius = 0.45f;
 
 Bitmap WithRim(const Bitmap& picture)
 {
@@ -19,12 +21,34 @@ Bitmap WithRim(const Bitmap& picture)
     return rimmed;
 }
 
+Bitmap DrawSoftDot()
+{
+    Bitmap dot(SoftDotSide, SoftDotSide);
+    for (int y = 0; y < SoftDotSide; ++y) {
+        for (int x = 0; x < SoftDotSide; ++x) {
+            const float radius = glm::length(Vec2(x, y) / (SoftDotSide - 1.0f) * 2.0f - 1.0f);
+            const float alpha = 1 - glm::smoothstep(SoftDotSolidRadius, 1.0f, radius);
+            dot.At(x, y) = Pixel::From(Color{}.WithAlpha(alpha)).Premultiplied();
+        }
+    }
+    return dot;
+}
+
 } // namespace
 
 TexturePages& TexturePages::Shared()
 {
     static TexturePages pages;
     return pages;
+}
+
+void TexturePages::Clear()
+{
+    _textures.clear();
+    _shelves.clear();
+    _white = {};
+    _softDot = {};
+    ++_generation;
 }
 
 TextureRegion TexturePages::Add(const Bitmap& picture)
@@ -48,6 +72,13 @@ TextureRegion TexturePages::White()
     if (!_white.texture)
         _white = Add(Bitmap(2, 2, {255, 255, 255, 255}));
     return _white;
+}
+
+TextureRegion TexturePages::SoftDot()
+{
+    if (!_softDot.texture)
+        _softDot = Add(DrawSoftDot());
+    return _softDot;
 }
 
 TexturePages::Shelf& TexturePages::ShelfFor(int width, int height)

@@ -21,7 +21,7 @@ float PrevailingBpm(const Analysis::Series& times)
 
 } // namespace
 
-SongAnalysis AnalyseSong(const std::filesystem::path& file, std::stop_token stop)
+SongAnalysis AnalyseSong(const std::filesystem::path& file, const std::stop_token& stop)
 {
     const Analysis::SongFeatures features = Analysis::ExtractFeatures(file, stop);
     if (features.StepCount() == 0)

@@ -29,6 +29,6 @@ struct SongAnalysis {
 
 /// Decodes and analyses a sound file on the calling thread. Gives up, with an empty result, soon
 /// after a stop is requested. Throws `SoundError`.
-SongAnalysis AnalyseSong(const std::filesystem::path& file, std::stop_token stop = {});
+SongAnalysis AnalyseSong(const std::filesystem::path& file, const std::stop_token& stop = {});
 
 } // namespace Engine

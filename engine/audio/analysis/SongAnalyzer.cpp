@@ -7,7 +7,8 @@ namespace Engine {
 
 std::shared_ptr<const SongAnalysis> SongAnalyzer::Analyse(const AudioClip& clip)
 {
-    _job.emplace([file = clip.File()](std::stop_token stop) { return AnalyseSong(file, stop); });
+    _job.emplace(
+        [file = clip.File()](const std::stop_token& stop) { return AnalyseSong(file, stop); });
     _analysis = std::make_shared<SongAnalysis>();
     return _analysis;
 }

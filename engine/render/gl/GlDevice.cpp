@@ -120,7 +120,7 @@ GlDevice::Canvas::Canvas(glm::ivec2 size) : size(size)
     attach(depth, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
 }
 
-void GlDevice::BeginFrame(Window::Area area)
+void GlDevice::BeginFrame(const Window::Area& area)
 {
     const glm::ivec2 size(Screen::Width(), Screen::Height());
     if (size == area.size)

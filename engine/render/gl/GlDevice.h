@@ -12,7 +12,7 @@ namespace Engine {
 class GlDevice {
 public:
     /// The picture has the size of Screen, and is stretched over `area` when that differs.
-    void BeginFrame(Window::Area area);
+    void BeginFrame(const Window::Area& area);
     void Draw(const DrawList& list, const RenderSettings& settings);
     /// What has been drawn since BeginFrame.
     Bitmap ReadPicture() const;

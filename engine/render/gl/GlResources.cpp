@@ -99,11 +99,11 @@ void GlResources::Bind(const Texture& texture)
 {
     TextureCopy& copy = _textures[texture.CurrentRevision().Count()];
     glBindTexture(GL_TEXTURE_2D, copy.object);
-    if (!copy.original) {
+    if (!copy.isMade) {
         ENGINE_ASSERT(texture.Pixels());
         CreateTexture(*texture.Pixels());
         texture.GiveUpPixels();
-        copy.original = &texture;
+        copy.isMade = true;
     }
     for (const Texture::Patch& patch : texture.TakePatches())
         if (patch.pixels.Width() > 0 && patch.pixels.Height() > 0)
@@ -114,19 +114,8 @@ void GlResources::Bind(const Texture& texture)
 
 GlResources::~GlResources()
 {
-    // Rows come back in the order in which they were uploaded, so the picture needs no flip.
-    const GlFramebuffer reader;
-    glBindFramebuffer(GL_FRAMEBUFFER, reader);
-    for (const auto& [revision, copy] : _textures) {
-        if (revision.use_count() == 1 || !copy.original)
-            continue;
-        Bitmap pixels(copy.original->Width(), copy.original->Height());
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.object, 0);
-        glReadPixels(0, 0, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                     &pixels.At(0, 0));
-        copy.original->TakeBackPixels(std::move(pixels));
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    for (const auto& [revision, copy] : _textures)
+        ENGINE_ASSERT(revision.use_count() == 1 && "a texture outlived the device that holds it");
 }
 
 void GlResources::UploadQuads(std::span<const QuadVertex> vertices)

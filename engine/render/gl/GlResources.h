@@ -31,8 +31,8 @@ using GlFramebuffer = GlName<glGenFramebuffers, glDeleteFramebuffers>;
 using GlRenderbuffer = GlName<glGenRenderbuffers, glDeleteRenderbuffers>;
 
 /// The device's copies of geometry and textures: made when first drawn, renewed when the original
-/// has changed, and dropped when it is gone. A texture's own pixels are let go once copied, and
-/// handed back when the device goes.
+/// has changed, and dropped when it is gone. A texture's own pixels are let go once copied, so no
+/// texture may outlive the device.
 class GlResources {
 public:
     GlResources() = default;
@@ -80,8 +80,7 @@ private:
 
     struct TextureCopy {
         GlTexture object;
-        /// Alive for as long as the key has another owner than this map.
-        const Texture* original = nullptr;
+        bool isMade = false;
     };
 
     struct MeshVertex {

@@ -1,9 +1,9 @@
 #include "engine/render/model/ModelImporter.h"
 
 #include "engine/content/Content.h"
+#include "engine/content/Content.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/model/ModelFile.h"
-#include "engine/services/FileSystem.h"
 
 namespace Engine {
 
@@ -114,9 +114,10 @@ private:
 
 void ImportModel(ContentFile& file)
 {
-    const ModelFile model = ModelFile::Parse(FileSystem().Read(file.diskPath).value());
+    const ModelFile model = ModelFile::Parse(Content::ReadWholeFile(file.diskPath));
 
     std::vector<Mesh*> meshes;
+    meshes.reserve(model.nodes.size());
     for (const ModelFile::Node& node : model.nodes) {
         meshes.push_back(node.mesh < 0
                              ? nullptr

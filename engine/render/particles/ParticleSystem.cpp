@@ -3,7 +3,7 @@
 #include "engine/base/Clock.h"
 #include "engine/content/TypeBuilder.h"
 #include "engine/render/Camera.h"
-#include "engine/render/SoftDot.h"
+#include "engine/render/TexturePages.h"
 #include "engine/scene/Pool.h"
 
 namespace Engine {
@@ -264,7 +264,8 @@ void ParticleSystem::DrawSprites(DrawList& list) const
     const Vec2 native = sprite ? sprite->NativeSize() : Vec2(1);
     const float tallestPixels =
         size.y * EmitterScale() * camera.PixelsPerUnitAt(WorldBounds().center);
-    const TextureRegion region = sprite ? sprite->Region(tallestPixels / native.y) : SoftDot();
+    const TextureRegion region =
+        sprite ? sprite->Region(tallestPixels / native.y) : TexturePages::Shared().SoftDot();
 
     const Mat4 toWorld = ToWorld();
     const float scale = space == Space::Local ? EmitterScale() : 1;

@@ -165,7 +165,9 @@ struct KeyHash {
     }
 };
 
+/// Of this generation of the pages, which also ends with the typefaces of one engine.
 std::unordered_map<Key, Picture, KeyHash> pictures;
+int picturesGeneration = 0;
 
 Picture Draw(const Key& key)
 {
@@ -199,6 +201,11 @@ const Picture& Find(const Typeface& face, std::uint32_t glyph, int emPixels, flo
 {
     const Key key{&face, glyph, emPixels,
                   RoundToInt(grow * static_cast<float>(emPixels) * GrowStepsPerPixel)};
+    if (const int generation = TexturePages::Shared().Generation();
+        generation != picturesGeneration) {
+        pictures.clear();
+        picturesGeneration = generation;
+    }
     const auto [entry, isNew] = pictures.try_emplace(key);
     if (isNew)
         entry->second = Draw(key);

@@ -24,6 +24,14 @@ protected:
         return clip ? clip->Length() : 0;
     }
 
+    Bytes Written(const std::filesystem::path& file)
+    {
+        std::optional<Bytes> bytes = files.Read(file);
+        if (!bytes)
+            throw std::runtime_error(file.string() + " was not written");
+        return std::move(*bytes);
+    }
+
     FileSystem files;
 };
 
@@ -36,7 +44,7 @@ TEST_F(SoundFileTest, AnMp3IsAsLongAsWhatDecodes)
     EXPECT_FLOAT_EQ(LoadedLength(song), 10);
 
     // Without its first frame, which states the length, the loud start suggests a short song.
-    const Bytes bytes = *files.Read(song);
+    const Bytes bytes = Written(song);
     files.Write(song, bytes.substr(bytes.find("\xFF\xFB", 4)));
     EXPECT_NEAR(LoadedLength(song), 10, 0.1f);
 
@@ -98,7 +106,7 @@ TEST_F(SoundFileTest, AFileThatChangesWhileItIsReadIsRefused)
 TEST_F(SoundFileTest, ABrokenSoundInContentIsAnErrorThatNamesIt)
 {
     Testing::WriteSound(folder / "whole.ogg", Testing::Tone(1.5f, Rate), Rate);
-    const Bytes bytes = *files.Read(folder / "whole.ogg");
+    const Bytes bytes = Written(folder / "whole.ogg");
     WriteContent("Sounds/whole.ogg", bytes);
     WriteContent("Sounds/cut.ogg", bytes.substr(0, 200));
 
@@ -114,7 +122,7 @@ TEST_F(SoundFileTest, ASoundInContentIsAsLongAsItsDecoderSays)
     for (const auto& [name, seconds, rate, channels] : sounds) {
         const std::filesystem::path file = folder / fmt::format("{}.ogg", name);
         Testing::WriteSound(file, Testing::Tone(seconds, rate), rate, channels);
-        WriteContent(fmt::format("Sounds/{}.ogg", name), *files.Read(file));
+        WriteContent(fmt::format("Sounds/{}.ogg", name), Written(file));
         const SoundReader reader(file);
         const double declared = static_cast<double>(reader.DeclaredFrames()) / rate;
         EXPECT_DOUBLE_EQ(Content::Load<AudioClip>(fmt::format("Sounds/{}", name))->ExactLength(),

@@ -164,10 +164,11 @@ TEST_F(Drawing, ASlicedDrawingKeepsItsBorderUprightAndSharp)
     EXPECT_THAT(Seen({0, -0.98f, 0}), Shows(0xff0000));
 }
 
-/// The device keeps the only copy of packed pictures, and hands it back when it goes.
+/// The device keeps the only copy of packed pictures, and the pages go with it: every picture is
+/// packed again for the next one.
 TEST_F(Drawing, PicturesPackedBeforeAndAfterTheFirstFrameOutliveTheDevice)
 {
-    // A picture file is never drawn again at another size, so it shows what the device handed back.
+    // A picture file is never drawn at another size, so it shows that its file was packed again.
     const std::filesystem::path file = folder / "green.png";
     Bitmap(8, 8, {0, 255, 0, 255}).SavePng(file);
     std::ifstream bytes(file, std::ios::binary);

@@ -9,6 +9,7 @@ namespace {
 std::vector<std::pair<Vec3, Color>> Corners(const Geometry& geometry)
 {
     std::vector<std::pair<Vec3, Color>> corners;
+    corners.reserve(geometry.indices.size());
     for (const std::uint32_t index : geometry.indices)
         corners.emplace_back(geometry.positions[index], geometry.colors[index]);
     return corners;
@@ -43,7 +44,8 @@ TEST(Geometry, LargePartsAreSplitIntoClustersOfNeighboursAndSmallOnesKeepTheirOr
     Geometry geometry;
     std::vector<std::uint32_t> triangles;
     for (std::uint32_t i = 0; i < Count; ++i) {
-        const float x = static_cast<float>((i * 769) % Count / 4);
+        const std::uint32_t column = (i * 769) % Count / 4;
+        const auto x = static_cast<float>(column);
         for (const Vec3& corner : {Vec3(x, 0, 0), Vec3(x + 1, 0, 0), Vec3(x, 0.5f, 0)}) {
             triangles.push_back(static_cast<std::uint32_t>(geometry.positions.size()));
             geometry.positions.push_back(corner);
