@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -40,25 +41,31 @@ template <class T, class Set>
 Tween Value(const Object* target, T from, std::type_identity_t<T> to, float seconds, Set set)
 {
     return Tween::Start(target, seconds,
-                        [=](float progress) mutable { set(Between(from, to, progress)); });
+                        [from, to = std::move(to), set = std::move(set)](float progress) mutable {
+                            set(Between(from, to, progress));
+                        });
 }
 
 /// A value behind two callables: `get()` and `set(value)`.
 template <class T, class Get, class Set>
 Tween To(const Object* target, Get get, Set set, T to, float seconds)
 {
-    return Tween::Start(target, seconds, [=, from = std::optional<T>()](float progress) mutable {
-        if (!from)
-            from = get();
-        set(Between(*from, to, progress));
-    });
+    return Tween::Start(target, seconds,
+                        [get = std::move(get), set = std::move(set), to = std::move(to),
+                         from = std::optional<T>()](float progress) mutable {
+                            if (!from)
+                                from = get();
+                            set(Between(*from, to, progress));
+                        });
 }
 
 /// A member of `owner`: `Field(this, _lerpPoint, 1.0f, 0.2f)`.
 template <class T>
 Tween Field(const Object* owner, T& field, std::type_identity_t<T> to, float seconds)
 {
-    return To(owner, [&field] { return field; }, [&field](T value) { field = value; }, to, seconds);
+    return To(
+        owner, [&field] { return field; }, [&field](T value) { field = value; }, std::move(to),
+        seconds);
 }
 
 /// `Property(_camera, &Camera::FieldOfView, &Camera::SetFieldOfView, 67.0f, 0.1f)`.
