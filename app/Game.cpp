@@ -6,7 +6,6 @@
 #include "engine/services/local/Desktop.h"
 #include "engine/services/local/LocalGameServices.h"
 #include "framework/RegisterFramework.h"
-#include "framework/RegisterFramework.h"
 #include "framework/services/account/AccountList.h"
 #include "framework/services/ads/AdHandler.h"
 #include "game/model/RegisterGame.h"

@@ -1,7 +1,6 @@
 #include "engine/render/RegisterRender.h"
 
 #include "engine/content/Content.h"
-#include "engine/content/Content.h"
 #include "engine/content/TypeBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ContactShadow.h"

@@ -2,8 +2,6 @@
 
 #include "engine/scene/Sequence.h"
 #include "framework/core/Observable.h"
-#include "framework/core/data/Model.h"
-#include "framework/core/Observable.h"
 #include "framework/core/Timer.h"
 #include "framework/core/data/Model.h"
 #include "framework/core/meta/Mission.h"

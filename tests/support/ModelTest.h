@@ -3,7 +3,6 @@
 #include "app/Game.h"
 #include "engine/base/Random.h"
 #include "framework/core/data/Model.h"
-#include "framework/core/data/Model.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/PrefClimb.h"
 #include "game/model/player/GameCoreState.h"

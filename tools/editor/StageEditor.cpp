@@ -5,8 +5,6 @@
 #include "engine/content/Content.h"
 #include "engine/scene/Scene.h"
 #include "framework/ui/flow/SceneActions.h"
-#include "framework/ui/flow/SceneActions.h"
-#include "game/editor/UIStageMaker.h"
 #include "game/editor/StageFile.h"
 #include "game/editor/StageMakerState.h"
 #include "game/editor/UIStageMaker.h"

@@ -8,7 +8,6 @@
 #include "engine/services/Storage.h"
 #include "framework/samples/SampleScreens.h"
 #include "tools/Subcommands.h"
-#include "framework/samples/SampleScreens.h"
 #include "tools/TemporaryFolder.h"
 
 #include <fstream>

@@ -5,8 +5,6 @@
 #include "engine/content/Content.h"
 #include "framework/samples/SampleScreens.h"
 #include "game/editor/UIStageMaker.h"
-#include "framework/samples/SampleScreens.h"
-#include "game/editor/UIStageMaker.h"
 #include "tools/TemporaryFolder.h"
 #include "tools/validate/RuleBook.h"
 

@@ -1,7 +1,6 @@
 #include "engine/render/model/ModelImporter.h"
 
 #include "engine/content/Content.h"
-#include "engine/content/Content.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/model/ModelFile.h"
 

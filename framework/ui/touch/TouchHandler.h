@@ -1,10 +1,8 @@
 #pragma once
 
 #include "engine/input/Input.h"
-#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Button.h"
 #include "framework/core/Observable.h"
 #include "framework/core/UpdatableMonobehaviour.h"

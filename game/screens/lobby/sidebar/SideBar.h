@@ -3,8 +3,6 @@
 #include "framework/ui/tabs/Tab.h"
 #include "framework/ui/tabs/TabSelect.h"
 #include "framework/ui/touch/TouchHandler.h"
-#include "framework/ui/tabs/Tab.h"
-#include "framework/ui/touch/TouchHandler.h"
 
 /// The buttons around the lobby that lead to its other screens. None opens a screen: each writes
 /// the page that its screen is to show into `GameState::_menuVarSub` and sends an event, and the

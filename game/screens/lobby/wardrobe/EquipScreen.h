@@ -5,7 +5,6 @@
 #include "engine/ui/ScrollView.h"
 #include "framework/core/util/NumberExtensions.h"
 #include "framework/ui/tabs/Tab.h"
-#include "framework/core/util/NumberExtensions.h"
 #include "framework/ui/tabs/TabSelect.h"
 #include "game/model/items/Item.h"
 #include "game/screens/lobby/PageTabs.h"

@@ -14,7 +14,6 @@
 #include "framework/ui/dialogs/ToasterMessage.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/economy/Purchase.h"
-#include "framework/ui/dialogs/MenuModal.h"
 #include "game/model/items/Item.h"
 #include "game/model/player/GameCoreState.h"
 

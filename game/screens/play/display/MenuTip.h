@@ -6,8 +6,6 @@
 #include "framework/ui/dialogs/PauseGame.h"
 #include "framework/ui/menu/Menu.h"
 #include "framework/ui/menu/MenuWithTween.h"
-#include "framework/ui/dialogs/PauseGame.h"
-#include "framework/ui/menu/MenuWithTween.h"
 
 namespace OrbPackage::Climbing {
 

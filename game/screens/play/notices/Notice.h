@@ -10,7 +10,6 @@
 #include "game/model/areas/Area.h"
 #include "game/model/economy/RandomReward.h"
 #include "game/model/items/Item.h"
-#include "framework/ui/menu/MenuWithTween.h"
 
 namespace OrbPackage::Climbing {
 

@@ -8,7 +8,6 @@
 #include "framework/core/data/Pref.h"
 #include "framework/ui/dialogs/PauseGame.h"
 #include "framework/ui/menu/MenuWithTween.h"
-#include "framework/ui/menu/MenuWithTween.h"
 #include "framework/ui/tabs/TabSelect.h"
 
 namespace OrbPackage::Climbing {

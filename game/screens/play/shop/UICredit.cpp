@@ -8,7 +8,6 @@
 #include "framework/services/localization/Localization.h"
 #include "framework/ui/dialogs/MenuModal.h"
 #include "framework/ui/effects/PathMove.h"
-#include "framework/ui/effects/PathMove.h"
 #include "framework/ui/flow/FsmEntity.h"
 #include "framework/ui/menu/Menu.h"
 #include "game/model/climb/GameState.h"
