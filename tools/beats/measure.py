@@ -1,10 +1,14 @@
 #!/usr/bin/python3
 """Measures the beat analyser on music whose true beats are known.
 
-Usage: tools/beats/measure.py FOLDER [--program build/release/crimp-dev] [--held-out]
+Usage: tools/beats/measure.py FOLDER [--recordings DIR] [--scores DIR]
+                              [--program build/release/crimp-dev] [--held-out]
 
-The music comes from the Debian packages listed for it in art/packages.txt. It is turned into mp3
-files under FOLDER on the first run. The true beats are the quarter notes of each piece's score.
+--recordings names a folder of pieces, a folder each, holding the piece's multitrack recording and
+its score as notes.mid; --scores a folder of .mid scores, which are rendered with the soundfont.
+Both are music of other authors that the analyser may be tuned on, and are not part of the game.
+They are turned into mp3 files under FOLDER on the first run. The true beats are the quarter notes
+of each piece's score.
 
 With --held-out, it measures instead what the analyser was never tuned on: our own songs, whose
 beats follow from their tempo, and scores written here that drift, hesitate or lean on offbeats.
@@ -20,8 +24,6 @@ from pathlib import Path
 import mido
 import numpy as np
 
-RECORDINGS = Path("/usr/share/games/fretsonfire/data/songs/muldjord")
-SCORES = Path("/usr/share/games/openttd/baseset/openmsx")
 SOUNDFONT = "/usr/share/sounds/sf3/MuseScore_General_Full.sf3"
 WINDOW_SECONDS = 0.07
 
@@ -194,6 +196,8 @@ def main():
     parser.add_argument("folder", type=Path)
     parser.add_argument("--program", default="build/release/crimp-dev")
     parser.add_argument("--held-out", action="store_true")
+    parser.add_argument("--recordings", type=Path)
+    parser.add_argument("--scores", type=Path)
     options = parser.parse_args()
 
     if options.held_out:
@@ -206,14 +210,16 @@ def main():
         return
 
     recordings = [(score, options.folder / "recordings" / f"{score.parent.name}.mp3")
-                  for score in sorted(RECORDINGS.glob("*/notes.mid"))]
+                  for score in sorted(options.recordings.glob("*/notes.mid"))] if options.recordings else []
     scores = [(score, options.folder / "scores" / f"{score.stem}.mp3")
-              for score in sorted(SCORES.glob("*.mid"))]
+              for score in sorted(options.scores.glob("*.mid"))] if options.scores else []
     with ThreadPoolExecutor(max_workers=2) as workers:
         list(workers.map(lambda piece: prepare(*piece, mix_recording), recordings))
         list(workers.map(lambda piece: prepare(*piece, render_score), scores))
-    measure("Recordings", recordings, options.program)
-    measure("Rendered scores", scores, options.program)
+    if recordings:
+        measure("Recordings", recordings, options.program)
+    if scores:
+        measure("Rendered scores", scores, options.program)
 
 
 if __name__ == "__main__":
