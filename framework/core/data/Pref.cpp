@@ -3,7 +3,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/content/Content.h"
-#include "engine/services/Preferences.h"
 #include "engine/content/TypeBuilder.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/SpriteAtlas.h"
