@@ -56,7 +56,8 @@ float EffectOption::GetAdjustMagnitude(float originalValue) const
 
 std::string EffectOption::ToString() const
 {
-    return TextOf("eff", type) + ToValueString();
+    // A space between the name and the value: in no language do the two read as one word.
+    return type == EffectType::None ? TextOf("eff", type) : ToShortDesc();
 }
 
 std::string EffectOption::ToValueString() const

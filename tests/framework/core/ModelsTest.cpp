@@ -171,8 +171,37 @@ ObjList:
     EXPECT_FALSE(ObjectDictionary::GetObject("unknown"));
 }
 
+/// Puts the locale variables back as they were, for the tests that run after.
+class LocaleVariables {
+public:
+    static constexpr std::array names{"LC_ALL", "LC_MESSAGES", "LANG"};
+
+    LocaleVariables()
+    {
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (const char* value = std::getenv(names[i]))
+                _kept[i] = value;
+    }
+
+    ~LocaleVariables()
+    {
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (const std::optional<std::string>& value = _kept[i])
+                setenv(names[i], value->c_str(), 1);
+            else
+                unsetenv(names[i]);
+    }
+
+    LocaleVariables(const LocaleVariables&) = delete;
+    LocaleVariables& operator=(const LocaleVariables&) = delete;
+
+private:
+    std::array<std::optional<std::string>, names.size()> _kept;
+};
+
 TEST(DefaultLanguage, FollowsTheDevice)
 {
+    const LocaleVariables restored;
     const std::pair<const char*, std::string> cases[] = {{"ko_KR.UTF-8", "korean"},
                                                          {"zh_CN.UTF-8", "chSimple"},
                                                          {"zh_SG", "chSimple"},
@@ -183,7 +212,18 @@ TEST(DefaultLanguage, FollowsTheDevice)
                                                          {"vi_VN", "vietnamese"},
                                                          {"th_TH.UTF-8", "thai"},
                                                          {"tr_TR@euro", "turkish"},
+                                                         {"fr_CA", "french"},
+                                                         {"id_ID.UTF-8", "indonesian"},
+                                                         {"it_IT", "italian"},
+                                                         {"ja_JP.UTF-8", "japanese"},
+                                                         {"ru_RU", "russian"},
+                                                         {"es_MX", "spanish"},
                                                          {"zh", "english"},
+                                                         {"ar_EG", "english"},
+                                                         {"nl_NL", "english"},
+                                                         {"el_GR", "english"},
+                                                         {"pl_PL", "english"},
+                                                         {"sv_SE", "english"},
                                                          {"uk_UA", "english"},
                                                          {"en_GB", "english"},
                                                          {"C", "english"}};
@@ -196,11 +236,8 @@ TEST(DefaultLanguage, FollowsTheDevice)
 TEST(DefaultLanguage, ComesFromTheFirstLocaleVariableThatIsSet)
 {
     // Each row: LC_ALL, LC_MESSAGES, LANG; an empty one counts as not set.
-    constexpr std::array names{"LC_ALL", "LC_MESSAGES", "LANG"};
-    std::array<std::optional<std::string>, 3> kept;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        if (const char* value = std::getenv(names[i]))
-            kept[i] = value;
+    const LocaleVariables restored;
+    constexpr auto names = LocaleVariables::names;
     const std::pair<std::array<const char*, 3>, std::string> cases[] = {
         {{"ja_JP", "fr_FR", "de_DE"}, "japanese"},
         {{"", "fr_FR.UTF-8", "de_DE"}, "french"},
@@ -211,11 +248,6 @@ TEST(DefaultLanguage, ComesFromTheFirstLocaleVariableThatIsSet)
             setenv(names[i], variables[i], 1);
         EXPECT_EQ(PrefBase::GetDefaultLanguage(), language);
     }
-    for (std::size_t i = 0; i < names.size(); ++i)
-        if (const std::optional<std::string>& value = kept[i])
-            setenv(names[i], value.value().c_str(), 1);
-        else
-            unsetenv(names[i]);
 }
 
 } // namespace

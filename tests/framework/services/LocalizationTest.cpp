@@ -152,6 +152,15 @@ TEST_F(LocalizationTest, LabelsFollowTheLanguage)
     EXPECT_EQ(styled->FontSize(), 35);
 }
 
+TEST_F(LocalizationTest, ValidationRefusesContentThatNamesAKeyOfNoTable)
+{
+    StartIn("english");
+    Spawn("Label: {}\nLocalize: {key: ok}\nLocalizeLink: {key: [press, nowhere]}");
+    EXPECT_THAT(
+        Engine::Content::FindUnknownNames(),
+        testing::ElementsAre(testing::HasSubstr("Root.yaml:3: there is no text 'nowhere'")));
+}
+
 struct CutTable {
     const char* name;
     const char* table;

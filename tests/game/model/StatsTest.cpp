@@ -62,7 +62,7 @@ TEST_F(Stats, EffectsReadInThePlayersUnits)
     const auto effect = [](EffectType type, float magnitude) {
         return EffectOption{type, BoostType::Add, magnitude};
     };
-    EXPECT_EQ(effect(Strength, 0.25f).ToString(), "Power+25");
+    EXPECT_EQ(effect(Strength, 0.25f).ToString(), "Power +25");
     EXPECT_EQ(effect(RatioOfCoin, 0.15f).ToShortDesc(), "Coins +15%");
     EXPECT_EQ(effect(LengthOfStunTime, -0.2f).ToValueString(), "-0.2");
     EXPECT_EQ(effect(LengthOfStunTime, -0.2f).ToFullDesc(true),

@@ -294,14 +294,20 @@ float AttackNear(std::span<const float> mix, float time)
     return time + (static_cast<float>(best - Reach) - Lag / 2.0f) * Hop / Rate;
 }
 
-class EverySongSound : public SongSound, public testing::WithParamInterface<int> {};
-/// The hard chart of each of the twenty songs.
-INSTANTIATE_TEST_SUITE_P(SongSound, EverySongSound, testing::Range(0, 20));
+class EverySongSound : public SongSound,
+                       public testing::WithParamInterface<std::tuple<int, int>> {};
+/// Every chart of each of the twenty songs: the easy, normal and hard ones, and the challenge where
+/// the song has one, whose notes are not all those of the hard chart.
+INSTANTIATE_TEST_SUITE_P(SongSound, EverySongSound,
+                         testing::Combine(testing::Range(0, 20), testing::Range(0, 4)));
 
 TEST_P(EverySongSound, NotesLieOnTheAttacksThatAreHeardAndNoOtherMusicPlays)
 {
-    Choosing::ChooseArea(GameType::Rhythm, GetParam());
-    Choosing::ChooseStage(2);
+    const auto [song, chart] = GetParam();
+    Choosing::ChooseArea(GameType::Rhythm, song);
+    if (chart >= std::ssize(Area::rhythmList.at(song)->_rhythmStage))
+        GTEST_SKIP() << "no challenge";
+    Choosing::ChooseStage(chart);
     Begin("RELOAD_RHYTHM");
     capture->TakeSamples();
     const float start = SongTime();
