@@ -60,7 +60,7 @@ Vec2 NativeSizeOf(std::string_view svg)
 {
     const std::optional<float> width = PlainRootNumber(svg, "width");
     const std::optional<float> height = PlainRootNumber(svg, "height");
-    if (width > 0 && height > 0)
+    if (width && height && *width > 0 && *height > 0)
         return glm::ceil(Vec2(*width, *height));
     return SizeOf(Bitmap::FromSvg(svg));
 }
