@@ -1,7 +1,9 @@
 #include "engine/anim/BipedSolver.h"
 
+#include "engine/base/Assert.h"
 #include "engine/content/Content.h"
 #include "engine/content/TypeBuilder.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/RunningList.h"
 
 #include <cmath>
@@ -16,6 +18,8 @@ constexpr float ShoulderHelpReach = 0.6f;
 /// The shortfall, in arm's lengths, at which the spine leans as far as it can.
 constexpr float FullLeanShortfall = 0.6f;
 constexpr int PullPasses = 8;
+/// In limb lengths from the pelvis: what a figure's stretched arms reach, and as much again.
+constexpr float UnseenMargin = 2;
 
 /// For the right side: elbows out, down and away from the wall; knees out and towards it.
 const Vec3 NaturalElbow{1, -0.6f, -0.5f};
@@ -24,6 +28,15 @@ const Vec3 NaturalKnee{0.8f, 0.2f, 0.7f};
 constexpr float StraightDegrees = 3;
 
 RunningList<BipedSolver> running;
+
+bool IsBelow(const SceneObject& object, const SceneObject& ancestor)
+{
+    for (const SceneObject* above = object.Parent(); above; above = above->Parent()) {
+        if (above == &ancestor)
+            return true;
+    }
+    return false;
+}
 
 Vec3 Across(Vec3 vector, Vec3 unitAxis)
 {
@@ -72,11 +85,11 @@ float BipedSolver::Limb::Length() const
            glm::distance(lower->Position(), end->Position());
 }
 
-Vec3 BipedSolver::Limb::Shortfall() const
+Vec3 BipedSolver::Limb::Shortfall(Vec3 rootShift) const
 {
     if (Weight() == 0)
         return {};
-    return goal - MoveTowards(upper->Position(), goal, Length() * ComfortableReach);
+    return goal - MoveTowards(upper->Position() + rootShift, goal, Length() * ComfortableReach);
 }
 
 void BipedSolver::Limb::BendToSpan(float span, Vec3 bendDirection) const
@@ -102,10 +115,12 @@ void BipedSolver::Limb::RollTowards(Vec3 bendDirection, float weight) const
 void BipedSolver::SolveAll()
 {
     running.ForEach([](BipedSolver& solver) {
-        if (solver._pelvis || solver.FindBones())
-            solver.Solve();
-        else
+        if (!solver._pelvis && !solver.FindBones())
             solver.SetEnabled(false);
+        // Each frame starts again from the animated pose, so a figure that comes into view is
+        // solved in full in that frame.
+        else if (solver.IsSeen())
+            solver.Solve();
     });
 }
 
@@ -118,6 +133,13 @@ void BipedSolver::OnDisabled()
 {
     running.Remove(this);
     _override.Begin();
+}
+
+/// The camera may still move after the solvers, so a figure counts as seen from a little way
+/// out of view on.
+bool BipedSolver::IsSeen() const
+{
+    return Camera::AnySees({_pelvis->Position(), Vec3(_seenReach)}, _pelvis->OnLayer());
 }
 
 bool BipedSolver::FindBones()
@@ -152,6 +174,11 @@ bool BipedSolver::FindBones()
     _spine = find("Spine");
     SceneObject* pelvis = find("Pelvis");
     _pelvis = isWhole ? pelvis : nullptr;
+    if (isWhole)
+        _seenReach = UnseenMargin * (_arms[0].Length() + _legs[0].Length());
+    // Pulling the body moves the arms by moving the pelvis.
+    ENGINE_ASSERT(!isWhole ||
+                  (IsBelow(*_arms[0].upper, *pelvis) && IsBelow(*_arms[1].upper, *pelvis)));
     return isWhole;
 }
 
@@ -205,15 +232,19 @@ void BipedSolver::LeanSpine()
 }
 
 /// Both arms pull at once; when the hands are too far apart, the body ends up between them.
+/// The arms hang below the pelvis and move as it does, so the passes only add up the pull, and
+/// the bones are placed again once.
 void BipedSolver::PullBody()
 {
+    Vec3 pull;
     for (int pass = 0; pass < PullPasses; ++pass) {
-        const Vec3 left = _arms[0].Shortfall();
-        const Vec3 right = _arms[1].Shortfall();
-        if (left + right == Vec3())
-            return;
-        _pelvis->SetPosition(_pelvis->Position() + (left + right) / 2.0f);
+        const Vec3 both = _arms[0].Shortfall(pull) + _arms[1].Shortfall(pull);
+        if (both == Vec3())
+            break;
+        pull += both / 2.0f;
     }
+    if (pull != Vec3())
+        _pelvis->SetPosition(_pelvis->Position() + pull);
 }
 
 void BipedSolver::Stretch(const Limb& arm)

@@ -17,7 +17,8 @@ namespace Engine {
 ///
 /// It finds the bones below its object, or below `root`, by name: `bonePrefix` ("Bip001 ") and
 /// "Pelvis", "Spine", "L Clavicle", "L UpperArm", "L Forearm", "L Hand", "L Thigh", "L Calf",
-/// "L Foot", and the same with "R". It solves after the animators.
+/// "L Foot", and the same with "R". It solves after the animators, and only while a camera has the
+/// figure in view or nearly so.
 class BipedSolver final : public Component {
 public:
     /// Where one hand or foot should be. Weights run from 0, the animated pose, to 1.
@@ -58,8 +59,9 @@ private:
 
         float Weight() const;
         float Length() const;
-        /// The way that the limb's root would have to move for a comfortable reach.
-        Vec3 Shortfall() const;
+        /// The way that the limb's root would have to move for a comfortable reach, when it has
+        /// been moved by `rootShift` already.
+        Vec3 Shortfall(Vec3 rootShift = {}) const;
         /// Opens or closes the joint about its animated hinge, so that it never bends sideways.
         void BendToSpan(float span, Vec3 bendDirection) const;
         /// Turns the limb about the line from its root to its end.
@@ -70,6 +72,8 @@ private:
     void OnDisabled() override;
 
     bool FindBones();
+    /// Whether some camera may see the figure in this frame.
+    bool IsSeen() const;
     void Solve();
     void LiftShoulder(const Limb& arm);
     void LeanSpine();
@@ -90,6 +94,8 @@ private:
     SceneObject* _spine = nullptr;
     std::array<Limb, 2> _arms;
     std::array<Limb, 2> _legs;
+    /// How far from the pelvis a camera's view counts as seeing the figure.
+    float _seenReach = 0;
     PoseOverride _override;
 };
 

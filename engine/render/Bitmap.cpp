@@ -25,12 +25,17 @@ Stream OpenStream(std::string_view bytes)
     return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
 }
 
+void CheckSides(int width, int height)
+{
+    if (std::min(width, height) < 1 || std::max(width, height) > MaxSide)
+        FailToRead(fmt::format("each side must be 1 to {} pixels long", MaxSide));
+}
+
 Bitmap FromSurface(const Surface& decoded)
 {
     if (!decoded)
         FailToRead(SDL_GetError());
-    if (std::min(decoded->w, decoded->h) < 1 || std::max(decoded->w, decoded->h) > MaxSide)
-        FailToRead(fmt::format("each side must be 1 to {} pixels long", MaxSide));
+    CheckSides(decoded->w, decoded->h);
     const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0),
                        SDL_FreeSurface);
     if (!rgba)
@@ -54,6 +59,25 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
 Bitmap Bitmap::FromPng(std::string_view bytes)
 {
     return FromSurface({IMG_LoadPNG_RW(OpenStream(bytes).get()), SDL_FreeSurface});
+}
+
+std::pair<int, int> Bitmap::PngSize(std::string_view bytes)
+{
+    // The signature, then the header chunk's length and type, then its big-endian width and height.
+    constexpr std::string_view Start("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    constexpr std::size_t HeaderEnd = Start.size() + 8;
+    if (bytes.size() < HeaderEnd || !bytes.starts_with(Start))
+        FailToRead("it does not start as a PNG does");
+    const auto wordAt = [&](std::size_t at) {
+        std::uint32_t word = 0;
+        for (std::size_t i = at; i < at + 4; ++i)
+            word = word << 8 | static_cast<unsigned char>(bytes[i]);
+        return static_cast<int>(std::min<std::uint32_t>(word, MaxSide + 1));
+    };
+    const int width = wordAt(Start.size());
+    const int height = wordAt(Start.size() + 4);
+    CheckSides(width, height);
+    return {width, height};
 }
 
 Bitmap Bitmap::FromSvg(std::string_view text, int width, int height)

@@ -43,6 +43,9 @@ public:
     static Bitmap FromPng(std::string_view bytes);
     /// The drawing keeps its shape and fills the size; a size of zero means its own.
     static Bitmap FromSvg(std::string_view text, int width = 0, int height = 0);
+    /// Width and height from a PNG's header, without decoding it; throws as FromPng does for a
+    /// file that does not start as a PNG or whose size no bitmap can have.
+    static std::pair<int, int> PngSize(std::string_view bytes);
 
     /// Throws std::runtime_error when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;

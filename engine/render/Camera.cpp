@@ -2,6 +2,7 @@
 
 #include "engine/content/TypeBuilder.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Frustum.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
 
@@ -42,6 +43,13 @@ std::vector<Camera*> Camera::All()
     std::vector<Camera*> cameras = running;
     std::ranges::stable_sort(cameras, {}, &Camera::_depth);
     return cameras;
+}
+
+bool Camera::AnySees(const Bounds& bounds, Layer layer)
+{
+    return std::ranges::any_of(running, [&](const Camera* camera) {
+        return camera->CullingMask().Contains(layer) && Frustum(*camera).Touches(bounds);
+    });
 }
 
 Vec2 Camera::HalfViewAt(float distance) const

@@ -19,6 +19,8 @@ public:
     static Camera* Main();
     /// The enabled cameras in drawing order.
     static std::vector<Camera*> All();
+    /// Whether some enabled camera that draws `layer` has any of `bounds` in view.
+    static bool AnySees(const Bounds& bounds, Layer layer);
 
     bool IsOrthographic() const { return _orthographic; }
     void SetOrthographic(bool orthographic) { _orthographic = orthographic; }

@@ -33,10 +33,7 @@ void Renderer::DrawAll(DrawList& list)
 
 bool Renderer::IsVisible() const
 {
-    return IsRunning() && std::ranges::any_of(Camera::All(), [this](const Camera* camera) {
-               return camera->CullingMask().Contains(Owner().OnLayer()) &&
-                      Frustum(*camera).Touches(WorldBounds());
-           });
+    return IsRunning() && Camera::AnySees(WorldBounds(), Owner().OnLayer());
 }
 
 std::vector<Handle<Material>> Renderer::SharedMaterials() const

@@ -2,6 +2,8 @@
 
 #include "engine/render/TexturePages.h"
 
+#include <charconv>
+#include <optional>
 #include <sstream>
 
 namespace Engine {
@@ -35,12 +37,41 @@ Vec2 SizeOf(const Bitmap& bitmap)
     return {bitmap.Width(), bitmap.Height()};
 }
 
+/// An attribute of the root element that is a plain number, without a unit.
+std::optional<float> PlainRootNumber(std::string_view svg, std::string_view attribute)
+{
+    const std::size_t rootStart = std::min(svg.find("<svg"), svg.size());
+    const std::string_view root = svg.substr(rootStart, svg.find('>', rootStart) - rootStart);
+    const std::string opening = fmt::format(" {}=\"", attribute);
+    const std::size_t valueStart = std::min(root.find(opening), root.size()) + opening.size();
+    const std::string_view value = root.substr(std::min(valueStart, root.size()));
+    const std::string_view digits = value.substr(0, value.find('"'));
+    if (digits.empty() || digits.size() == value.size() ||
+        digits.find_first_not_of("0123456789.") != digits.npos)
+        return std::nullopt;
+    float number = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    return number;
+}
+
+/// The whole pixels that a drawing covers at its own size: from the root's `width` and `height`
+/// when both are plain numbers, otherwise from drawing it once.
+Vec2 NativeSizeOf(std::string_view svg)
+{
+    const std::optional<float> width = PlainRootNumber(svg, "width");
+    const std::optional<float> height = PlainRootNumber(svg, "height");
+    if (width && height && *width > 0 && *height > 0)
+        return glm::ceil(Vec2(*width, *height));
+    return SizeOf(Bitmap::FromSvg(svg));
+}
+
 } // namespace
 
 void Sprite::LoadSvg(std::string text)
 {
     _svg = std::move(text);
-    _nativeSize = SizeOf(Bitmap::FromSvg(_svg));
+    // Drawn only when shown: most drawings are not on the first screen.
+    _nativeSize = NativeSizeOf(_svg);
 
     const std::vector<float> border = RootNumbers(_svg, "data-border");
     if (border.size() == 1)
@@ -59,9 +90,10 @@ void Sprite::LoadSvg(std::string text)
 
 void Sprite::LoadPng(std::string_view bytes)
 {
-    // Decoded here, so that a broken file is refused as it loads, and again when drawn, so that a
-    // picture that is never shown does not hold its pixels.
-    _nativeSize = SizeOf(Bitmap::FromPng(bytes));
+    // Only the header is read here; the pixels are decoded when the picture is drawn, so that one
+    // that is never shown neither costs the time nor holds its pixels.
+    const auto [width, height] = Bitmap::PngSize(bytes);
+    _nativeSize = {width, height};
     _png = bytes;
 }
 

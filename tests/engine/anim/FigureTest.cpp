@@ -26,6 +26,8 @@ protected:
         EngineTest::SetUp();
         figure = Instantiate(Content::Load<SceneObject>("Templates/Figure"));
         solver = figure->Get<BipedSolver>();
+        // The solver bends only figures that some camera may see.
+        camera = Spawn("{position: [0, 1, -4], Camera: {}}");
     }
 
     SceneObject& Part(std::string_view name) const { return *figure->FindDescendant(name); }
@@ -36,6 +38,7 @@ protected:
 
     SceneObject* figure = nullptr;
     BipedSolver* solver = nullptr;
+    SceneObject* camera = nullptr;
 };
 
 TEST_F(FigureTest, HandsStayOnMovingTargetsAndElbowsNeverSnap)
@@ -88,6 +91,24 @@ TEST_F(FigureTest, JointsBendOutwardsOrTowardsTheirGoals)
     solver->rightHand.bendGoal->SetPosition(shoulder + Axis::Forward);
     RunFrames();
     EXPECT_GT(Bone("R Forearm").z, shoulder.z + 0.1f);
+}
+
+TEST_F(FigureTest, AFigureOutOfViewKeepsItsAnimatedPoseAndIsSolvedTheFrameItComesIntoView)
+{
+    Freeze();
+    const Vec3 hand = Bone("L Hand");
+    const Vec3 target = hand + Vec3(0.1f, 0.2f, 0);
+    Part("LeftTarget").SetPosition(target);
+    for (const Vec3& away : {Vec3(0, 1, 4), Vec3(0, 12, -4)}) {
+        camera->SetPosition(away);
+        RunFrames(2);
+        EXPECT_THAT(Bone("L Hand"), Near(hand)) << "seen from " << away.y;
+    }
+
+    // Close enough that the camera may yet turn to it in this frame.
+    camera->SetPosition({3, 1, -4});
+    RunFrames();
+    EXPECT_THAT(Bone("L Hand"), Near(target));
 }
 
 TEST_F(FigureTest, ASharedClipKeepsAFiguresOwnProportions)
