@@ -38,12 +38,11 @@ T Between(const T& from, const T& to, float progress)
 /// `Value(this, 0.0f, 1.0f, 2, [this](float volume) { ... })`. The callback may capture raw
 /// pointers to `target` and its parts, since it never outlives them.
 template <class T, class Set>
-Tween Value(const Object* target, T from, std::type_identity_t<T> to, float seconds, Set set)
+Tween Value(const Object* target, T from, const std::type_identity_t<T>& to, float seconds, Set set)
 {
-    return Tween::Start(target, seconds,
-                        [from, to = std::move(to), set = std::move(set)](float progress) mutable {
-                            set(Between(from, to, progress));
-                        });
+    return Tween::Start(target, seconds, [from, to, set = std::move(set)](float progress) mutable {
+        set(Between(from, to, progress));
+    });
 }
 
 /// A value behind two callables: `get()` and `set(value)`.
@@ -61,11 +60,9 @@ Tween To(const Object* target, Get get, Set set, T to, float seconds)
 
 /// A member of `owner`: `Field(this, _lerpPoint, 1.0f, 0.2f)`.
 template <class T>
-Tween Field(const Object* owner, T& field, std::type_identity_t<T> to, float seconds)
+Tween Field(const Object* owner, T& field, const std::type_identity_t<T>& to, float seconds)
 {
-    return To(
-        owner, [&field] { return field; }, [&field](T value) { field = value; }, std::move(to),
-        seconds);
+    return To(owner, [&field] { return field; }, [&field](T value) { field = value; }, to, seconds);
 }
 
 /// `Property(_camera, &Camera::FieldOfView, &Camera::SetFieldOfView, 67.0f, 0.1f)`.
