@@ -17,9 +17,9 @@ namespace {
 /// Where the player's character waits until the count.
 const Engine::Vec3 WaitingPlace{0, 0, -11};
 
-int RivalCount()
+int RivalCount(const GameState& climb)
 {
-    return GameState::Instance()->_playerNumber - 1;
+    return climb._playerNumber - 1;
 }
 
 void RemoveCharacters(bool ofRivals)
@@ -106,7 +106,7 @@ void ToolsCharacters::PlacePlayerCharOnScene()
 
 void ToolsCharacters::PlaceRivalCharOnScene()
 {
-    for (int i = 0; i < RivalCount(); ++i) {
+    for (int i = 0, count = RivalCount(*GameState::Instance()); i < count; ++i) {
         const SceneObject* rival = Engine::Instantiate(RivalCharOf(i)->_rivalPrefab.Get(), {}, {});
         rival->Get<CharComp>()->BaseCharObj()->Get<PlayerRivalControl>()->SetRivalIndex(i);
     }
@@ -144,7 +144,7 @@ void ToolsCharacters::PlaceGlovePreviewOnPlayerCha(CharComp* playerComp)
 
 void ToolsCharacters::PlaceGloveOnRivalCha()
 {
-    for (int i = 0; i < RivalCount(); ++i)
+    for (int i = 0, count = RivalCount(*GameState::Instance()); i < count; ++i)
         PlaceGloveOnRivalCha(CharComp::GetRivalCharComp(i), i);
 }
 
@@ -166,7 +166,7 @@ void ToolsCharacters::PlaceAccOnPlayerCha(CharComp* comp)
 
 void ToolsCharacters::PlaceAccOnRivalCha()
 {
-    for (int i = 0; i < RivalCount(); ++i)
+    for (int i = 0, count = RivalCount(*GameState::Instance()); i < count; ++i)
         PlaceAccOnRivalCha(CharComp::GetRivalCharComp(i), i);
 }
 

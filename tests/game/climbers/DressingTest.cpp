@@ -14,7 +14,7 @@ namespace {
 using Engine::SceneObject;
 using Game::CharComp;
 using Game::Tools;
-namespace ToolsCharacters = Game::ToolsCharacters;
+using ToolsCharacters = Game::ToolsCharacters;
 using testing::ElementsAre;
 
 class DressingTest : public ClimberTest {
