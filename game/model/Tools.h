@@ -33,8 +33,6 @@ class Tools final : public ModelOnScene<Tools>,
 public:
     static void Describe(Engine::TypeBuilder<Tools>& type);
 
-    // The screens that show the notices listen to the events.
-
     using Action = std::function<void()>;
 
     /// Shows a notice for each item in turn, paying gifts as it goes. Replaces a running chain.
@@ -45,13 +43,15 @@ public:
     static void OnlineMatchConnecting();
     static void InstantItemGetEffect(Engine::Vec3 pos, FieldItemType type);
 
+    // The screens that show the notices and the search listen to these.
+
     /// The listener opens the notice, and runs the action when that closes.
-    static inline OrbAction<Item*, Action> OnItemNotice;
-    static inline OrbAction<Area*, Action> OnAreaNotice;
+    OrbAction<Item*, Action> OnItemNotice;
+    OrbAction<Area*, Action> OnAreaNotice;
     /// The three stages of the search for an opponent.
-    static inline OrbAction<> OnStartConnecting;
-    static inline OrbAction<> OnCompleteConnecting;
-    static inline OrbAction<> OnShowRivalShowcase;
+    OrbAction<> OnStartConnecting;
+    OrbAction<> OnCompleteConnecting;
+    OrbAction<> OnShowRivalShowcase;
 
 private:
     void OnStarted() override;
