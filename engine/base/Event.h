@@ -21,7 +21,7 @@ struct ListenerKey {
     {
         ListenerKey key{target ? target->Id() : ObjectId{}};
         static_assert(sizeof function <= sizeof key.function);
-        std::memcpy(key.function.data(), &function, sizeof function);
+        std::memcpy(key.function.data(), static_cast<const void*>(&function), sizeof function);
         return key;
     }
     bool operator==(const ListenerKey&) const = default;

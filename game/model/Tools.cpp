@@ -38,11 +38,11 @@ std::string_view PickUpEffectOf(const GameState& climb, FieldItemType type)
     }
 }
 
-/// Takes a copy, since the action may replace the one that it was read from.
-void Run(Tools::Action action)
+/// Calls a copy, since the action may replace the one that it was read from.
+void Run(const Tools::Action& action)
 {
-    if (action)
-        action();
+    if (const Tools::Action copy = action)
+        copy();
 }
 
 } // namespace
