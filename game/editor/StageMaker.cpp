@@ -35,12 +35,6 @@ void StageMaker::Describe(Engine::TypeBuilder<StageMaker>& type)
     type.Method("UndoCallback", &StageMaker::UndoCallback);
 }
 
-void StageMaker::OnCreated()
-{
-    Singleton::OnCreated();
-    HolderEventSnippet::editor = this;
-}
-
 void StageMaker::OnEnabled()
 {
     _state = StageMakerState::Instance();

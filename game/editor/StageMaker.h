@@ -39,7 +39,6 @@ public:
     void LoadSnippetInRuntime() override;
 
 private:
-    void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
 

@@ -23,13 +23,13 @@ constexpr float ProfileSeconds = 1;
 constexpr float ShowcaseSeconds = 2;
 
 /// Empty for an item that is taken without one.
-std::string_view PickUpEffectOf(FieldItemType type)
+std::string_view PickUpEffectOf(const GameState& climb, FieldItemType type)
 {
     switch (type) {
     case FieldItemType::Power:
         return "fGetItem";
     case FieldItemType::Coin:
-        return GameState::Instance()->_isCoinFeverTime.Value() ? "fGetCoinSmall" : "fGetCoin";
+        return climb._isCoinFeverTime.Value() ? "fGetCoinSmall" : "fGetCoin";
     case FieldItemType::Trophy:
     case FieldItemType::CheckPoint:
         return "fGetTrophy";
@@ -38,11 +38,11 @@ std::string_view PickUpEffectOf(FieldItemType type)
     }
 }
 
-/// Takes a copy, since the action may replace the one that it was read from.
-void Run(Tools::Action action)
+/// Calls a copy, since the action may replace the one that it was read from.
+void Run(const Tools::Action& action)
 {
-    if (action)
-        action();
+    if (const Tools::Action copy = action)
+        copy();
 }
 
 } // namespace
@@ -50,6 +50,11 @@ void Run(Tools::Action action)
 void Tools::Describe(Engine::TypeBuilder<Tools>& type)
 {
     type.Method("PlacePlayerShowcaseOnUI", &ToolsCharacters::PlacePlayerShowcaseOnUI);
+}
+
+void Tools::OnStarted()
+{
+    StartSongAnalysis(*this);
 }
 
 void Tools::CheckAndDisplayUnlockItem(std::vector<std::string> unlockedItems, Action endAction)
@@ -99,12 +104,12 @@ Engine::Sequence Tools::OpenUnlockArea(std::string id)
 
 void Tools::OnlineMatchConnecting()
 {
-    Instance()->StartSequence(Instance()->OnlineMatchConnectingCo());
+    Instance()->StartSequence(Instance()->OnlineMatchConnectingCo(*GameState::Instance()));
 }
 
-Engine::Sequence Tools::OnlineMatchConnectingCo()
+Engine::Sequence Tools::OnlineMatchConnectingCo(GameState& climb)
 {
-    GameState::Instance()->_focusedActionActived = true;
+    climb._focusedActionActived = true;
     OnStartConnecting.Raise();
     co_await Engine::Seconds(SearchSeconds);
     OnCompleteConnecting.Raise();
@@ -113,12 +118,12 @@ Engine::Sequence Tools::OnlineMatchConnectingCo()
     Audio::PlayOneShot("buy");
     co_await Engine::Seconds(ShowcaseSeconds);
     FsmEntity::SendEvent("COMPLETE");
-    GameState::Instance()->_focusedActionActived = false;
+    climb._focusedActionActived = false;
 }
 
 void Tools::InstantItemGetEffect(Engine::Vec3 pos, FieldItemType type)
 {
-    const std::string_view effect = PickUpEffectOf(type);
+    const std::string_view effect = PickUpEffectOf(*GameState::Instance(), type);
     if (!effect.empty())
         Utility::Spawn("fx", ObjectDictionary::GetObject<Engine::SceneObject>(effect), pos, {});
 }

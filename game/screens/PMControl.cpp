@@ -3,9 +3,11 @@
 #include "engine/content/TypeBuilder.h"
 #include "framework/ui/effects/PathMove.h"
 #include "framework/ui/flow/FsmEntity.h"
+#include "game/model/Tools.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/player/UserData.h"
-#include "game/play/PlayEvents.h"
+#include "game/screens/play/display/MenuTip.h"
+#include "game/screens/play/notices/Notice.h"
 
 namespace OrbPackage::Climbing {
 
@@ -127,7 +129,14 @@ void PMControl::Describe(Engine::TypeBuilder<PMControl>& type)
 void PMControl::OnCreated()
 {
     ModelOnScene::OnCreated();
-    PlayEvents::OnTipDue.Add(&CheckAndOpenTip);
+    // The game's models come to life before the screens' at start-up, since their types are
+    // registered first, and they last the whole run as this object does.
+    GameState& climb = *GameState::Instance();
+    climb._onTipDue.Add(&CheckAndOpenTip);
+    climb._onRivalEliminated.Add(&MenuRetireMessage::Announce);
+    Tools& tools = *Tools::Instance();
+    tools.OnItemNotice.Add(&ShowItemNotice);
+    tools.OnAreaNotice.Add(&ShowAreaNotice);
 }
 
 int PMControl::MenuVarSubCategory(const GameState& state)

@@ -1,8 +1,6 @@
 #include "game/screens/RegisterScreens.h"
 
 #include "engine/content/TypeBuilder.h"
-#include "game/model/Tools.h"
-#include "game/play/PlayEvents.h"
 #include "game/screens/PMControl.h"
 #include "game/screens/lobby/UIQuickStart.h"
 #include "game/screens/lobby/UISelectGame.h"
@@ -100,7 +98,6 @@ void RegisterClimb()
     Engine::Register<UISpeedProgress, UIInfinityProgress, UIInfinityLimitMessage, UIVsProgress>();
     Engine::Register<UIPlayerTrail, UIPause, UIForceResume>();
     Engine::Register<MenuTip, ModalInGameExit, MenuRetireMessage>();
-    PlayEvents::OnRivalEliminated.Add(&MenuRetireMessage::Announce);
 }
 
 void RegisterResults()
@@ -114,8 +111,6 @@ void RegisterResults()
     Engine::Register<ModalItemUnlock, ModalAreaUnlock, ModalUnlockChallenge>();
     Engine::Register<ModalReward, ModalTrophyReward, ModalRandomReward, ModalTripleAReward,
                      ModalTripleSReward>();
-    Tools::OnItemNotice.Add(&ShowItemNotice);
-    Tools::OnAreaNotice.Add(&ShowAreaNotice);
 }
 
 void RegisterRewardsAndShop()

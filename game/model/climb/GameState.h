@@ -3,6 +3,7 @@
 #include "engine/base/Assert.h"
 #include "framework/core/Observable.h"
 #include "framework/core/data/Model.h"
+#include "game/model/JudgeType.h"
 #include "game/model/areas/AreaMatch.h"
 #include "game/model/areas/AreaRecord.h"
 #include "game/model/areas/AreaRhythm.h"
@@ -234,6 +235,12 @@ public:
     OrbAction<> _onTrophyRewardGetted;
     OrbAction<> _onFirstSwitchHolderAppear;
     OrbAction<> _onGameReadyCountStart;
+    /// A step of the player's was judged.
+    OrbAction<JudgeType> _onJudged;
+    /// With the rival's name in the player's language.
+    OrbAction<std::string> _onRivalEliminated;
+    /// The climb has come to what the tip of that name explains, such as "Fever".
+    OrbAction<std::string> _onTipDue;
     MenuVarSub _menuVarSub;
     ObservableInt _giftCategory;
 

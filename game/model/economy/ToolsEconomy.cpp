@@ -40,11 +40,11 @@ void ApplyUnlock(Item& item)
         grade.SetValue(license->_licenseNum);
 }
 
-Engine::Sequence TimeBoostEnd()
+Engine::Sequence TimeBoostEnd(GameState& climb)
 {
     // The timer is still listed while it completes, so the stats would still count the boost.
     co_await Engine::EndOfFrame();
-    GameState::Instance()->_OnSelectedItemChange.Raise();
+    climb._OnSelectedItemChange.Raise();
 }
 
 } // namespace
@@ -55,7 +55,7 @@ void ToolsEconomy::OnCompleteTimer(const TimerEntity& timer)
         if (RewardRung::TimerId(rung) == timer.id)
             Flag::Instance()->SetFlag(rung.id, RewardRung::Ready);
     if (Tools::Instance() && IsTimeBoostTimer(timer.id))
-        Tools::Instance()->StartSequence(TimeBoostEnd());
+        Tools::Instance()->StartSequence(TimeBoostEnd(*GameState::Instance()));
 }
 
 void ToolsEconomy::DayPassOfDailyMission(int /*passDay*/)

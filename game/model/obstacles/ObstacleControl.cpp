@@ -201,7 +201,7 @@ Engine::Sequence ObsTimeDisable::TimerForCrack()
 {
     PlaySound("cracking");
     Show(_oWarning, true);
-    co_await _crackTimer.CountTo(_crackTime);
+    co_await _crackTimer.CountTo(Climb(), _crackTime);
 
     Show(_oWarning, false);
     Engine::Instantiate(_destroyEffectPrafab, Owner().Position(), Engine::Quat());

@@ -25,22 +25,23 @@ constexpr float MissingPathDelaySeconds = 1;
 constexpr float BeatAngle = 60;
 constexpr float StartBeatAngle = -30;
 
-void ForgetLastSong()
+void ForgetLastSong(GameState& climb)
 {
-    std::optional<RhythmStage>& stage = GameState::Instance()->_myMusicStage;
+    std::optional<RhythmStage>& stage = climb._myMusicStage;
     if (stage && stage->_musicClip)
         stage->_musicClip->Destroy();
     stage.reset();
 }
 
 /// Leaves `clip` null when there is no file that decodes.
-Engine::Sequence LoadSong(std::string path, Engine::Handle<Engine::AudioClip>* clip)
+Engine::Sequence LoadSong(GameState& climb, std::string path,
+                          Engine::Handle<Engine::AudioClip>* clip)
 {
     if (path.empty()) {
         co_await Engine::Seconds(MissingPathDelaySeconds);
         co_return;
     }
-    ForgetLastSong();
+    ForgetLastSong(climb);
     Engine::AudioClipLoad load(path);
     co_await Engine::NextFrame();
     co_await Engine::Until([&load] { return load.IsDone(); });
@@ -49,8 +50,9 @@ Engine::Sequence LoadSong(std::string path, Engine::Handle<Engine::AudioClip>* c
 
 } // namespace
 
-void Tools::OnStarted()
+void ToolsDeviceSongs::StartSongAnalysis(const Engine::Object& owner)
 {
+    _listenerOwner = &owner;
     const auto feeds = Engine::Content::LoadFolder<Engine::RhythmFeed>("Audio");
     _eventProvider = feeds.empty() ? nullptr : feeds.front();
 
@@ -67,7 +69,8 @@ void ToolsDeviceSongs::ReadMyMusic(const std::shared_ptr<MyMusicEntity>& entity,
 {
     Tools& tools = *Tools::Instance();
     tools.StopAllSequences();
-    tools.StartSequence(tools.ReadMyMusicCor(entity, std::move(callback)));
+    ToolsDeviceSongs& songs = tools;
+    tools.StartSequence(songs.ReadMyMusicCor(*GameState::Instance(), entity, std::move(callback)));
 }
 
 void ToolsDeviceSongs::PreviewListening(const std::shared_ptr<MyMusicEntity>& entity,
@@ -75,63 +78,70 @@ void ToolsDeviceSongs::PreviewListening(const std::shared_ptr<MyMusicEntity>& en
 {
     Tools& tools = *Tools::Instance();
     tools.StopAllSequences();
-    tools.StartSequence(Tools::PreviewMyMusic(entity, std::move(callback)));
+    tools.StartSequence(PreviewMyMusic(*GameState::Instance(), entity, std::move(callback)));
 }
 
-Engine::Sequence Tools::ReadMyMusicCor(std::shared_ptr<MyMusicEntity> entity, SongCallback callback)
+Engine::Sequence ToolsDeviceSongs::ReadMyMusicCor(GameState& climb,
+                                                  std::shared_ptr<MyMusicEntity> entity,
+                                                  SongCallback callback)
 {
     Engine::Handle<Engine::AudioClip> clip;
-    co_await LoadSong(entity->_filePath, &clip);
+    co_await LoadSong(climb, entity->_filePath, &clip);
     if (!clip)
-        co_return callback(ToolsDeviceSongs::SongMissing);
+        co_return callback(SongMissing);
     if (clip->Length() < ShortestSongSeconds) {
         ToasterMessage::PopMessage(Localization::Get("mmDesc"), nullptr, "outClick");
         clip->Destroy();
-        co_return callback(ToolsDeviceSongs::SongRefused);
+        co_return callback(SongRefused);
     }
 
     InitMyMusic(*clip);
     co_await Engine::Until([this] { return _initialized; });
     if (std::ranges::none_of(_noteWriter.Notes(), &HolderProperty::IsNote))
-        co_return callback(ToolsDeviceSongs::SongRefused);
+        co_return callback(SongRefused);
 
-    GameState& state = *GameState::Instance();
-    state._myMusicStage = {._musicClip = clip,
+    climb._myMusicStage = {._musicClip = clip,
                            ._startWait = _noteWriter.StartWait(),
                            ._bpm = _noteWriter.Bpm(),
                            ._length = clip->Length(),
                            ._noteString = RegenNewNoteFromHolderList(),
                            ._beatAngle = BeatAngle,
                            ._startBeatAngle = StartBeatAngle};
-    state._currentRhythmBpm = static_cast<int>(_noteWriter.Bpm());
-    callback(ToolsDeviceSongs::SongReady);
+    climb._currentRhythmBpm = static_cast<int>(_noteWriter.Bpm());
+    callback(SongReady);
 }
 
-Engine::Sequence Tools::PreviewMyMusic(std::shared_ptr<MyMusicEntity> entity, SongCallback callback)
+Engine::Sequence ToolsDeviceSongs::PreviewMyMusic(GameState& climb,
+                                                  std::shared_ptr<MyMusicEntity> entity,
+                                                  SongCallback callback)
 {
     Engine::Handle<Engine::AudioClip> clip;
-    co_await LoadSong(entity->_filePath, &clip);
+    co_await LoadSong(climb, entity->_filePath, &clip);
     if (!clip)
-        co_return callback(ToolsDeviceSongs::SongMissing);
+        co_return callback(SongMissing);
     if (clip->Length() < ShortestSongSeconds || clip->Length() > LongestPreviewSeconds) {
         clip->Destroy();
-        co_return callback(ToolsDeviceSongs::SongRefused);
+        co_return callback(SongRefused);
     }
-    GameState::Instance()->_myMusicStage = {._musicClip = clip};
-    callback(ToolsDeviceSongs::SongReady);
+    climb._myMusicStage = {._musicClip = clip};
+    callback(SongReady);
 }
 
-void Tools::InitMyMusic(Engine::AudioClip& clip)
+void ToolsDeviceSongs::InitMyMusic(Engine::AudioClip& clip)
 {
     _initialized = false;
     _noteWriter = {};
-    _eventProvider->OnBeat.Add(this, &Tools::OnBeat);
-    _eventProvider->OnOnset.Add(this, &Tools::OnOnset);
-    _analyzer->OnAnalysed.Add(this, &Tools::OnInitialized);
+    // A song abandoned before its analysis came left its listeners behind.
+    StopListening();
+    _eventProvider->OnBeat.Add(
+        {_listenerOwner, [this](const Engine::Beat& beat) { _noteWriter.OnBeat(beat); }});
+    _eventProvider->OnOnset.Add(
+        {_listenerOwner, [this](const Engine::Onset& onset) { _noteWriter.OnOnset(onset); }});
+    _analyzer->OnAnalysed.Add({_listenerOwner, [this] { OnInitialized(); }});
     RhythmDataLoad(clip);
 }
 
-void Tools::RhythmDataLoad(Engine::AudioClip& clip)
+void ToolsDeviceSongs::RhythmDataLoad(Engine::AudioClip& clip)
 {
     // Looking ahead by the whole song, the feed announces all of it at once.
     _eventProvider->lookAhead = std::floor(clip.Length());
@@ -141,17 +151,22 @@ void Tools::RhythmDataLoad(Engine::AudioClip& clip)
     _player->rhythmData = _analyzer->Analyse(clip);
 }
 
-void Tools::OnInitialized()
+void ToolsDeviceSongs::StopListening()
+{
+    _eventProvider->OnBeat.RemoveAllOf(_listenerOwner);
+    _eventProvider->OnOnset.RemoveAllOf(_listenerOwner);
+    _analyzer->OnAnalysed.RemoveAllOf(_listenerOwner);
+}
+
+void ToolsDeviceSongs::OnInitialized()
 {
     _player->LoadRhythmData();
     _initialized = true;
-    _eventProvider->OnBeat.Remove(this, &Tools::OnBeat);
-    _eventProvider->OnOnset.Remove(this, &Tools::OnOnset);
-    _analyzer->OnAnalysed.Remove(this, &Tools::OnInitialized);
+    StopListening();
     _noteWriter.SetMaxStrength();
 }
 
-std::string Tools::RegenNewNoteFromHolderList() const
+std::string ToolsDeviceSongs::RegenNewNoteFromHolderList() const
 {
     return HolderProperty::ToStageText(_noteWriter.Notes());
 }

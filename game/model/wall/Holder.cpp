@@ -38,8 +38,9 @@ void Holder::Init(const HolderProperty& prop, Engine::SceneObject* anchor)
 void Holder::Init(const HolderProperty& prop, Engine::SceneObject* anchor, bool handSide,
                   int holderIndex)
 {
+    const GameState& climb = *GameState::Instance();
     Engine::Vec2 spread;
-    const Engine::Vec2 spacing = GameState::Instance()->_stageBuilder->GetHolderDist(spread);
+    const Engine::Vec2 spacing = climb._stageBuilder->GetHolderDist(spread);
     const float columnCenter = prop._xIndex * spacing.x;
     const float toHand = (handSide ? 0.5f : -0.5f) * spacing.x;
     const float jitter = 0.5f * Vector2Extension::PickRandomSpread({spread.x, 0}).x;
@@ -49,7 +50,7 @@ void Holder::Init(const HolderProperty& prop, Engine::SceneObject* anchor, bool 
     Init(prop, anchor);
     for (const HolderEvent& event : prop._event)
         if (event._type != HolderEventType::None)
-            BuildHazard(event, columnCenter);
+            BuildHazard(climb, event, columnCenter);
 }
 
 void Holder::Init(Engine::Mesh* mesh, Engine::Mesh* activeMesh, const HolderProperty& prop)
@@ -145,10 +146,10 @@ void Holder::HideItem()
         _attachedItem->Owner().SetActive(false);
 }
 
-void Holder::BuildHazard(const HolderEvent& event, float columnCenter)
+void Holder::BuildHazard(const GameState& climb, const HolderEvent& event, float columnCenter)
 {
     const HolderEventItem& kind = *HolderEventItem::_of.at(event._type);
-    const Area* area = GameState::Instance()->_currentArea;
+    const Area* area = climb._currentArea;
     const Engine::SceneObject* original =
         kind.GetPrefab(area ? area->_holderItemIndex.GetIndex(event._type) : 0);
     if (kind._activeType != HolderEventActiveType::MakeWithHolder || !original)
@@ -174,12 +175,12 @@ void Holder::DropRocks() const
             climb._stageBuilder->GenerateRock(static_cast<int>(event._arg1));
 }
 
-Engine::Sequence CrackTimer::CountTo(float limitSeconds)
+Engine::Sequence CrackTimer::CountTo(const GameState& climb, float limitSeconds)
 {
     Rewind();
     co_await Engine::NextFrame();
     while (_seconds < limitSeconds) {
-        if (!GameState::Instance()->_isFeverTime.Value())
+        if (!climb._isFeverTime.Value())
             _seconds += Engine::Clock::DeltaTime();
         co_await Engine::NextFrame();
     }
@@ -209,12 +210,13 @@ void HolderCracked::OnDisabled()
 
 Engine::Sequence HolderCracked::TimerForCrack()
 {
-    co_await crackTimer.CountTo(PrefClimb::Instance()->_crackedHolderDestroyTime);
+    const GameState& climb = *GameState::Instance();
+    co_await crackTimer.CountTo(climb, PrefClimb::Instance()->_crackedHolderDestroyTime);
 
     const HolderProvider& provider = *HolderProvider::Instance();
     Engine::Instantiate(provider._holderCrackEffect, Pos() + _destroyEffectOffset, Engine::Quat());
     OnHolderDisable.Raise(this);
-    if (GameState::Instance()->_playerNumber <= 1)
+    if (climb._playerNumber <= 1)
         provider.ReplaceWithBone(*this);
 }
 

@@ -15,6 +15,7 @@ class MeshRenderer;
 namespace OrbPackage::Climbing {
 
 class FieldItemComp;
+class GameState;
 class IHolderActiveEffect;
 
 /// One hold of a wall, built by a stage builder from a step's record. It carries the step's item
@@ -64,7 +65,7 @@ protected:
     void HideItem();
 
 private:
-    void BuildHazard(const HolderEvent& event, float columnCenter);
+    void BuildHazard(const GameState& climb, const HolderEvent& event, float columnCenter);
     void DropRocks() const;
 
     Engine::Handle<Engine::MeshRenderer> _meshFilter;
@@ -92,7 +93,7 @@ public:
     void Rewind() { _seconds = JustStarted; }
     void Stop() { _seconds = 0; }
     /// Counts from the next frame on, and ends when the limit is reached.
-    Engine::Sequence CountTo(float limitSeconds);
+    Engine::Sequence CountTo(const GameState& climb, float limitSeconds);
 
 private:
     static constexpr float JustStarted = 0.001f;

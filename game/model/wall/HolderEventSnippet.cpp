@@ -1,6 +1,7 @@
 #include "game/model/wall/HolderEventSnippet.h"
 
 #include "engine/content/TypeBuilder.h"
+#include "engine/scene/Scene.h"
 #include "framework/core/util/NumberExtensions.h"
 
 #include <cmath>
@@ -115,6 +116,7 @@ void HolderEventSnippet::CalculateVarFactor()
 
 void HolderEventSnippet::LoadSnippetInRuntime()
 {
+    ISnippetEditor* editor = Engine::FindComponent<ISnippetEditor>(Engine::Inactive::Include);
     if (!editor)
         return;
     editor->SetSnippet(this);

@@ -9,7 +9,8 @@ namespace OrbPackage::Climbing {
 
 class HolderEventSnippet;
 
-/// The stage editor, as a snippet sees it.
+/// The stage editor, as a snippet sees it: a component of the editor's scene, which a snippet
+/// looks up when it is handed over.
 class ISnippetEditor {
 public:
     virtual void SetSnippet(HolderEventSnippet* snippet) = 0;
@@ -53,11 +54,10 @@ public:
     void SetEvents(const std::vector<PlacedEvent>& events);
     /// Authoring aid: works out `_fatigueAddVar` and `_timingAddVar`.
     void CalculateVarFactor();
-    /// Hands the snippet to the stage editor, if there is one.
+    /// Hands the snippet to the stage editor, if a scene holds one.
     void LoadSnippetInRuntime();
 
     static inline OrbAction<> OnLoadSnippet;
-    static inline Engine::Handle<ISnippetEditor> editor;
 
     float _selectWeight = 0;
     /// It is a candidate once the wall's target difficulty reaches this.

@@ -9,7 +9,6 @@
 #include "game/model/climb/GameState.h"
 #include "game/model/player/PlayerState.h"
 #include "game/model/wall/HolderProvider.h"
-#include "game/play/PlayEvents.h"
 #include "game/play/props/GoalCelebration.h"
 #include "game/play/rig/ToolsCharacters.h"
 
@@ -122,7 +121,7 @@ void PlayerControl::AnnounceFirstSwitch() const
         return;
     // In this order, since the tip points at the button that the first event shows.
     game._onFirstSwitchHolderAppear.Raise();
-    PlayEvents::OnTipDue.Raise("Switch");
+    game._onTipDue.Raise("Switch");
 }
 
 void PlayerControl::PlayerBreakCheckPointBlock()

@@ -16,7 +16,6 @@
 #include "game/model/climb/PrefClimb.h"
 #include "game/model/player/PrefStandard.h"
 #include "game/model/rhythm/SwingStageBuilder.h"
-#include "game/play/PlayEvents.h"
 
 namespace OrbPackage::Climbing {
 namespace {
@@ -119,7 +118,7 @@ void GameControlRhythm::OnUpHolderEvent(bool success, float duration)
     CountJudgement(judge);
     CountFeverCombo(judge);
     Score(judge);
-    PlayEvents::OnJudged.Raise(judge);
+    Game()._onJudged.Raise(judge);
     // Before "CLEAR", whose answer saves the record.
     AdvanceMissions();
 

@@ -17,9 +17,9 @@ namespace {
 /// Where the player's character waits until the count.
 const Engine::Vec3 WaitingPlace{0, 0, -11};
 
-int RivalCount()
+int RivalCount(const GameState& climb)
 {
-    return GameState::Instance()->_playerNumber - 1;
+    return climb._playerNumber - 1;
 }
 
 void RemoveCharacters(bool ofRivals)
@@ -39,6 +39,16 @@ void WearRivalGlove(CharComp* character, const Glove* glove)
 {
     if (character && glove)
         character->WearGlove(*glove, glove->_rivalGloveMat);
+}
+
+Character* CharacterOf(const AIPlayerInfo& rival)
+{
+    return Item::Find<Character>(rival._charId);
+}
+
+Glove* GloveOf(const AIPlayerInfo& rival)
+{
+    return Item::Find<Glove>(rival._gloveID);
 }
 
 void WearRivalAccessories(CharComp* character, const AIPlayerInfo& rival)
@@ -70,12 +80,12 @@ Glove* ToolsCharacters::SelectedPreviewGlove()
 
 Character* ToolsCharacters::RivalCharOf(int aiIndex)
 {
-    return Item::Find<Character>(GameState::Instance()->_aiPlayer.at(aiIndex)._charId);
+    return CharacterOf(GameState::Instance()->_aiPlayer.at(aiIndex));
 }
 
 Glove* ToolsCharacters::RivalGloveOf(int aiIndex)
 {
-    return Item::Find<Glove>(GameState::Instance()->_aiPlayer.at(aiIndex)._gloveID);
+    return GloveOf(GameState::Instance()->_aiPlayer.at(aiIndex));
 }
 
 void ToolsCharacters::ReplacePlayerChar()
@@ -106,8 +116,10 @@ void ToolsCharacters::PlacePlayerCharOnScene()
 
 void ToolsCharacters::PlaceRivalCharOnScene()
 {
-    for (int i = 0; i < RivalCount(); ++i) {
-        const SceneObject* rival = Engine::Instantiate(RivalCharOf(i)->_rivalPrefab.Get(), {}, {});
+    const GameState& climb = *GameState::Instance();
+    for (int i = 0; i < RivalCount(climb); ++i) {
+        const Character& character = *CharacterOf(climb._aiPlayer.at(i));
+        const SceneObject* rival = Engine::Instantiate(character._rivalPrefab.Get(), {}, {});
         rival->Get<CharComp>()->BaseCharObj()->Get<PlayerRivalControl>()->SetRivalIndex(i);
     }
 }
@@ -144,8 +156,9 @@ void ToolsCharacters::PlaceGlovePreviewOnPlayerCha(CharComp* playerComp)
 
 void ToolsCharacters::PlaceGloveOnRivalCha()
 {
-    for (int i = 0; i < RivalCount(); ++i)
-        PlaceGloveOnRivalCha(CharComp::GetRivalCharComp(i), i);
+    const GameState& climb = *GameState::Instance();
+    for (int i = 0; i < RivalCount(climb); ++i)
+        WearRivalGlove(CharComp::GetRivalCharComp(i), GloveOf(climb._aiPlayer.at(i)));
 }
 
 void ToolsCharacters::PlaceGloveOnRivalCha(CharComp* rivalComp, int rivalIndex)
@@ -166,8 +179,9 @@ void ToolsCharacters::PlaceAccOnPlayerCha(CharComp* comp)
 
 void ToolsCharacters::PlaceAccOnRivalCha()
 {
-    for (int i = 0; i < RivalCount(); ++i)
-        PlaceAccOnRivalCha(CharComp::GetRivalCharComp(i), i);
+    const GameState& climb = *GameState::Instance();
+    for (int i = 0; i < RivalCount(climb); ++i)
+        WearRivalAccessories(CharComp::GetRivalCharComp(i), climb._aiPlayer.at(i));
 }
 
 void ToolsCharacters::PlaceAccOnRivalCha(CharComp* comp, int rivalIndex)
@@ -177,7 +191,7 @@ void ToolsCharacters::PlaceAccOnRivalCha(CharComp* comp, int rivalIndex)
 
 void ToolsCharacters::UpdateAIOutfit(CharComp* playerComp, const AIPlayerInfo& info)
 {
-    WearRivalGlove(playerComp, Item::Find<Glove>(info._gloveID));
+    WearRivalGlove(playerComp, GloveOf(info));
     WearRivalAccessories(playerComp, info);
 }
 

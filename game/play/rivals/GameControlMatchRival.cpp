@@ -7,7 +7,6 @@
 #include "framework/ui/flow/FsmEntity.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/PrefClimb.h"
-#include "game/play/PlayEvents.h"
 #include "game/play/rules/GameControlMatch.h"
 
 namespace OrbPackage::Climbing {
@@ -115,7 +114,7 @@ void GameControlMatchRival::GameOver(bool retireMsg)
     PlayerState& rival = Climber();
     GameControlMatch::Current().RivalIsRetired(rival._playerUpStep.Value());
     if (retireMsg)
-        PlayEvents::OnRivalEliminated.Raise(Localization::Get(_aiPlayer._nameCode));
+        Game()._onRivalEliminated.Raise(Localization::Get(_aiPlayer._nameCode));
     rival._isRetired = true;
     rival.OnPlayerIsRetire.Raise();
     Say("down");

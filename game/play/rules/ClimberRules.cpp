@@ -11,7 +11,6 @@
 #include "game/model/climb/Height.h"
 #include "game/model/climb/PrefClimb.h"
 #include "game/model/wall/Holder.h"
-#include "game/play/PlayEvents.h"
 
 namespace OrbPackage::Climbing {
 
@@ -375,7 +374,7 @@ void ColumnRules::BookStep(JudgeType judge) const
         AddRatedScore(PointsFor(judge) * (IsFever() ? FeverScoreFactor() : 1));
         AddPower(PrefClimb::Instance()->_powIncreaseCorrect * (IsFever() ? FeverPowerFactor() : 1));
     }
-    PlayEvents::OnJudged.Raise(judge);
+    Game()._onJudged.Raise(judge);
 }
 
 void ColumnRules::LamentLongCombo() const

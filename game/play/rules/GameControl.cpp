@@ -8,7 +8,6 @@
 #include "game/model/climb/GameState.h"
 #include "game/model/climb/PrefClimb.h"
 #include "game/model/wall/Holder.h"
-#include "game/play/PlayEvents.h"
 #include "game/play/rig/CharComp.h"
 
 namespace OrbPackage::Climbing {
@@ -135,7 +134,7 @@ void GameControl::ActiveFeverMode(int feverMode)
 {
     if (feverMode == Fever) {
         OnPlayerGetFever();
-        PlayEvents::OnTipDue.Raise("Fever");
+        Game()._onTipDue.Raise("Fever");
     } else if (feverMode == CoinFever && !IsFever()) {
         OnPlayerGetCoinFever();
     }

@@ -14,7 +14,7 @@ namespace {
 using Engine::SceneObject;
 using Game::CharComp;
 using Game::Tools;
-namespace ToolsCharacters = Game::ToolsCharacters;
+using ToolsCharacters = Game::ToolsCharacters;
 using testing::ElementsAre;
 
 class DressingTest : public ClimberTest {
@@ -92,8 +92,9 @@ TEST_F(DressingTest, NoticesFollowOneAnotherAndAGiftIsPaidOnce)
 {
     std::vector<std::string> shown;
     Tools::Action close;
-    Tools::OnItemNotice.Clear();
-    Tools::OnItemNotice.Add(&Player(), [&](Game::Item* item, const Tools::Action& onClose) {
+    Tools& tools = *Tools::Instance();
+    tools.OnItemNotice.Clear();
+    tools.OnItemNotice.Add(&Player(), [&](Game::Item* item, const Tools::Action& onClose) {
         shown.push_back(item->id);
         close = onClose;
     });
@@ -121,8 +122,9 @@ TEST_F(DressingTest, TheSearchForAnOpponentHoldsTheFocusAndCompletesAfterSixSeco
     const float start = Engine::Clock::Time();
     std::vector<int> seconds;
     const auto note = [&] { seconds.push_back(Engine::RoundToInt(Engine::Clock::Time() - start)); };
+    Tools& tools = *Tools::Instance();
     for (auto* stage :
-         {&Tools::OnStartConnecting, &Tools::OnCompleteConnecting, &Tools::OnShowRivalShowcase})
+         {&tools.OnStartConnecting, &tools.OnCompleteConnecting, &tools.OnShowRivalShowcase})
         stage->Add(flow, note);
 
     Tools::OnlineMatchConnecting();

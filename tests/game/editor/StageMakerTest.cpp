@@ -275,6 +275,20 @@ TEST_F(StageMakerTest, TheSnippetEditorOpensAndSavesItsFileAsContentWritesSnippe
         "editor snippet.yaml snippet03");
 }
 
+TEST_F(StageMakerTest, ASnippetsOwnCommandFindsTheEditorThatIsOpen)
+{
+    Open(
+        [&](ScriptContext& game) {
+            HolderEventSnippet& rock = *HolderEventSnippet::Find("snippet04");
+            rock.LoadSnippetInRuntime();
+            game.Follow("wait 0.1");
+            EXPECT_EQ(State()._snippet.Get(), &rock);
+            EXPECT_EQ(Engine::FindObjectByPath("Header/Title")->Get<Engine::Label>()->Text(),
+                      "LoneRock");
+        },
+        "editor snippet.yaml snippet03");
+}
+
 TEST_F(StageMakerTest, SavingAndLoadingGiveBackTheSameBytes)
 {
     Open([&](ScriptContext& game) {

@@ -13,7 +13,6 @@
 #include "game/model/areas/Area.h"
 #include "game/model/areas/AreaRhythm.h"
 #include "game/model/player/PrefStandard.h"
-#include "game/play/PlayEvents.h"
 #include "game/screens/play/display/ClimbDisplay.h"
 #include "game/screens/play/display/MenuTip.h"
 #include "tests/support/ModelTest.h"
@@ -366,7 +365,7 @@ TEST_F(ClimbScreens, TheRaceBarShowsEachClimberAndWhoIsOut)
     PlayerState::list[2]->_playerControl = &rival;
     PlayerState::list[2]->_playerUpStep.SetValue(20);
     Open("menuGameMatch");
-    PlayEvents::OnRivalEliminated.Raise("Moss");
+    State()._onRivalEliminated.Raise("Moss");
     RunFor(0.5f);
 
     EXPECT_NEAR(ProgressOf("Rival2"), 0.25f, 0.01f);

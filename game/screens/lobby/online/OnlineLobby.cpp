@@ -128,8 +128,10 @@ void UISelectOnlineMatch::OnEnabled()
     UpdateProfile();
     UpdateGameFee();
     UpdateArea();
-    Tools::OnStartConnecting.Add(this, &UISelectOnlineMatch::StartConnecting);
-    Tools::OnCompleteConnecting.Add(this, &UISelectOnlineMatch::CompleteConnecting);
+    if (Tools* tools = Tools::Instance()) {
+        tools->OnStartConnecting.Add(this, &UISelectOnlineMatch::StartConnecting);
+        tools->OnCompleteConnecting.Add(this, &UISelectOnlineMatch::CompleteConnecting);
+    }
     UserData& record = *UserData::Instance();
     record._recentOnlineMatchIndex.Add(this, &UISelectOnlineMatch::OnChoiceChange);
     record._recentOnlineMatchFeeIndex.Add(this, &UISelectOnlineMatch::OnChoiceChange);
@@ -144,8 +146,10 @@ void UISelectOnlineMatch::OnChoiceChange(int)
 
 void UISelectOnlineMatch::OnDisabled()
 {
-    Tools::OnStartConnecting.Remove(this, &UISelectOnlineMatch::StartConnecting);
-    Tools::OnCompleteConnecting.Remove(this, &UISelectOnlineMatch::CompleteConnecting);
+    if (Tools* tools = Tools::Instance()) {
+        tools->OnStartConnecting.Remove(this, &UISelectOnlineMatch::StartConnecting);
+        tools->OnCompleteConnecting.Remove(this, &UISelectOnlineMatch::CompleteConnecting);
+    }
     if (UserData* record = UserData::Instance()) {
         record->_recentOnlineMatchIndex.Remove(this, &UISelectOnlineMatch::OnChoiceChange);
         record->_recentOnlineMatchFeeIndex.Remove(this, &UISelectOnlineMatch::OnChoiceChange);

@@ -100,12 +100,14 @@ void UIOnlineRivalShowcase::OnEnabled()
     _anchor->SetLocalPosition(_deactivePos);
     _stateTab.Select(AnonymousPage);
     _completeEffect->SetActive(false);
-    Tools::OnShowRivalShowcase.Add(this, &UIOnlineRivalShowcase::ShowRivalShowcase);
+    if (Tools* tools = Tools::Instance())
+        tools->OnShowRivalShowcase.Add(this, &UIOnlineRivalShowcase::ShowRivalShowcase);
 }
 
 void UIOnlineRivalShowcase::OnDisabled()
 {
-    Tools::OnShowRivalShowcase.Remove(this, &UIOnlineRivalShowcase::ShowRivalShowcase);
+    if (Tools* tools = Tools::Instance())
+        tools->OnShowRivalShowcase.Remove(this, &UIOnlineRivalShowcase::ShowRivalShowcase);
     Singleton::OnDisabled();
 }
 

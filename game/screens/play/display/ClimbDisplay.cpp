@@ -9,7 +9,6 @@
 #include "game/model/player/PlayerState.h"
 #include "game/model/player/PrefStandard.h"
 #include "game/model/player/UserData.h"
-#include "game/play/PlayEvents.h"
 
 namespace OrbPackage::Climbing {
 
@@ -340,13 +339,13 @@ void UIJudgeMessge::OnEnabled()
 {
     _instance = this;
     _aJudge->Owner().SetActive(true);
-    PlayEvents::OnJudged.Add(this, &UIJudgeMessge::Judge);
+    GameState::Instance()->_onJudged.Add(this, &UIJudgeMessge::Judge);
 }
 
 void UIJudgeMessge::OnDisabled()
 {
     _instance = nullptr;
-    PlayEvents::OnJudged.RemoveAllOf(this);
+    GameState::Instance()->_onJudged.RemoveAllOf(this);
 }
 
 void UIJudgeMessge::Judge(JudgeType judge)
