@@ -58,6 +58,7 @@ Bitmap::Bitmap(int width, int height, Pixel fill)
 
 Bitmap Bitmap::FromPng(std::string_view bytes)
 {
+    PngSize(bytes);
     return FromSurface({IMG_LoadPNG_RW(OpenStream(bytes).get()), SDL_FreeSurface});
 }
 
@@ -68,6 +69,10 @@ std::pair<int, int> Bitmap::PngSize(std::string_view bytes)
     constexpr std::size_t HeaderEnd = Start.size() + 8;
     if (bytes.size() < HeaderEnd || !bytes.starts_with(Start))
         FailToRead("it does not start as a PNG does");
+    // A file cut short would have the decoder read on past its end.
+    constexpr std::string_view End("\0\0\0\0IEND\xae\x42\x60\x82", 12);
+    if (!bytes.ends_with(End))
+        FailToRead("it does not end as a PNG does: the file may be cut short");
     const auto wordAt = [&](std::size_t at) {
         std::uint32_t word = 0;
         for (std::size_t i = at; i < at + 4; ++i)

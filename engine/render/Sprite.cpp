@@ -97,6 +97,14 @@ void Sprite::LoadPng(std::string_view bytes)
     _png = bytes;
 }
 
+void Sprite::CheckPicture() const
+{
+    if (_svg.empty())
+        Bitmap::FromPng(_png);
+    else
+        Bitmap::FromSvg(_svg);
+}
+
 int Sprite::LevelFor(float scale) const
 {
     const float largestScale = LongestSidePixels / std::max(_nativeSize.x, _nativeSize.y);

@@ -34,6 +34,9 @@ public:
 
     /// The picture, sharp when one of its units covers `scale` pixels of the screen.
     TextureRegion Region(float scale = 1) const;
+    /// Loading reads only a picture's size, and it is drawn when first shown: this draws it now,
+    /// throwing std::runtime_error as loading does for a picture that is damaged past its header.
+    void CheckPicture() const;
 
 private:
     int LevelFor(float scale) const;

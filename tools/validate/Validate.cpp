@@ -3,6 +3,8 @@
 #include "app/Game.h"
 #include "engine/base/Log.h"
 #include "engine/content/Content.h"
+#include "engine/content/ContentError.h"
+#include "engine/render/Sprite.h"
 #include "framework/samples/SampleScreens.h"
 #include "game/editor/UIStageMaker.h"
 #include "tools/TemporaryFolder.h"
@@ -18,11 +20,24 @@ namespace {
 /// A set, because a broken file fails every file that is built on it with the same message.
 using Problems = std::set<std::string>;
 
+void CheckPicture(const Engine::Sprite& sprite, Problems& problems)
+{
+    try {
+        sprite.CheckPicture();
+    } catch (const std::runtime_error& error) {
+        problems.insert(
+            Engine::ContentError(Engine::Content::LocationOf(sprite), error.what()).what());
+    }
+}
+
 void LoadEveryFile(Problems& problems)
 {
     for (const std::string& path : Engine::Content::List("")) {
         try {
-            Engine::Content::Find<Engine::Object>(path);
+            const Engine::Object* object = Engine::Content::Find<Engine::Object>(path);
+            // The game draws a picture only when it first shows it.
+            if (const auto* sprite = dynamic_cast<const Engine::Sprite*>(object))
+                CheckPicture(*sprite, problems);
         } catch (const Engine::ContentError& error) {
             problems.insert(error.what());
         }
