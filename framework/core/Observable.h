@@ -80,7 +80,7 @@ class ObservableVector2 final : public Observable<Engine::Vec2> {};
 /// and the reading at construction, which ties the property to that object for life; components,
 /// which are never copied, are the usual owners.
 ///
-///     ReadOnly<MenuPanel, Engine::Vec2> _CanvasSize{this, &MenuPanel::ReadCanvasSize};
+///     ReadOnly<MenuPanel, Engine::Vec2> _CanvasSize{this, [](const MenuPanel& p) { ... }};
 ///     const Engine::Vec2 size = panel._CanvasSize;
 ///     const float width = panel._CanvasSize->x;
 template <class Owner, class T>

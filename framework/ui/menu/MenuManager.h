@@ -36,8 +36,8 @@ private:
     {}
 
 public:
-    // The names that content, scripts and the screens know these by; members of a class, they
-    // meet no name of the compiler's.
+    // The names that the screens know these by. They are not in the registry, which describes
+    // stored fields only. Members of a class, they meet no name of the compiler's.
     ReadOnly<Panel, Engine::SceneObject&> _Tf;    // NOLINT(bugprone-reserved-identifier)
     ReadOnly<Panel, Engine::AnchoredRect*> _Rect; // NOLINT(bugprone-reserved-identifier)
     ReadOnly<Panel, Engine::Vec2> _CanvasSize;    // NOLINT(bugprone-reserved-identifier)

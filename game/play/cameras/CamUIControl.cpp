@@ -4,7 +4,6 @@
 #include "engine/tween/Tweens.h"
 #include "game/model/climb/GameState.h"
 #include "game/model/player/UserData.h"
-#include "game/play/cameras/CamUIControl.h"
 
 namespace OrbPackage::Climbing {
 
